@@ -1,0 +1,126 @@
+#pragma once
+// Record layouts: fixed-column writing and reading driven by a layout string
+// such as "(a2,f8.4, 2x,3f7.3,i5)", plus free-format writes and reads.
+// A layout string is parsed once into a Layout and reused for every record.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// One value handed to a layout write or a free write.
+struct Value {
+  enum class Kind : std::uint8_t { Text, Int, Real };
+  Kind kind;
+  std::string_view text;
+  std::int32_t integer = 0;
+  float real = 0.0f;
+
+  Value(std::string_view t) : kind(Kind::Text), text(t) {}
+  Value(const char* t) : kind(Kind::Text), text(t) {}
+  Value(const std::string& t) : kind(Kind::Text), text(t) {}
+  Value(std::int32_t i) : kind(Kind::Int), integer(i) {}
+  Value(float r) : kind(Kind::Real), real(r) {}
+};
+
+// Where a layout read puts one field. Text targets receive exactly the
+// columns of an `aN` item (or the remainder of the text for a bare `a`).
+struct ReadTarget {
+  enum class Kind : std::uint8_t { Text, Real };
+  Kind kind;
+  std::string* text = nullptr;
+  float* real = nullptr;
+
+  ReadTarget(std::string* t) : kind(Kind::Text), text(t) {}
+  ReadTarget(float* r) : kind(Kind::Real), real(r) {}
+};
+
+// Outcome of a layout read: on failure, the 1-based columns of the field that
+// could not be read (for the diagnostic).
+struct LayoutReadResult {
+  bool ok = true;
+  int firstColumn = 0;
+  int lastColumn = 0;
+};
+
+class Layout {
+ public:
+  // Parses the layout string; an invalid string is a programming error and
+  // throws std::logic_error.
+  explicit Layout(std::string_view spec);
+
+  // Appends the lines the values make, each ended by '\n'.
+  void write(std::string& out, std::span<const Value> values) const;
+  void write(std::string& out, std::initializer_list<Value> values) const {
+    write(out, std::span<const Value>(values.begin(), values.size()));
+  }
+
+  // Reads fields from `text` into the targets in order; columns past the end of
+  // `text` read as blanks. Stops after the last target.
+  LayoutReadResult read(std::string_view text, std::span<const ReadTarget> targets) const;
+  LayoutReadResult read(std::string_view text, std::initializer_list<ReadTarget> targets) const {
+    return read(text, std::span<const ReadTarget>(targets.begin(), targets.size()));
+  }
+
+  struct Item;  // parsed item; defined in layout.cpp
+
+ private:
+  std::vector<Item> items_;
+  std::size_t restart_ = 0;      // item index where reversion restarts
+  int restartRepeat_ = 1;        // repeat count of the reversion group
+};
+
+// Appends `value` as the Fortran-style edit fW.D: rounded half away from zero
+// on the exact float value, "0" before the point only when it fits, a minus
+// sign kept on negative values that round to zero, W asterisks when too wide.
+void appendFixed(std::string& out, float value, int width, int decimals);
+// Appends `value` right-aligned in `width` columns, or `width` asterisks.
+void appendInteger(std::string& out, std::int64_t value, int width);
+
+// Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D
+// or a bare sign). A blank field is 0. Returns false on any other character.
+bool readFixedField(std::string_view field, int decimals, float& value);
+
+// Free write: a leading blank, each value behind one blank (a text directly
+// after a text is joined to it), integers right-aligned in 11 columns.
+// Appends one line ended by '\n'.
+void writeFree(std::string& out, std::span<const Value> values);
+inline void writeFree(std::string& out, std::initializer_list<Value> values) {
+  writeFree(out, std::span<const Value>(values.begin(), values.size()));
+}
+
+// Targets of a free read.
+struct FreeTarget {
+  enum class Kind : std::uint8_t { Int, Real };
+  Kind kind;
+  std::int32_t* integer = nullptr;
+  float* real = nullptr;
+
+  FreeTarget(std::int32_t* i) : kind(Kind::Int), integer(i) {}
+  FreeTarget(float* r) : kind(Kind::Real), real(r) {}
+};
+
+enum class FreeOutcome { Complete, Failed, Ended };
+
+// Supplies further lines when a free read from a file runs past the end of a
+// line. Returns false at the end of the file (or on a read failure).
+class LineSupplier {
+ public:
+  virtual ~LineSupplier() = default;
+  virtual bool nextLine(std::string_view& line) = 0;
+};
+
+// Free read from a text: values separated by blanks or a comma, "/" ends the
+// read, empty values between commas leave their target unchanged, r*v repeats.
+FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets);
+inline FreeOutcome readFree(std::string_view text, std::initializer_list<FreeTarget> targets) {
+  return readFree(text, std::span<const FreeTarget>(targets.begin(), targets.size()));
+}
+// Free read that starts on `text` and continues on the lines of `more` when
+// the text runs out before every value is found.
+FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets);
+
+}  // namespace quorvel

@@ -1,0 +1,51 @@
+#pragma once
+// A text file read one line at a time into the 121-column line buffer:
+// shorter lines are padded with blanks, longer ones cut, one carriage return
+// before the line feed is dropped (files written on Windows read the same).
+// The file is streamed through a fixed buffer, never held whole.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+inline constexpr int kLineWidth = 121;
+
+enum class LineOutcome { Read, End, Failed };
+
+class LineFile {
+ public:
+  LineFile() = default;
+  ~LineFile();
+  LineFile(const LineFile&) = delete;
+  LineFile& operator=(const LineFile&) = delete;
+
+  // Opens `path` for reading; throws RunFailure naming the file and the reason
+  // when it cannot be opened or is not a regular file.
+  void open(const std::string& path);
+  bool isOpen() const { return file_ != nullptr; }
+
+  // Reads the next line into `linebuf` (exactly kLineWidth characters).
+  // At the end of the file `linebuf` keeps its previous content.
+  LineOutcome readLine(std::string& linebuf);
+  void rewind();
+
+  const std::string& name() const { return name_; }
+  // Number of the line last read (1 for the first line of the file).
+  std::int64_t lineNumber() const { return lineNumber_; }
+
+ private:
+  bool fill();
+
+  std::FILE* file_ = nullptr;
+  std::string name_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+  bool error_ = false;
+  std::int64_t lineNumber_ = 0;
+};
+
+}  // namespace quorvel

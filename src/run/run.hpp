@@ -1,0 +1,105 @@
+#pragma once
+// Everything one run shares between its phases. A phase writes the fields it
+// owns; later phases read them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "elements/elements.hpp"
+#include "lattice/lattice.hpp"
+#include "run/line_file.hpp"
+#include "run/sink.hpp"
+#include "scene/scene_file.hpp"
+
+namespace quorvel {
+
+// Unit factors and solvation-surface constants, fixed for the whole run.
+inline constexpr float kAngstromPerBohr = 0.529177f;
+inline constexpr float kPicometrePerBohr = 52.9177f;
+inline constexpr float kSurfaceEnergyFactor = 1556834.9f;
+inline constexpr float kAveragingRadius = 0.94486344f;
+
+struct RunOptions {
+  std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
+  char drawmode = ' ';                           // first character of argument 2
+  bool allbonds = false;
+  bool allface = false;
+  bool slab = false;
+  bool allstrain = false;
+  bool allsteps = false;
+  bool dolines = false;
+  bool doangs = false;
+  bool dopm = false;
+  bool unwrap = false;
+  bool latopt = false;
+  float vibampli = 1.0f;
+  std::int32_t nanim = 3;
+  // Lower and upper bounds of x, then y, then z (bohr).
+  std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
+};
+
+// Stored atoms for periodic completion are limited like this: the store is
+// full (stop "n3") once it would hold this many reals.
+inline constexpr std::int32_t kStoreLimitReals = 89999;
+// At most this many images (bond images and face copies together).
+inline constexpr std::int32_t kMaxImages = 2000;
+
+struct Run {
+  explicit Run(std::FILE* consoleFile) : out(consoleFile, "standard output", false) {}
+
+  Sink out;  // the console report
+  RunOptions opt;
+  ElementTable elements;
+  Lattice xtal;
+  std::array<float, 7> abcstart{};
+  float cellVolume = 0.0f;  // from the latest recip call
+
+  std::string linebuf = std::string(kLineWidth, ' ');
+  LineFile structure;
+  SceneFile scene;
+
+  // Atoms selected for periodic completion: x, y, z (bohr, folded), element
+  // number as a real. ncoor counts the reals in use.
+  std::vector<float> coor;
+  std::int32_t ncoor = 0;
+  // Every atom read: x, y, z in bohr as placed in the scene. nat counts atoms.
+  std::vector<float> coor0;
+  std::int32_t nat = 0;
+  // For every stored atom, its number among the atoms read (from 0).
+  std::vector<std::int32_t> storedSource;
+  float fmin3 = 1.0f;
+  float fmax3 = -1.0f;
+
+  // Image list: bond images and face copies, in scene order.
+  std::int32_t nimg = 0;
+  std::vector<std::int32_t> imgsrc;  // source atom among the atoms read, from 0
+  std::vector<float> imgpos;         // x, y, z per image, bohr
+
+  std::array<Vec3, 8> cellcorner{};  // A1, B1, A2, B2, A3, B3, A4, B4
+  Vec3 cornerThird{};                // copy of the header's third cell vector
+
+  bool cosmoseen = false;
+
+  // Movie phase.
+  bool movieCreated = false;
+  bool mvcontent = false;
+  bool vibmode = false;
+  bool latreport = false;
+  std::array<float, 7> abcfinal{};
+  Sink movie;
+
+  // Reads the next structure-file line into linebuf. At the end of the file
+  // the run goes to the end-of-run step (throws StructureEnd); a failed read
+  // is the "Error" fatal stop.
+  void nextStructureLine();
+  // The same, but reports the end of the file to the caller (returns false).
+  bool nextStructureLineOrEnd();
+  // "Error" and linebuf on the console, then a fatal stop without stop text.
+  [[noreturn]] void readErrorStop();
+  // A number that cannot be read where no branch handles it: exit status 2
+  // with a diagnostic naming the file, the line, the columns and the text.
+  [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,65 @@
+#include "run/sink.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+#include "run/stops.hpp"
+
+namespace quorvel {
+
+Sink::Sink(std::FILE* file, std::string name, bool owned)
+    : file_(file), name_(std::move(name)), owned_(owned) {}
+
+Sink::~Sink() {
+  if (owned_ && file_ != nullptr) std::fclose(file_);
+}
+
+void Sink::create(const std::string& path) {
+  discard();
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    throw RunFailure{"quorvel: cannot create " + path + ": " + std::strerror(errno)};
+  }
+  file_ = file;
+  name_ = path;
+  owned_ = true;
+}
+
+void Sink::flush() {
+  if (file_ == nullptr) {
+    buffer_.clear();
+    return;
+  }
+  if (!buffer_.empty()) {
+    std::size_t size = buffer_.size();
+    errno = 0;
+    std::size_t written = std::fwrite(buffer_.data(), 1, size, file_);
+    buffer_.clear();
+    if (written != size) fail();
+  }
+  errno = 0;
+  if (std::fflush(file_) != 0) fail();
+}
+
+void Sink::fail() const {
+  int err = errno != 0 ? errno : EIO;
+  throw RunFailure{"quorvel: cannot write " + name_ + ": " + std::strerror(err)};
+}
+
+void Sink::close() {
+  if (file_ == nullptr) return;
+  flush();
+  std::FILE* file = file_;
+  file_ = nullptr;
+  errno = 0;
+  if (owned_ && std::fclose(file) != 0) fail();
+}
+
+void Sink::discard() {
+  buffer_.clear();
+  if (file_ != nullptr && owned_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Run quorvel on one end-to-end case and compare everything byte for byte.
+
+A case is a folder:
+  args        optional; one command-line argument per line (absent: no arguments)
+  in/         files copied into a fresh temporary working directory
+  out/stdout  expected standard output
+  out/stderr  expected standard error (absent: must be empty)
+  out/status  expected exit status (absent: 0)
+  out/l0.bs, out/l0.mv
+              expected output files; when absent the file must not exist
+              after the run
+
+With QUORVEL_UPDATE=1 the observed results are written into out/ instead of
+being compared (check them by hand before committing).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+OUTPUT_FILES = ("l0.bs", "l0.mv")
+
+
+def first_difference(expected: bytes, actual: bytes) -> str:
+    exp_lines = expected.split(b"\n")
+    act_lines = actual.split(b"\n")
+    for number, (e, a) in enumerate(zip(exp_lines, act_lines), start=1):
+        if e != a:
+            return f"line {number}:\n  expected: {e!r}\n  actual:   {a!r}"
+    if len(exp_lines) != len(act_lines):
+        n = min(len(exp_lines), len(act_lines)) + 1
+        e = exp_lines[n - 1] if n <= len(exp_lines) else b"<end of file>"
+        a = act_lines[n - 1] if n <= len(act_lines) else b"<end of file>"
+        return f"line {n}:\n  expected: {e!r}\n  actual:   {a!r}"
+    return "contents differ"
+
+
+def main() -> int:
+    binary, case = sys.argv[1], sys.argv[2]
+    args_file = os.path.join(case, "args")
+    args = []
+    if os.path.exists(args_file):
+        with open(args_file, "rb") as f:
+            args = [line.decode() for line in f.read().split(b"\n")[:-1]]
+    out_dir = os.path.join(case, "out")
+    update = os.environ.get("QUORVEL_UPDATE") == "1"
+
+    with tempfile.TemporaryDirectory(prefix="quorvel-e2e-") as work:
+        in_dir = os.path.join(case, "in")
+        if os.path.isdir(in_dir):
+            for name in os.listdir(in_dir):
+                src = os.path.join(in_dir, name)
+                if os.path.isdir(src):
+                    shutil.copytree(src, os.path.join(work, name))
+                else:
+                    shutil.copy(src, os.path.join(work, name))
+        proc = subprocess.run([binary] + args, cwd=work, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        observed = {"stdout": proc.stdout, "stderr": proc.stderr,
+                    "status": f"{proc.returncode}\n".encode()}
+        for name in OUTPUT_FILES:
+            path = os.path.join(work, name)
+            observed[name] = open(path, "rb").read() if os.path.isfile(path) else None
+
+    if update:
+        os.makedirs(out_dir, exist_ok=True)
+        for name, data in observed.items():
+            path = os.path.join(out_dir, name)
+            if data is None or (name == "stderr" and data == b"") or (name == "status" and data == b"0\n"):
+                if os.path.exists(path):
+                    os.remove(path)
+                continue
+            with open(path, "wb") as f:
+                f.write(data)
+        print(f"updated {case}")
+        return 0
+
+    failures = []
+    for name, data in observed.items():
+        path = os.path.join(out_dir, name)
+        if os.path.exists(path):
+            expected = open(path, "rb").read()
+        elif name == "stderr":
+            expected = b""
+        elif name == "status":
+            expected = b"0\n"
+        else:
+            expected = None
+        if expected is None and data is not None:
+            failures.append(f"{name}: should not exist, but the run wrote it")
+        elif expected is not None and data is None:
+            failures.append(f"{name}: expected, but the run did not leave it")
+        elif expected != data:
+            failures.append(f"{name}: differs at {first_difference(expected, data)}")
+    if failures:
+        print(f"FAIL {case}")
+        for failure in failures:
+            print("  " + failure)
+        return 1
+    print(f"ok {case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
