@@ -1,0 +1,7 @@
+#include "run/phases.hpp"
+
+namespace quorvel {
+
+void readRadiusOverrides(Run&) {}
+
+}  // namespace quorvel
