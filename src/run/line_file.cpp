@@ -1,0 +1,116 @@
+#include "run/line_file.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "run/stops.hpp"
+
+namespace quorvel {
+
+namespace {
+constexpr std::size_t kChunk = 1 << 20;
+constexpr std::size_t kLongLine = 4096;
+}
+
+LineFile::~LineFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+void LineFile::open(const std::string& path) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    throw RunFailure{"quorvel: cannot open " + path + ": " + std::strerror(errno)};
+  }
+  struct stat info {};
+  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(file);
+    throw RunFailure{"quorvel: cannot read " + path + ": " + std::strerror(EISDIR)};
+  }
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = file;
+  name_ = path;
+  buffer_.resize(kChunk);
+  begin_ = end_ = 0;
+  eof_ = error_ = false;
+  lineNumber_ = 0;
+}
+
+bool LineFile::fill() {
+  if (eof_ || error_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
+  end_ += got;
+  if (got == 0) {
+    if (std::ferror(file_)) {
+      error_ = true;
+    } else {
+      eof_ = true;
+    }
+    return false;
+  }
+  return true;
+}
+
+LineOutcome LineFile::readLine(std::string& linebuf) {
+  if (file_ == nullptr) return LineOutcome::Failed;
+  // Only the first kLineWidth columns of a line matter, so an over-long line
+  // keeps its head and streams past the rest instead of growing the buffer.
+  bool cut = false;
+  std::size_t keep = 0;
+  char head[kLineWidth];
+  std::size_t searched = 0;  // bytes after begin_ known to hold no line feed
+  for (;;) {
+    const char* base = buffer_.data() + begin_;
+    const void* newline = std::memchr(base + searched, '\n', end_ - begin_ - searched);
+    bool lastLine = false;
+    if (newline == nullptr) {
+      if (!cut && end_ - begin_ > kLongLine) {
+        keep = kLineWidth;
+        std::memcpy(head, base, keep);
+        cut = true;
+      }
+      if (cut) {
+        begin_ = end_;  // drop the searched tail of an over-long line
+        searched = 0;
+      } else {
+        searched = end_ - begin_;
+      }
+      if (fill()) continue;
+      if (error_) return LineOutcome::Failed;
+      if (!cut && end_ == begin_) return LineOutcome::End;
+      lastLine = true;  // the file ends without a final line feed
+      base = buffer_.data() + begin_;
+    }
+    std::size_t length = lastLine ? end_ - begin_
+                                  : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
+    if (cut) {
+      linebuf.assign(head, keep);
+    } else {
+      if (length > 0 && base[length - 1] == '\r') --length;
+      linebuf.assign(base, std::min<std::size_t>(length, kLineWidth));
+    }
+    linebuf.resize(kLineWidth, ' ');
+    begin_ = lastLine ? end_ : begin_ + static_cast<std::size_t>(static_cast<const char*>(newline) - base) + 1;
+    ++lineNumber_;
+    return LineOutcome::Read;
+  }
+}
+
+void LineFile::rewind() {
+  if (file_ == nullptr) return;
+  std::rewind(file_);
+  begin_ = end_ = 0;
+  eof_ = error_ = false;
+  lineNumber_ = 0;
+}
+
+}  // namespace quorvel

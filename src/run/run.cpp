@@ -1,0 +1,44 @@
+#include "run/run.hpp"
+
+#include <string>
+
+#include "run/stops.hpp"
+
+namespace quorvel {
+
+void Run::nextStructureLine() {
+  if (!nextStructureLineOrEnd()) throw StructureEnd{};
+}
+
+bool Run::nextStructureLineOrEnd() {
+  switch (structure.readLine(linebuf)) {
+    case LineOutcome::Read:
+      return true;
+    case LineOutcome::End:
+      return false;
+    case LineOutcome::Failed:
+      break;
+  }
+  readErrorStop();
+}
+
+void Run::readErrorStop() {
+  out.put("Error");
+  out.put(linebuf);
+  out.put('\n');
+  throw FatalStop{};
+}
+
+void Run::unreadableNumber(int firstColumn, int lastColumn) const {
+  std::string field;
+  if (firstColumn >= 1 && firstColumn <= kLineWidth) {
+    int last = lastColumn < kLineWidth ? lastColumn : kLineWidth;
+    field = linebuf.substr(static_cast<std::size_t>(firstColumn - 1),
+                           static_cast<std::size_t>(last - firstColumn + 1));
+  }
+  throw RunFailure{"quorvel: " + structure.name() + ", line " + std::to_string(structure.lineNumber()) +
+                   ", columns " + std::to_string(firstColumn) + "-" + std::to_string(lastColumn) +
+                   ": cannot read a number from \"" + field + "\""};
+}
+
+}  // namespace quorvel

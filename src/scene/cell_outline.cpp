@@ -1,0 +1,7 @@
+#include "run/phases.hpp"
+
+namespace quorvel {
+
+void writeCellOutline(Run&) {}
+
+}  // namespace quorvel

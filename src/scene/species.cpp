@@ -1,0 +1,7 @@
+#include "run/phases.hpp"
+
+namespace quorvel {
+
+void writeSpeciesAndBonds(Run&) {}
+
+}  // namespace quorvel
