@@ -30,13 +30,14 @@ later in the file are found on their own.
 Keywords (header lines before "$coordinates", matched at the start of the
 line, letter case counting; later lines override earlier ones):
   $cell vector    the next three lines hold the cell vectors in bohr, in the
-                  columns of an atom line; the atoms are then periodic
+                  columns of an atom line; the structure is then periodic
   $allbonds       add image atoms for bonds that cross a cell face
   $allface        repeat atoms on faces, edges and corners of the cell
   $onlycell       cancel an earlier $allbonds
-  $slab           treat the structure as a slab (also found on its own): cut
-                  the cell box to the atom layer and, without $allface, draw
-                  all bonds; only blanks may follow the keyword
+  $slab           treat the structure as a slab: cut the cell box to the atom
+                  layer and, without $allface, draw all bonds (a vacuum gap
+                  of 15 bohr or more is found without it); only blanks may
+                  follow the keyword
   $allstrain      let every new cell in the file start a lattice step
   $allsteps       write a movie frame for every optimisation step
   $dolines        draw the cell box as lines instead of corner balls and sticks
