@@ -2,10 +2,13 @@
 # Starts a coverage-guided fuzzing campaign over a whole run, built with
 # clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
 # Usage: bash tests/fuzz/run_campaign.sh SECONDS [JOBS]
-# Seeds: the kept corpus and every end-to-end case. New findings land in
-# build-fuzz/artifacts; minimise one with
+# JOBS=1 (the default) fuzzes in this process; more jobs run as parallel
+# worker processes that share the corpus folder.
+# Seeds: the kept corpus and every end-to-end case, each with the drawing mode
+# of its arguments. New findings land in build-fuzz/artifacts; minimise one with
 #   build-fuzz/fuzz_run -minimize_crash=1 -runs=10000 build-fuzz/artifacts/<file>
-# and keep it under tests/fuzz/corpus/ (and as an end-to-end case).
+# (a slow input: add -timeout=2) and keep it under tests/fuzz/corpus/ and,
+# where its effect is visible, as an end-to-end case.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
@@ -16,19 +19,38 @@ mkdir -p "$out/corpus" "$out/artifacts"
 sources=$(find "$root/src" -name '*.cpp' ! -name main.cpp)
 # shellcheck disable=SC2086
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -ffp-contract=off -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
+  -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
   $sources "$root/tests/fuzz/fuzz_run.cpp" -o "$out/fuzz_run"
 
-# Seeds: mode byte 0 (no drawing mode), the structure file, the ATOMR file.
+# The first byte of an input picks the drawing mode (see fuzz_run.cpp):
+# 0 none, 1 "f", 2 "b", 3 any other character.
+modeByte() {
+  case "$1" in
+    "") printf '\0' ;;
+    f*) printf '\1' ;;
+    b*) printf '\2' ;;
+    *) printf '\3' ;;
+  esac
+}
+
 cp "$root"/tests/fuzz/corpus/* "$out/corpus/" 2>/dev/null || true
 for case in "$root"/tests/e2e/cases/*/; do
-  input=$(find "$case/in" -maxdepth 1 -type f ! -name 'l0.*' ! -name ATOMR 2>/dev/null | head -n 1)
-  [[ -n "$input" ]] || continue
+  name=INCOOR
+  mode=""
+  if [[ -f "$case/args" ]]; then
+    { IFS= read -r first || true; IFS= read -r mode || true; } < "$case/args"
+    [[ "${first// /}" != "" ]] && name=$first
+  fi
+  input="$case/in/$name"
+  [[ -f "$input" ]] || continue
   seed="$out/corpus/seed_$(basename "$case")"
-  { printf '\0'; cat "$input"; if [[ -f "$case/in/ATOMR" ]]; then printf '\n@@ATOMR@@\n'; cat "$case/in/ATOMR"; fi; } > "$seed"
+  { modeByte "$mode"; cat "$input"
+    if [[ -f "$case/in/ATOMR" ]]; then printf '\n@@ATOMR@@\n'; cat "$case/in/ATOMR"; fi; } > "$seed"
 done
 
+parallel=()
+if (( jobs > 1 )); then parallel=(-jobs="$jobs" -workers="$jobs"); fi
 cd "$out"
 "$out/fuzz_run" -dict="$root/tests/fuzz/quorvel.dict" -max_total_time="$seconds" -timeout=5 \
-  -rss_limit_mb=2048 -max_len=65536 -jobs="$jobs" -workers="$jobs" \
+  -rss_limit_mb=2048 -max_len=65536 "${parallel[@]}" \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 "$out/corpus"
