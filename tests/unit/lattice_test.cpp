@@ -1,0 +1,198 @@
+#include "lattice/lattice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+Lattice latticeOf(const Cell& cell) {
+  Lattice xtal;
+  xtal.cellvec = cell;
+  float volume = 0.0f;
+  recip(xtal.cellvec, xtal.recvec, volume);
+  xtal.ndim = 3;
+  return xtal;
+}
+
+const Cell kCubic10{{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+const Cell kUnitCube{{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}};
+// Oblique and not symmetric, so that a swapped index shows.
+const Cell kOblique{{{4.0f, 0.5f, 0.0f}, {1.5f, 5.0f, 0.25f}, {-0.75f, 1.0f, 6.0f}}};
+
+float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+void expectDualBasis(const Cell& cell, const Cell& rec) {
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(dot(rec[i], cell[k]), i == k ? 1.0f : 0.0f, 1e-6f) << "i=" << i << " k=" << k;
+    }
+  }
+}
+
+TEST(Recip, CubicCell) {
+  Cell rec{};
+  float volume = 0.0f;
+  recip(kCubic10, rec, volume);
+  EXPECT_EQ(volume, 1000.0f);
+  const Cell expected{{{0.1f, 0.0f, 0.0f}, {0.0f, 0.1f, 0.0f}, {0.0f, 0.0f, 0.1f}}};
+  EXPECT_EQ(rec, expected);
+}
+
+TEST(Recip, DualBasisForRightAndLeftHandedCells) {
+  const Cell leftCubic{{kCubic10[1], kCubic10[0], kCubic10[2]}};
+  const Cell leftOblique{{kOblique[1], kOblique[0], kOblique[2]}};
+  const struct {
+    const char* name;
+    Cell cell;
+    float volume;
+  } cases[] = {
+      {"cubic", kCubic10, 1000.0f},
+      {"left-handed cubic", leftCubic, 1000.0f},
+      {"oblique", kOblique, 114.40625f},
+      {"left-handed oblique", leftOblique, 114.40625f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cell rec{};
+    float volume = 0.0f;
+    recip(c.cell, rec, volume);
+    EXPECT_NEAR(volume, c.volume, 1e-4f);
+    expectDualBasis(c.cell, rec);
+  }
+}
+
+TEST(Abc, CubicCellInAngstrom) {
+  std::array<float, 7> p{};
+  abc(p, kCubic10, 0.529177f, 1000.0f);
+  const float a = 10.0f * 0.529177f;
+  EXPECT_EQ(p[0], a);
+  EXPECT_EQ(p[1], a);
+  EXPECT_EQ(p[2], a);
+  EXPECT_EQ(p[3], (0.529177f * 0.529177f * 0.529177f) * 1000.0f);
+  for (int i = 4; i < 7; ++i) EXPECT_NEAR(p[i], 90.0f, 1e-5f);
+}
+
+TEST(Abc, AnglesPairTheRightVectors) {
+  // alpha between vectors 2 and 3, beta between 3 and 1, gamma between 1 and 2.
+  const Cell cell{{{2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.0f, 3.0f, 3.0f}}};
+  std::array<float, 7> p{};
+  abc(p, cell, 1.0f, 6.0f);
+  EXPECT_NEAR(p[0], 2.0f, 1e-6f);
+  EXPECT_NEAR(p[1], std::sqrt(2.0f), 1e-6f);
+  EXPECT_NEAR(p[2], std::sqrt(18.0f), 1e-5f);
+  EXPECT_EQ(p[3], 6.0f);
+  EXPECT_NEAR(p[4], 60.0f, 1e-4f);
+  EXPECT_NEAR(p[5], 90.0f, 1e-4f);
+  EXPECT_NEAR(p[6], 45.0f, 1e-4f);
+}
+
+TEST(Angle, SpecialDirections) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    Vec3 u;
+    Vec3 v;
+    float degrees;
+  } cases[] = {
+      {"parallel", {1.0f, 2.0f, 3.0f}, {2.0f, 4.0f, 6.0f}, 0.0f},
+      {"opposite", {1.0f, 2.0f, 3.0f}, {-3.0f, -6.0f, -9.0f}, 180.0f},
+      {"zero vector first", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f},
+      {"zero vector second", {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.0f},
+      {"not a number", {nan, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 0.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(angle(c.u, c.v), c.degrees, 1e-4f) << c.name;
+  }
+  // Exactly opposite unit vectors: arccos(-1) times the degree factor.
+  EXPECT_EQ(angle({1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}),
+            static_cast<float>(3.141592653589793 * 57.2957763671875));
+  EXPECT_EQ(vecnorm({3.0f, 4.0f, 12.0f}), 13.0f);
+}
+
+TEST(Fold, ReducesFractionalCoordinatesOntoTheUpperFace) {
+  // The unit cube makes fractional and Cartesian coordinates the same numbers,
+  // so these comparisons are exact.
+  const Lattice xtal = latticeOf(kUnitCube);
+  const struct {
+    Vec3 in;
+    Vec3 out;
+  } cases[] = {
+      {{0.5f, -0.5f, 0.3f}, {0.5f, 0.5f, 0.3f}},
+      {{0.5000005f, 0.0f, 0.0f}, {0.5000005f, 0.0f, 0.0f}},  // within the offset
+      {{0.5000020f, 0.0f, 0.0f}, {0.5000020f - 1.0f, 0.0f, 0.0f}},
+      {{-0.4999f, 2.5f, -3.0f}, {-0.4999f, 0.5f, 0.0f}},
+  };
+  for (const auto& c : cases) {
+    Vec3 a = c.in;
+    Vec3 fa{9.0f, 9.0f, 9.0f};
+    redresa(xtal, a, fa);
+    Vec3 b = c.in;
+    redresb(xtal, b);
+    EXPECT_EQ(a, c.out) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    EXPECT_EQ(fa, c.out);
+    EXPECT_EQ(b, c.out);
+  }
+}
+
+TEST(Fold, CubicCellWithInexactSteps) {
+  const Lattice xtal = latticeOf(kCubic10);
+  Vec3 point{17.0f, -22.0f, 0.0f};
+  Vec3 fractional{};
+  redresa(xtal, point, fractional);
+  EXPECT_NEAR(fractional[0], -0.3f, 1e-6f);
+  EXPECT_NEAR(fractional[1], -0.2f, 1e-6f);
+  EXPECT_EQ(fractional[2], 0.0f);
+  EXPECT_NEAR(point[0], -3.0f, 1e-5f);
+  EXPECT_NEAR(point[1], -2.0f, 1e-5f);
+  EXPECT_EQ(point[2], 0.0f);
+}
+
+TEST(Fold, ObliqueCellMovesByWholeCellVectors) {
+  const Lattice xtal = latticeOf(kOblique);
+  const Vec3 frac{2.3f, -1.6f, 0.45f};
+  Vec3 point{};
+  for (int c = 0; c < 3; ++c) {
+    for (int j = 0; j < 3; ++j) point[c] += frac[j] * kOblique[j][c];
+  }
+  Vec3 reduced{};
+  redresa(xtal, point, reduced);
+  const Vec3 expected{0.3f, 0.4f, 0.45f};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(reduced[i], expected[i], 1e-5f) << i;
+  for (int c = 0; c < 3; ++c) {
+    float x = 0.0f;
+    for (int j = 0; j < 3; ++j) x += expected[j] * kOblique[j][c];
+    EXPECT_NEAR(point[c], x, 1e-4f) << c;
+  }
+}
+
+TEST(Fold, MoleculeIsLeftAlone) {
+  Lattice molecule;  // ndim 0
+  Vec3 point{17.0f, -22.0f, 0.5f};
+  Vec3 fractional{7.0f, 8.0f, 9.0f};
+  redresa(molecule, point, fractional);
+  EXPECT_EQ(point, (Vec3{17.0f, -22.0f, 0.5f}));
+  EXPECT_EQ(fractional, (Vec3{7.0f, 8.0f, 9.0f}));
+  redresb(molecule, point);
+  EXPECT_EQ(point, (Vec3{17.0f, -22.0f, 0.5f}));
+}
+
+TEST(Fold, HugeAndNonFiniteCoordinatesAreDefined) {
+  const Lattice xtal = latticeOf(kUnitCube);
+  // 3e9 and 1e30 lie beyond any 32-bit integer; as floats they are whole
+  // numbers, so they reduce to 0.
+  Vec3 point{3.0e9f, -1.0e30f, 0.25f};
+  Vec3 fractional{};
+  redresa(xtal, point, fractional);
+  EXPECT_EQ(fractional, (Vec3{0.0f, 0.0f, 0.25f}));
+  EXPECT_EQ(point, (Vec3{0.0f, 0.0f, 0.25f}));
+  // A non-finite coordinate cannot be folded; it stays not-a-number.
+  Vec3 nanPoint{std::numeric_limits<float>::quiet_NaN(), 0.25f, 0.0f};
+  redresb(xtal, nanPoint);
+  EXPECT_TRUE(std::isnan(nanPoint[0]));
+}
+
+}  // namespace
+}  // namespace quorvel
