@@ -50,7 +50,8 @@ TEST(SolvationSurface, FourValueBlockAtCapacityShowsTheDensityRangeAndStops) {
             " min,max surf charge density a0-2 -0.0042  0.0031   AA-2:  -0.015   0.01122500    7\n"
             " Warning too many segments\n");
   const std::string scene = t.scene();
-  EXPECT_NE(scene.find(" atom      13       0.500    -0.500     2.000 22499\n"), std::string::npos);
+  EXPECT_NE(scene.find(" atom      13       0.500    -0.500     2.000     7\n"), std::string::npos);
+  EXPECT_NE(scene.find(" atom      12       0.500    -0.500     2.000 22499\n"), std::string::npos);
   EXPECT_NE(scene.find(" atom       9       0.500    -0.500     2.000 22500\n"), std::string::npos);
   EXPECT_EQ(scene.find("22501"), std::string::npos);
   EXPECT_TRUE(t.run->cosmoseen);
