@@ -20,6 +20,11 @@ bool isFinite(float v) { return std::isfinite(v); }
 
 }  // namespace
 
+double averagingReach() {
+  return std::sqrt(static_cast<double>(kExponentBeyondZero) / static_cast<double>(kInverseAveragingRadiusSquared)) *
+         1.001;
+}
+
 ChargeAverager::ChargeAverager(std::span<const float> segments, std::int32_t count)
     : segments_(segments), count_(count) {
   const auto n = static_cast<std::size_t>(count);
@@ -53,10 +58,10 @@ void ChargeAverager::buildGrid() {
     }
     any = true;
   }
-  // Cell edges double until the cell count fits the budget; every edge stays
-  // at least kGridCellEdge, so the 27 cells around a point hold every
-  // segment whose exponential can be non-zero.
+  // Cells of half the reach, so that the cells visited hug the sphere of
+  // reach around a point; edges double while the cell count exceeds the budget.
   const double budget = std::max(kMinimumCellBudget, kCellsPerSegment * static_cast<double>(count_));
+  cellEdge_ = averagingReach() / 3.0;
   double cells[3] = {1.0, 1.0, 1.0};
   for (;;) {
     for (int a = 0; a < 3; ++a) cells[a] = std::floor((high[a] - low[a]) / cellEdge_) + 1.0;
@@ -84,11 +89,37 @@ void ChargeAverager::buildGrid() {
   for (std::size_t c = 0; c < cellCount; ++c) cellStart_[c + 1] += cellStart_[c];
   // Filling in ascending j keeps each cell's members in ascending j.
   cellMembers_.resize(static_cast<std::size_t>(cellStart_[cellCount]));
+  memberX_.resize(cellMembers_.size());
+  memberY_.resize(cellMembers_.size());
+  memberZ_.resize(cellMembers_.size());
   std::vector<std::int32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
   for (std::int32_t j = 0; j < count_; ++j) {
     const std::int32_t cell = cellOf[static_cast<std::size_t>(j)];
     if (cell < 0) continue;
-    cellMembers_[static_cast<std::size_t>(fill[static_cast<std::size_t>(cell)]++)] = j;
+    const auto m = static_cast<std::size_t>(fill[static_cast<std::size_t>(cell)]++);
+    cellMembers_[m] = j;
+    memberX_[m] = x(j);
+    memberY_[m] = y(j);
+    memberZ_[m] = z(j);
+  }
+  buildRows();
+}
+
+void ChargeAverager::buildRows() {
+  // Cell indices are monotone in the coordinate, so two points whose cells lie
+  // k > 1 apart along an axis are at least (k - 1) edges apart along it (up
+  // to rounding far below the reach's margin). Visit every cell whose such
+  // lower bound of the distance is within reach.
+  const double reachInCells = averagingReach() / cellEdge_;
+  const double limit = reachInCells * reachInCells;
+  const auto gap = [](std::int32_t d) { return static_cast<double>(std::max(std::abs(d) - 1, 0)); };
+  const auto maxOffset = static_cast<std::int32_t>(std::floor(reachInCells)) + 1;
+  for (std::int32_t dz = -maxOffset; dz <= maxOffset; ++dz) {
+    for (std::int32_t dy = -maxOffset; dy <= maxOffset; ++dy) {
+      const double rest = limit - gap(dy) * gap(dy) - gap(dz) * gap(dz);
+      if (rest < 0.0) continue;
+      rows_.push_back({dy, dz, static_cast<std::int32_t>(std::floor(std::sqrt(rest))) + 1});
+    }
   }
 }
 
@@ -119,14 +150,6 @@ float ChargeAverager::averageOverAll(std::int32_t i) const {
   return numerator / denominator;
 }
 
-void ChargeAverager::mark(std::int32_t j, float e) {
-  const auto word = static_cast<std::size_t>(j) >> 6;
-  marks_[word] |= std::uint64_t{1} << (static_cast<unsigned>(j) & 63u);
-  exponentOf_[static_cast<std::size_t>(j)] = e;
-  firstWord_ = std::min(firstWord_, word);
-  lastWord_ = std::max(lastWord_, word);
-}
-
 float ChargeAverager::average(std::int32_t i) {
   const float xi = x(i);
   const float yi = y(i);
@@ -139,24 +162,24 @@ float ChargeAverager::average(std::int32_t i) {
   const std::int32_t cx = cellIndex(static_cast<double>(xi), origin_[0], cells_[0]);
   const std::int32_t cy = cellIndex(static_cast<double>(yi), origin_[1], cells_[1]);
   const std::int32_t cz = cellIndex(static_cast<double>(zi), origin_[2], cells_[2]);
-  for (std::int32_t kz = std::max(cz - 1, 0); kz <= std::min(cz + 1, cells_[2] - 1); ++kz) {
-    for (std::int32_t ky = std::max(cy - 1, 0); ky <= std::min(cy + 1, cells_[1] - 1); ++ky) {
-      const std::int32_t row = (kz * cells_[1] + ky) * cells_[0];
-      const auto begin = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row + std::max(cx - 1, 0))]);
-      const auto end =
-          static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(row + std::min(cx + 1, cells_[0] - 1)) + 1]);
-      // The cells of one row are contiguous: one run over their members.
-      for (std::size_t m = begin; m < end; ++m) {
-        const std::int32_t j = cellMembers_[m];
-        const float dx = xi - x(j);
-        const float dy = yi - y(j);
-        const float dz = zi - z(j);
-        const float d2 = dx * dx + dy * dy + dz * dz;
-        const float exponent = d2 * kInverseAveragingRadiusSquared;
-        if (exponent > kExponentBeyondZero) continue;
-        const float e = std::exp(-exponent);
-        if (e != 0.0f) mark(j, e);
-      }
+  for (const Row& r : rows_) {
+    const std::int32_t ky = cy + r.dy;
+    const std::int32_t kz = cz + r.dz;
+    if (ky < 0 || ky >= cells_[1] || kz < 0 || kz >= cells_[2]) continue;
+    const std::int32_t row = (kz * cells_[1] + ky) * cells_[0];
+    const std::int32_t firstCell = row + std::max(cx - r.dxReach, 0);
+    const std::int32_t lastCell = row + std::min(cx + r.dxReach, cells_[0] - 1);
+    // The cells of one row are contiguous: one run over their members.
+    const auto end = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(lastCell) + 1]);
+    for (auto m = static_cast<std::size_t>(cellStart_[static_cast<std::size_t>(firstCell)]); m < end; ++m) {
+      const float dx = xi - memberX_[m];
+      const float dy = yi - memberY_[m];
+      const float dz = zi - memberZ_[m];
+      const float d2 = dx * dx + dy * dy + dz * dz;
+      const float exponent = d2 * kInverseAveragingRadiusSquared;
+      if (exponent > kExponentBeyondZero) continue;
+      const float e = std::exp(-exponent);
+      if (e != 0.0f) mark(cellMembers_[m], e);
     }
   }
   for (std::int32_t j : alwaysVisited_) mark(j, exponential(i, j));

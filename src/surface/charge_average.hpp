@@ -13,12 +13,14 @@
 
 namespace quorvel {
 
-// For x above this, std::exp(-x) in float is exactly 0 (the true value is far
+// For x above this, std::exp(-x) in float is exactly 0 (the true value is
 // below half the smallest subnormal); the unit tests check it float by float.
-inline constexpr float kExponentBeyondZero = 120.0f;
-// Grid cell edge in bohr: a segment two cells away is farther than
-// sqrt(120 * w^2) = 10.35 bohr, with room for rounding in the squared distance.
-inline constexpr double kGridCellEdge = 11.0;
+inline constexpr float kExponentBeyondZero = 104.0f;
+
+// Distance in bohr beyond which the float exponent certainly exceeds
+// kExponentBeyondZero: sqrt(104 w^2) = 9.64 bohr, widened by a thousandth for
+// the rounding of the squared distance.
+double averagingReach();
 
 class ChargeAverager {
  public:
@@ -38,8 +40,15 @@ class ChargeAverager {
   float exponential(std::int32_t i, std::int32_t j) const;
   float averageOverAll(std::int32_t i) const;
   void buildGrid();
+  void buildRows();
   std::int32_t cellIndex(double value, double origin, std::int32_t cells) const;
-  void mark(std::int32_t j, float e);
+  void mark(std::int32_t j, float e) {
+    const auto word = static_cast<std::size_t>(j) >> 6;
+    marks_[word] |= std::uint64_t{1} << (static_cast<unsigned>(j) & 63u);
+    exponentOf_[static_cast<std::size_t>(j)] = e;
+    if (word < firstWord_) firstWord_ = word;
+    if (word > lastWord_) lastWord_ = word;
+  }
 
   std::span<const float> segments_;
   std::int32_t count_;
@@ -49,10 +58,17 @@ class ChargeAverager {
 
   // Regular segments bucketed by cell, ascending j inside each cell.
   double origin_[3] = {0.0, 0.0, 0.0};
-  double cellEdge_ = kGridCellEdge;
+  double cellEdge_ = 1.0;
   std::int32_t cells_[3] = {1, 1, 1};
   std::vector<std::int32_t> cellStart_;
   std::vector<std::int32_t> cellMembers_;
+  std::vector<float> memberX_, memberY_, memberZ_;  // positions in member order, for streaming
+  // Cells that can hold a segment within reach, as rows along x: offsets
+  // dy, dz and the largest |dx| of the row.
+  struct Row {
+    std::int32_t dy, dz, dxReach;
+  };
+  std::vector<Row> rows_;
 
   // Per average: the terms found, as bits in ascending j, and their exponentials.
   std::vector<std::uint64_t> marks_;

@@ -75,9 +75,10 @@ TEST(ChargeAverageConstants, ExponentialVanishesBeyondTheBound) {
   for (float x = 1024.0f; x < std::numeric_limits<float>::max() / 2; x *= 1.5f) ASSERT_EQ(std::exp(-x), 0.0f) << x;
   EXPECT_EQ(std::exp(-std::numeric_limits<float>::max()), 0.0f);
   EXPECT_EQ(std::exp(-std::numeric_limits<float>::infinity()), 0.0f);
-  // and the cell edge leaves room: two cells apart is beyond the bound.
-  const float edge = static_cast<float>(kGridCellEdge);
-  EXPECT_GT(edge * edge * kInverseAveragingRadiusSquared, kExponentBeyondZero * 1.1f);
+  // A point just beyond the reach along an axis gives an exponent above the bound.
+  const float beyond = static_cast<float>(averagingReach());
+  EXPECT_GT(beyond * beyond * kInverseAveragingRadiusSquared, kExponentBeyondZero);
+  EXPECT_LT(averagingReach(), 9.7);
 }
 
 TEST(ChargeAverage, MatchesEverySegmentSumOnRandomSurfaces) {
