@@ -65,12 +65,30 @@ class Layout {
     return read(text, std::span<const ReadTarget>(targets.begin(), targets.size()));
   }
 
-  struct Item;  // parsed item; defined in layout.cpp
+  // One parsed item. Defined here (not only in layout.cpp) so that code
+  // holding a Layout can destroy and copy it.
+  struct Item {
+    enum class Kind : std::uint8_t {
+      Text,   // a: the whole text value
+      TextN,  // aN
+      Int,    // iN
+      Fixed,  // fW.D
+      Skip,   // nX
+      Tab,    // tC
+      Slash,  // /
+    };
+    Kind kind;
+    int width = 0;     // N of aN and iN, W of fW.D, n of nX, C of tC
+    int decimals = 0;  // D of fW.D
+  };
 
  private:
+  // The items with every repeat count and group unrolled, so a write or read
+  // is one walk along a flat list.
   std::vector<Item> items_;
-  std::size_t restart_ = 0;      // item index where reversion restarts
-  int restartRepeat_ = 1;        // repeat count of the reversion group
+  // Index where reversion restarts: the first item of the last top-level
+  // group (its repeat count is unrolled behind it), or 0 without such a group.
+  std::size_t restart_ = 0;
 };
 
 // Appends `value` as the Fortran-style edit fW.D: rounded half away from zero
@@ -79,6 +97,11 @@ class Layout {
 void appendFixed(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
+// Appends `n` values as fW.D fields, `perLine` to a line, each line ended by
+// '\n': the same text as Layout("(<perLine>f<width>.<decimals>)").write
+// (an empty line when n is 0), without walking the layout items.
+void appendFixedBlock(std::string& out, const float* values, std::size_t n, int perLine, int width,
+                      int decimals);
 
 // Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D
 // or a bare sign). A blank field is 0. Returns false on any other character.
@@ -122,5 +145,9 @@ inline FreeOutcome readFree(std::string_view text, std::initializer_list<FreeTar
 // Free read that starts on `text` and continues on the lines of `more` when
 // the text runs out before every value is found.
 FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets);
+inline FreeOutcome readFree(std::string_view text, LineSupplier& more,
+                            std::initializer_list<FreeTarget> targets) {
+  return readFree(text, more, std::span<const FreeTarget>(targets.begin(), targets.size()));
+}
 
 }  // namespace quorvel

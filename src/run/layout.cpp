@@ -1,0 +1,302 @@
+// Layout strings: parsing into a flat item list, writing values through it
+// and reading fields from a line with it.
+#include "run/layout.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+using Item = Layout::Item;
+using Kind = Item::Kind;
+
+// Far beyond any record of the program; keeps an unrolled layout small and
+// every column count inside int.
+constexpr int kMaxNumber = 100000;
+constexpr std::size_t kMaxItems = 100000;
+constexpr int kMaxDecimals = 30;
+
+class Parser {
+ public:
+  explicit Parser(std::string_view spec) : spec_(spec) {
+    for (const char c : spec) {
+      if (c != ' ') s_.push_back(c);
+    }
+  }
+
+  void parse(std::vector<Item>& items, std::size_t& restart) {
+    expect('(');
+    parseList(items, &restart);
+    if (p_ != s_.size()) fail("text after the closing parenthesis");
+  }
+
+ private:
+  [[noreturn]] void fail(const char* why) const {
+    throw std::logic_error("invalid layout \"" + std::string(spec_) + "\": " + why);
+  }
+  bool at(char c) const { return p_ < s_.size() && s_[p_] == c; }
+  bool atDigit() const { return p_ < s_.size() && s_[p_] >= '0' && s_[p_] <= '9'; }
+  void expect(char c) {
+    if (!at(c)) fail("unexpected character or end");
+    ++p_;
+  }
+  int number() {
+    if (!atDigit()) fail("number expected");
+    int n = 0;
+    while (atDigit()) {
+      n = n * 10 + (s_[p_++] - '0');
+      if (n > kMaxNumber) fail("number too large");
+    }
+    return n;
+  }
+  void push(std::vector<Item>& out, int count, Item item) {
+    if (out.size() + static_cast<std::size_t>(count) > kMaxItems) fail("too many items");
+    out.insert(out.end(), static_cast<std::size_t>(count), item);
+  }
+
+  // Items up to and including the ')' that closes the current group.
+  // `restart` is set for the top level only.
+  void parseList(std::vector<Item>& out, std::size_t* restart) {
+    if (at(')')) fail("empty group");
+    for (;;) {
+      if (at('/')) {
+        ++p_;
+        push(out, 1, Item{Kind::Slash});
+        if (at(',')) {
+          ++p_;
+          if (at(')')) fail("item missing after ','");
+        }
+      } else {
+        parseElement(out, restart);
+        if (at(',')) {
+          ++p_;
+          if (at(')')) fail("item missing after ','");
+          continue;
+        }
+        if (!at('/') && !at(')')) fail("',' or ')' expected");
+      }
+      if (at(')')) {
+        ++p_;
+        return;
+      }
+    }
+  }
+
+  void parseElement(std::vector<Item>& out, std::size_t* restart) {
+    const bool counted = atDigit();
+    const int count = counted ? number() : 1;
+    if (count < 1) fail("repeat count below 1");
+    if (p_ == s_.size()) fail("item expected");
+    const char c = s_[p_++];
+    switch (c) {
+      case '(': {
+        std::vector<Item> group;
+        parseList(group, nullptr);
+        if (restart != nullptr) *restart = out.size();
+        for (int k = 0; k < count; ++k) {
+          if (out.size() + group.size() > kMaxItems) fail("too many items");
+          out.insert(out.end(), group.begin(), group.end());
+        }
+        return;
+      }
+      case 'x':
+      case 'X':
+        push(out, 1, Item{Kind::Skip, count});
+        return;
+      case 't':
+      case 'T': {
+        if (counted) fail("repeat count before t");
+        const int column = number();
+        if (column < 1) fail("column below 1");
+        push(out, 1, Item{Kind::Tab, column});
+        return;
+      }
+      case 'a':
+      case 'A':
+        if (atDigit()) {
+          const int width = number();
+          if (width < 1) fail("width below 1");
+          push(out, count, Item{Kind::TextN, width});
+        } else {
+          push(out, count, Item{Kind::Text});
+        }
+        return;
+      case 'i':
+      case 'I': {
+        const int width = number();
+        if (width < 1) fail("width below 1");
+        push(out, count, Item{Kind::Int, width});
+        return;
+      }
+      case 'f':
+      case 'F': {
+        const int width = number();
+        expect('.');
+        const int decimals = number();
+        if (width < 1) fail("width below 1");
+        if (decimals > kMaxDecimals) fail("too many decimals");
+        push(out, count, Item{Kind::Fixed, width, decimals});
+        return;
+      }
+      default:
+        fail("unknown item");
+    }
+  }
+
+  std::string_view spec_;
+  std::string s_;  // the layout without blanks
+  std::size_t p_ = 0;
+};
+
+// Appends the text of one value for `item`.
+void appendField(std::string& out, const Item& item, const Value& value) {
+  switch (item.kind) {
+    case Kind::Text:
+    case Kind::TextN:
+      if (value.kind != Value::Kind::Text) throw std::logic_error("layout a item given a number");
+      if (item.kind == Kind::Text) {
+        out.append(value.text);
+      } else {
+        const auto width = static_cast<std::size_t>(item.width);
+        if (value.text.size() >= width) {
+          out.append(value.text.substr(0, width));
+        } else {
+          out.append(width - value.text.size(), ' ');
+          out.append(value.text);
+        }
+      }
+      return;
+    case Kind::Int:
+      if (value.kind != Value::Kind::Int) throw std::logic_error("layout i item given no integer");
+      appendInteger(out, value.integer, item.width);
+      return;
+    case Kind::Fixed:
+      if (value.kind != Value::Kind::Real) throw std::logic_error("layout f item given no real");
+      appendFixed(out, value.real, item.width, item.decimals);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+Layout::Layout(std::string_view spec) { Parser(spec).parse(items_, restart_); }
+
+void Layout::write(std::string& out, std::span<const Value> values) const {
+  std::size_t lineStart = out.size();
+  std::size_t column = 0;  // 0-based column where the next field goes
+  std::size_t next = 0;    // next value to write
+  std::size_t i = 0;
+  bool wroteInPass = false;
+  auto endLine = [&] {
+    out.push_back('\n');
+    lineStart = out.size();
+    column = 0;
+  };
+  for (;;) {
+    if (i == items_.size()) {
+      if (next == values.size()) break;
+      // Reversion: a new line from the last top-level group. A pass that
+      // took no value would repeat forever.
+      if (!wroteInPass) throw std::logic_error("layout takes no values but values remain");
+      endLine();
+      i = restart_;
+      wroteInPass = false;
+      continue;
+    }
+    const Item& item = items_[i++];
+    switch (item.kind) {
+      case Kind::Skip:
+        column += static_cast<std::size_t>(item.width);
+        continue;
+      case Kind::Tab:
+        column = static_cast<std::size_t>(item.width) - 1;
+        continue;
+      case Kind::Slash:
+        endLine();
+        continue;
+      default:
+        break;
+    }
+    // Values exhausted: the line ends before this item. Blanks of skips and
+    // tabs not followed by a field were never written.
+    if (next == values.size()) break;
+    const std::size_t length = out.size() - lineStart;
+    if (column >= length) {
+      out.append(column - length, ' ');
+      appendField(out, item, values[next]);
+      column = out.size() - lineStart;
+    } else {
+      // A tab back into written text: the field overwrites from there on.
+      appendField(out, item, values[next]);
+      const std::size_t fieldLength = out.size() - lineStart - length;
+      char* line = out.data() + lineStart;
+      std::memmove(line + column, line + length, fieldLength);
+      column += fieldLength;
+      out.resize(lineStart + std::max(length, column));
+    }
+    ++next;
+    wroteInPass = true;
+  }
+  out.push_back('\n');
+}
+
+LayoutReadResult Layout::read(std::string_view text, std::span<const ReadTarget> targets) const {
+  std::size_t column = 0;
+  // The columns [column, column + width) of the text; those past its end are
+  // missing, and read as blanks.
+  auto columns = [&](std::size_t width) -> std::string_view {
+    if (column >= text.size()) return {};
+    return text.substr(column, width);
+  };
+  std::size_t t = 0;
+  for (std::size_t i = 0; t < targets.size(); ++i) {
+    if (i == items_.size()) throw std::logic_error("layout read with more targets than fields");
+    const Item& item = items_[i];
+    const auto width = static_cast<std::size_t>(item.width);
+    switch (item.kind) {
+      case Kind::Skip:
+        column += width;
+        continue;
+      case Kind::Tab:
+        column = width - 1;
+        continue;
+      case Kind::Slash:
+        throw std::logic_error("layout read of one line cannot go on to the next");
+      case Kind::Int:
+        throw std::logic_error("layout read of an integer field");
+      default:
+        break;
+    }
+    const ReadTarget& target = targets[t++];
+    if (item.kind == Kind::Fixed) {
+      if (target.kind != ReadTarget::Kind::Real) throw std::logic_error("f field read into a text");
+      float value = 0.0f;
+      if (!readFixedField(columns(width), item.decimals, value)) {
+        return LayoutReadResult{false, static_cast<int>(column) + 1,
+                                static_cast<int>(column + width)};
+      }
+      *target.real = value;
+      column += width;
+      continue;
+    }
+    if (target.kind != ReadTarget::Kind::Text) throw std::logic_error("a field read into a real");
+    if (item.kind == Kind::Text) {
+      target.text->assign(columns(text.size()));
+      column = std::max(column, text.size());
+    } else {
+      const std::string_view field = columns(width);
+      target.text->assign(field);
+      target.text->append(width - field.size(), ' ');
+      column += width;
+    }
+  }
+  return LayoutReadResult{};
+}
+
+}  // namespace quorvel

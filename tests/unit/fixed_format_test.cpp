@@ -1,0 +1,225 @@
+// The fW.D and iN edits and the fW.D read field.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "run/layout.hpp"
+
+namespace quorvel {
+namespace {
+
+std::string fixed(float v, int w, int d) {
+  std::string out;
+  appendFixed(out, v, w, d);
+  return out;
+}
+
+struct FixedCase {
+  float value;
+  int width;
+  int decimals;
+  const char* expected;
+};
+
+TEST(AppendFixed, RoundsHalvesAwayFromZeroOnTheExactValue) {
+  const FixedCase cases[] = {
+      {0.0625f, 7, 3, "  0.063"},  // exact tie
+      {-0.0625f, 7, 3, " -0.063"},
+      {0.125f, 7, 2, "   0.13"},
+      {1.25f, 8, 1, "     1.3"},
+      {2.5f, 4, 0, "  3."},
+      {-2.5f, 4, 0, " -3."},
+      {2.675f, 6, 2, "  2.67"},   // the float lies below 2.675
+      {1.0005f, 6, 3, " 1.000"},  // the float lies below 1.0005
+      {0.1f, 12, 10, "0.1000000015"},
+      {0.7981228f, 8, 4, "  0.7981"},
+      {0.9999996f, 8, 3, "   1.000"},  // carry into the integer part
+      {999.9996f, 8, 3, "1000.000"},
+      {9999.9996f, 8, 3, "********"},  // carry makes it too wide
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.expected)
+        << c.value << " f" << c.width << "." << c.decimals;
+  }
+}
+
+TEST(AppendFixed, SignsZerosAndFieldWidth) {
+  const FixedCase cases[] = {
+      {0.5f, 7, 3, "  0.500"},
+      {0.0f, 8, 3, "   0.000"},
+      {-0.0004f, 10, 3, "    -0.000"},  // rounds to zero, keeps its sign
+      {-0.0f, 7, 3, " -0.000"},
+      {0.5f, 4, 3, ".500"},  // no column left for the zero
+      {-0.5f, 5, 3, "-.500"},
+      {-0.5f, 4, 3, "****"},
+      {12345.678f, 8, 3, "********"},
+      {1234.5677f, 8, 3, "1234.568"},
+      {-234.5677f, 8, 3, "-234.568"},
+      {1e30f, 8, 3, "********"},
+      {-1e30f, 8, 3, "********"},
+      {std::numeric_limits<float>::denorm_min(), 8, 3, "   0.000"},
+      {std::numeric_limits<float>::max(), 45, 1,
+       "    340282346638528859811704183484516925440.0"},
+      {16777216.0f, 12, 1, "  16777216.0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.expected)
+        << c.value << " f" << c.width << "." << c.decimals;
+  }
+}
+
+TEST(AppendFixed, NonFiniteValuesAreWordsOrAsterisks) {
+  const float inf = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(fixed(std::numeric_limits<float>::quiet_NaN(), 8, 3), "     NaN");
+  EXPECT_EQ(fixed(inf, 8, 3), "     Inf");
+  EXPECT_EQ(fixed(-inf, 8, 3), "    -Inf");
+  EXPECT_EQ(fixed(-inf, 3, 1), "***");
+}
+
+TEST(AppendFixed, InvalidEditIsAProgrammingError) {
+  EXPECT_THROW(fixed(1.0f, 0, 0), std::logic_error);
+  EXPECT_THROW(fixed(1.0f, 8, -1), std::logic_error);
+  EXPECT_THROW(fixed(1.0f, 40, 31), std::logic_error);
+}
+
+// Reference by a different road: the exact decimal expansion of the float
+// (printf prints it exactly), rounded as a digit string.
+std::string referenceFixed(float v, int w, int d) {
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.160f", std::fabs(static_cast<double>(v)));
+  std::string text(buffer);
+  const std::size_t point = text.find('.');
+  std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(d));
+  if (text[point + 1 + static_cast<std::size_t>(d)] >= '5') {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(digits.begin(), '1');
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  std::string intPart = digits.substr(0, digits.size() - static_cast<std::size_t>(d));
+  const std::string frac = digits.substr(digits.size() - static_cast<std::size_t>(d));
+  intPart.erase(0, std::min(intPart.find_first_not_of('0'), intPart.size()));
+  std::string body = intPart + "." + frac;
+  if (std::signbit(v)) body.insert(body.begin(), '-');
+  if (intPart.empty() && static_cast<int>(body.size()) < w) {
+    body.insert(body.begin() + (std::signbit(v) ? 1 : 0), '0');
+  }
+  if (static_cast<int>(body.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+  return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+TEST(AppendFixed, MatchesExactDecimalRoundingOnRandomFloats) {
+  std::mt19937 rng(12345);
+  struct Edit {
+    int width, decimals;
+  };
+  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5}, {13, 3}, {20, 14}, {6, 0}, {50, 8}};
+  for (int n = 0; n < 200000; ++n) {
+    float v = 0.0f;
+    if (n % 2 == 0) {
+      // Any sign and mantissa, magnitude from about 1e-8 to 1e9.
+      const auto exponent = static_cast<std::uint32_t>(100u + rng() % 57u);
+      v = std::bit_cast<float>((static_cast<std::uint32_t>(rng()) & 0x807FFFFFu) | (exponent << 23));
+    } else {
+      // Ties and near-ties: small integers over powers of two.
+      const auto numerator = static_cast<std::int32_t>(rng() % 200001) - 100000;
+      v = std::ldexp(static_cast<float>(numerator), -static_cast<int>(rng() % 12));
+    }
+    const Edit& e = edits[static_cast<std::size_t>(n) % std::size(edits)];
+    ASSERT_EQ(fixed(v, e.width, e.decimals), referenceFixed(v, e.width, e.decimals))
+        << std::bit_cast<std::uint32_t>(v) << " f" << e.width << "." << e.decimals;
+  }
+}
+
+TEST(AppendInteger, RightAlignedOrAsterisks) {
+  struct Case {
+    std::int64_t value;
+    int width;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, 5, "    1"},
+      {-5, 3, " -5"},
+      {0, 1, "0"},
+      {12345, 4, "****"},
+      {-100, 3, "***"},
+      {std::numeric_limits<std::int64_t>::min(), 21, " -9223372036854775808"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    appendInteger(out, c.value, c.width);
+    EXPECT_EQ(out, c.expected) << c.value;
+  }
+}
+
+TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
+  const Layout layout("(15f8.3)");
+  std::vector<float> values;
+  for (int i = 0; i < 31; ++i) values.push_back(static_cast<float>(i) * 1.0625f - 7.0f);
+  for (const std::size_t n : {0u, 1u, 15u, 16u, 30u, 31u}) {
+    std::vector<Value> boxed(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+    std::string viaLayout;
+    layout.write(viaLayout, boxed);
+    std::string viaBlock;
+    appendFixedBlock(viaBlock, values.data(), n, 15, 8, 3);
+    EXPECT_EQ(viaBlock, viaLayout) << n << " values";
+  }
+}
+
+TEST(ReadFixedField, AcceptedForms) {
+  struct Case {
+    const char* field;
+    int decimals;
+    float expected;
+  };
+  const Case cases[] = {
+      {"", 3, 0.0f},
+      {"        ", 3, 0.0f},
+      {"   1.5  ", 3, 1.5f},
+      {"  -2.25", 1, -2.25f},
+      {"+7.", 4, 7.0f},
+      {".5", 4, 0.5f},
+      {"12345", 14, 12345e-14f},  // no point: the last D digits are decimals
+      {"12345", 0, 12345.0f},
+      {"12345E2", 3, 1234.5f},    // implied decimals also with an exponent
+      {"1.5e2", 3, 150.0f},
+      {"1.5D-1", 3, 0.15f},
+      {"1.5d+1", 3, 15.0f},
+      {"1.5+3", 3, 1500.0f},      // exponent as a bare sign and integer
+      {"2.5-1", 3, 0.25f},
+      {"- 1 2 . 5", 3, -12.5f},   // blanks anywhere are ignored
+      {"0.1", 0, 0.1f},           // correctly rounded
+      {"16777217", 0, 16777216.0f},
+      {"1e-60", 0, 0.0f},         // underflow is zero
+      {"-3.14159265358979323846", 10, -3.14159265f},
+  };
+  for (const auto& c : cases) {
+    float v = -99.0f;
+    ASSERT_TRUE(readFixedField(c.field, c.decimals, v)) << '"' << c.field << '"';
+    EXPECT_EQ(v, c.expected) << '"' << c.field << '"';
+  }
+  float negativeZero = 1.0f;
+  ASSERT_TRUE(readFixedField("-0.0", 3, negativeZero));
+  EXPECT_TRUE(std::signbit(negativeZero));
+}
+
+TEST(ReadFixedField, RejectedForms) {
+  for (const char* field : {"1.5x", "x", "1,5", "1.5.2", "1e", "1e+", "1.5-", "+", "-", ".", "e5",
+                            "NaN", "Inf", "-inf", "1e60", "0x10", "1 2 3 4 5 6 7 8 9 0 e 9 9"}) {
+    float v = -99.0f;
+    EXPECT_FALSE(readFixedField(field, 3, v)) << '"' << field << '"';
+    EXPECT_EQ(v, -99.0f) << '"' << field << '"';
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
