@@ -1,7 +1,97 @@
+// The end of the scene: one species per element with a radius, the colour
+// classes of the surface points, one bond rule per pair of elements and the
+// closing record. The structure file is rewound for the movie phase first.
+#include <algorithm>
+
 #include "run/phases.hpp"
 
 namespace quorvel {
 
-void writeSpeciesAndBonds(Run&) {}
+namespace {
+
+constexpr float kSpeciesFactor = 0.3f;
+constexpr float kSpeciesMinimum = 0.4f;
+constexpr float kStickRadius = 0.109f;
+constexpr int kColourClasses = 21;
+constexpr float kClassRadius = 0.15f;
+constexpr float kClassStep = 0.1f;
+// An element with a negative radius (the Q marker) bonds only with itself,
+// with these fixed values.
+constexpr float kMarkerBondMaximum = 15.0f;
+constexpr float kMarkerStickRadius = 0.03f;
+
+void writeElementSpecies(Run& run) {
+  const RunOptions& opt = run.opt;
+  for (int z = 1; z <= kElementCount; ++z) {
+    const ElementEntry& element = run.elements[z];
+    float radius;
+    if (element.radius > 0.0f) {
+      radius = std::max(kSpeciesFactor * element.radius, kSpeciesMinimum);
+      if (opt.dopm) {
+        radius = radius * kPicometrePerBohr;
+      } else if (opt.doangs) {
+        radius = radius * kAngstromPerBohr;
+      }
+    } else if (element.radius < 0.0f) {
+      radius = -element.radius;
+    } else {
+      continue;
+    }
+    run.scene.writeSpec(nuc(z), radius, element.colour[0], element.colour[1], element.colour[2]);
+  }
+}
+
+// Surface-point classes from blue (1) through white (11) to red (21).
+void writeClassSpecies(Run& run) {
+  for (int n = 1; n <= kColourClasses; ++n) {
+    float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
+    float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
+    float green = std::min(red, blue);
+    run.scene.writeClassSpec(n, kClassRadius, red, green, blue);
+  }
+}
+
+// Each element with a positive radius pairs with itself and every element of
+// smaller number with a positive radius; bonds reach up to the sum of the radii.
+void writeBondRules(Run& run) {
+  const RunOptions& opt = run.opt;
+  float stick = kStickRadius;
+  if (opt.dopm) stick = kStickRadius * kPicometrePerBohr;
+  for (int z = 1; z <= kElementCount; ++z) {
+    float rz = run.elements[z].radius;
+    if (rz < 0.0f) {
+      run.scene.writeBond(nuc(z), nuc(z), 0.0f, kMarkerBondMaximum, kMarkerStickRadius, 1.0f);
+      continue;
+    }
+    if (rz == 0.0f) continue;
+    for (int k = 1; k <= z; ++k) {
+      float rk = run.elements[k].radius;
+      if (!(rk > 0.0f)) continue;
+      float maximum = rk + rz;
+      if (opt.dopm) {
+        maximum = maximum * kPicometrePerBohr;
+      } else if (opt.doangs) {
+        maximum = maximum * kAngstromPerBohr;
+      }
+      run.scene.writeBond(nuc(z), nuc(k), 0.0f, maximum, stick, 1.0f);
+    }
+  }
+}
+
+}  // namespace
+
+void writeSpeciesAndBonds(Run& run) {
+  run.structure.rewind();
+  run.scene.writeEmpty();
+  writeElementSpecies(run);
+  run.scene.writeEmpty();
+  if (run.cosmoseen) {
+    writeClassSpecies(run);
+    run.scene.writeEmpty();
+  }
+  writeBondRules(run);
+  run.scene.writeClosing();
+  run.scene.close();
+}
 
 }  // namespace quorvel
