@@ -35,7 +35,7 @@ class RadiusOverrides : public ::testing::Test {
     fs::current_path(dir_);
     console_ = std::tmpfile();
     ASSERT_NE(console_, nullptr);
-    run_ = std::make_unique<Run>(console_);
+    run_ = std::make_unique<quorvel::Run>(console_);
   }
   void TearDown() override {
     run_.reset();
@@ -72,7 +72,7 @@ class RadiusOverrides : public ::testing::Test {
   fs::path dir_;
   fs::path previous_;
   std::FILE* console_ = nullptr;
-  std::unique_ptr<Run> run_;
+  std::unique_ptr<quorvel::Run> run_;
 };
 
 TEST_F(RadiusOverrides, NoFileNoOutput) {
