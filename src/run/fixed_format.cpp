@@ -19,6 +19,11 @@ using u128 = unsigned __int128;
 
 // Decimals beyond this would let m * 10^D leave 128 bits (m < 2^24).
 constexpr int kMaxDecimals = 30;
+// Up to this many decimals m * 10^D plus the rounding half stays in 64 bits.
+constexpr int kMaxDecimals64 = 11;
+constexpr std::uint64_t kPow10[kMaxDecimals64 + 1] = {
+    1ULL,       10ULL,       100ULL,       1000ULL,       10000ULL,       100000ULL,
+    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
 
 // Writes the decimal digits of `v` ending just before `end`; returns the
 // first digit's position. Zero gives no digits.
@@ -84,16 +89,22 @@ void appendFixed(std::string& out, float value, int width, int decimals) {
     digits = putDigits(end, static_cast<u128>(mantissa) << exponent);
     zeros = decimals;
   } else {
-    u128 scaled = mantissa;
-    for (int k = 0; k < decimals; ++k) scaled *= 10u;  // < 2^24 * 10^30 < 2^124
+    // Adding half of the divisor 2^shift rounds an exact half upwards, i.e.
+    // away from zero since the magnitude is rounded.
     const int shift = -exponent;
-    u128 rounded = 0;
-    if (shift < 127) {
-      // Adding half of the divisor rounds an exact half upwards, i.e. away
-      // from zero since the magnitude is rounded.
-      rounded = (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
-    }  // else |value| * 10^decimals < 2^-2: rounds to zero
-    digits = putDigits(end, rounded);
+    if (decimals <= kMaxDecimals64 && shift < 64) {
+      // The common case in 64 bits: m * 10^D < 2^24 * 10^11 < 2^61.
+      const std::uint64_t scaled = mantissa * kPow10[decimals];
+      digits = putDigits(end, (scaled + (std::uint64_t{1} << (shift - 1))) >> shift);
+    } else {
+      u128 scaled = mantissa;
+      for (int k = 0; k < decimals; ++k) scaled *= 10u;  // < 2^24 * 10^30 < 2^124
+      u128 rounded = 0;
+      if (shift < 127) {
+        rounded = (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
+      }  // else |value| * 10^decimals < 2^-2: rounds to zero
+      digits = putDigits(end, rounded);
+    }
   }
   const int digitCount = static_cast<int>(end - digits) + zeros;
   const int intDigits = digitCount > decimals ? digitCount - decimals : 0;
@@ -107,21 +118,22 @@ void appendFixed(std::string& out, float value, int width, int decimals) {
   const bool leadingZero = intDigits == 0 && length < width;
   if (leadingZero) ++length;
 
-  out.append(static_cast<std::size_t>(width - length), ' ');
-  if (negative) out.push_back('-');
-  if (leadingZero) out.push_back('0');
-  // Integer part, point, decimals: the digit string padded with zeros on the
-  // left up to decimals + 1 places (the padding only feeds the decimals).
+  // The text right of the padding, built whole and appended once: sign,
+  // "0", integer digits, point, decimals (zero-padded on the left when the
+  // rounded number has fewer digits than decimals).
+  std::array<char, 80> text;  // sign + zero + 39 digits + point + 30 decimals
+  char* t = text.data();
+  if (negative) *t++ = '-';
+  if (leadingZero) *t++ = '0';
   const int available = static_cast<int>(end - digits);
-  int position = 0;  // index into the conceptual string digits + zeros
-  auto digitAt = [&](int k) -> char {
-    // k counts from the left of the conceptual string of digitCount chars.
-    return k < available ? digits[k] : '0';
-  };
-  for (; position < intDigits; ++position) out.push_back(digitAt(position));
-  out.push_back('.');
-  for (int k = 0; k < decimals - digitCount; ++k) out.push_back('0');
-  for (; position < digitCount; ++position) out.push_back(digitAt(position));
+  auto digitAt = [&](int k) { return k < available ? digits[k] : '0'; };
+  int position = 0;
+  for (; position < intDigits; ++position) *t++ = digitAt(position);
+  *t++ = '.';
+  for (int k = digitCount; k < decimals; ++k) *t++ = '0';
+  for (; position < digitCount; ++position) *t++ = digitAt(position);
+  out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(text.data(), static_cast<std::size_t>(t - text.data()));
 }
 
 void appendInteger(std::string& out, std::int64_t value, int width) {

@@ -52,14 +52,20 @@ class Layout {
   // throws std::logic_error.
   explicit Layout(std::string_view spec);
 
-  // Appends the lines the values make, each ended by '\n'.
+  // Appends the lines the values make, each ended by '\n'. When the values
+  // run out, items that take none ("/" included) are still carried out up to
+  // the next item that would take one. A tab back into written text makes
+  // the next field overwrite from that column. A value of the wrong kind for
+  // its item throws std::logic_error.
   void write(std::string& out, std::span<const Value> values) const;
   void write(std::string& out, std::initializer_list<Value> values) const {
     write(out, std::span<const Value>(values.begin(), values.size()));
   }
 
   // Reads fields from `text` into the targets in order; columns past the end of
-  // `text` read as blanks. Stops after the last target.
+  // `text` read as blanks. Stops after the last target. A failed field leaves
+  // its target and the later ones unchanged. Layouts with "/" or iN items, or
+  // with fewer fields than targets, throw std::logic_error.
   LayoutReadResult read(std::string_view text, std::span<const ReadTarget> targets) const;
   LayoutReadResult read(std::string_view text, std::initializer_list<ReadTarget> targets) const {
     return read(text, std::span<const ReadTarget>(targets.begin(), targets.size()));
@@ -91,9 +97,12 @@ class Layout {
   std::size_t restart_ = 0;
 };
 
-// Appends `value` as the Fortran-style edit fW.D: rounded half away from zero
-// on the exact float value, "0" before the point only when it fits, a minus
-// sign kept on negative values that round to zero, W asterisks when too wide.
+// Appends `value` as the edit fW.D: rounded half away from zero on the exact
+// float value, "0" before the point only when it fits, a minus sign kept on
+// negative values that round to zero, W asterisks when too wide. A NaN or an
+// infinity is written as "NaN", "Inf" or "-Inf" right-aligned (asterisks when
+// the field is narrower). Width below 1 or decimals outside 0..30 throw
+// std::logic_error.
 void appendFixed(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
@@ -104,7 +113,10 @@ void appendFixedBlock(std::string& out, const float* values, std::size_t n, int 
                       int decimals);
 
 // Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D
-// or a bare sign). A blank field is 0. Returns false on any other character.
+// or a bare sign), rounded correctly to the nearest float. A blank field is 0.
+// Returns false (leaving `value` alone) on any other character, on "NaN" or
+// "Inf", on a lone sign or point, and on a value beyond the float range; a
+// value too small for a float reads as zero.
 bool readFixedField(std::string_view field, int decimals, float& value);
 
 // Free write: a leading blank, each value behind one blank (a text directly
@@ -136,8 +148,11 @@ class LineSupplier {
   virtual bool nextLine(std::string_view& line) = 0;
 };
 
-// Free read from a text: values separated by blanks or a comma, "/" ends the
-// read, empty values between commas leave their target unchanged, r*v repeats.
+// Free read from a text: values separated by blanks (tabs count as blanks)
+// or a comma, "/" ends the read, empty values between commas leave their
+// target unchanged, r*v repeats ("r*" alone is r empty values). Failed for a
+// value of the wrong kind, an integer beyond 32 bits, a real beyond the float
+// range, and "NaN" or "Inf" texts; the targets before it keep what was read.
 FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets);
 inline FreeOutcome readFree(std::string_view text, std::initializer_list<FreeTarget> targets) {
   return readFree(text, std::span<const FreeTarget>(targets.begin(), targets.size()));
