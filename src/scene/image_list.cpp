@@ -1,0 +1,17 @@
+#include "scene/image_list.hpp"
+
+#include "run/stops.hpp"
+
+namespace quorvel {
+
+void appendImage(Run& run, const Vec3& position, std::int32_t source, const char* stoptext) {
+  run.imgpos.insert(run.imgpos.end(), position.begin(), position.end());
+  ++run.nimg;
+  if (run.nimg > kMaxImages) {
+    run.out.put("too many bonds across cell, increase norig\n");
+    throw FatalStop{stoptext};
+  }
+  run.imgsrc.push_back(source);
+}
+
+}  // namespace quorvel
