@@ -1,9 +1,54 @@
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "run/layout.hpp"
 #include "run/phases.hpp"
 
 namespace quorvel {
 
-void setUpMovie(Run&) {}
-void removeEmptyMovie(Run&) {}
-void printLatticeReport(Run&) {}
+namespace {
+
+constexpr const char* kMovieName = "l0.mv";
+
+bool startsWith(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
+
+}  // namespace
+
+void setUpMovie(Run& run) {
+  // An old movie must not survive a run that writes none.
+  std::remove(kMovieName);
+
+  // Find the first sign of optimisation steps or vibration modes; that line
+  // is consumed. The end of the file here ends the run without a movie.
+  run.mvcontent = true;
+  for (;;) {
+    run.nextStructureLine();
+    const std::string& line = run.linebuf;
+    if (startsWith(line, "df") || startsWith(line, "cell")) break;
+    if (startsWith(line, "Harmonic")) {
+      run.vibmode = true;
+      run.out.put("vibration steps detected\n");
+      break;
+    }
+  }
+
+  run.movie.create(kMovieName);
+  run.movieCreated = true;
+  run.mvcontent = false;
+
+  // Current geometry: the atoms where the scene put them, then the images.
+  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
+  const std::size_t imageValues = 3 * static_cast<std::size_t>(run.nimg);
+  run.coor.assign(atomValues + imageValues, 0.0f);
+  std::copy_n(run.coor0.begin(), atomValues, run.coor.begin());
+  std::copy_n(run.imgpos.begin(), imageValues, run.coor.begin() + static_cast<std::ptrdiff_t>(atomValues));
+}
+
+void removeEmptyMovie(Run& run) {
+  if (!run.movieCreated || run.mvcontent) return;
+  run.movie.discard();
+  std::remove(kMovieName);
+}
 
 }  // namespace quorvel

@@ -1,7 +1,246 @@
+// The reading loop of the movie phase: optimisation steps become frames,
+// lattice steps renew the cell, and the vibration tables are handed over to
+// the mode animation.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "movie/coordinate_line.hpp"
+#include "movie/movie_records.hpp"
+#include "movie/vibration.hpp"
+#include "run/layout.hpp"
 #include "run/phases.hpp"
 
 namespace quorvel {
 
-void runMovieLoop(Run&) {}
+namespace {
+
+constexpr std::size_t kLabelWidth = 78;
+// Columns 20 to 78 of the latest step-end line label every frame.
+constexpr std::size_t kLabelFirst = 19;
+constexpr std::size_t kLabelLength = 59;
+// The current geometry holds at least this many values, or one whole frame of
+// atoms and images when that is more; repeated step-end lines never push it
+// further.
+constexpr std::size_t kGeometryValues = 90000;
+
+bool startsWith(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
+
+bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
+bool isEmptyStepLine(const std::string& line) {
+  return startsWith(line, "df") && line.find_first_not_of(' ', 2) >= 15;
+}
+bool isLatticeStepEnd(const std::string& line) {
+  return startsWith(line, "cell") || line.compare(6, 8, "all done") == 0;
+}
+
+struct StepLoop {
+  explicit StepLoop(Run& r)
+      : run(r),
+        geometryCap(std::max(kGeometryValues, 3 * (static_cast<std::size_t>(r.nat) + static_cast<std::size_t>(r.nimg)))) {}
+
+  Run& run;
+  std::int32_t istep = 0;
+  std::int32_t latstep = 0;
+  std::int32_t framegate = 0;
+  bool latfinal = false;
+  std::string steplabel = std::string(kLabelWidth, ' ');
+  std::size_t ncur = 0;
+  // A free read that ends early at "/" leaves the values of the line before.
+  float xyz[3] = {0.0f, 0.0f, 0.0f};
+  std::size_t geometryCap;
+  bool warnedExtraAtoms = false;
+  bool warnedLongFrame = false;
+
+  [[noreturn]] void readAll();
+  void handleLine();
+  void latticeStepEnd();
+  void takeCoordinateLine();
+  void writeFrame();
+  void appendImages();
+  void readNewCell();
+  void recomputeCorners();
+};
+
+void StepLoop::readAll() {
+  for (;;) {
+    run.nextStructureLine();
+    handleLine();
+  }
+}
+
+void StepLoop::handleLine() {
+  const std::string& line = run.linebuf;
+  if (startsWith(line, "Harmonic")) {
+    run.vibmode = true;
+    run.out.put("vibration steps detected\n");
+  }
+  if (run.vibmode) {
+    if (startsWith(line, "  Freq")) animateVibrations(run);
+    return;
+  }
+  const bool stepEnd = startsWith(line, "df  bin");
+  if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
+  if (isLatticeStepEnd(line)) latticeStepEnd();
+  if (run.opt.allsteps) framegate = 0;
+
+  if (isStepHeader(line)) {
+    ncur = 0;
+    ++istep;
+    return;
+  }
+  if (isEmptyStepLine(line)) return;
+  if (stepEnd || latfinal) {
+    if (framegate == 0) writeFrame();
+    if (latfinal) ++framegate;
+    latfinal = false;
+    return;
+  }
+  if (startsWith(line, "df")) {
+    takeCoordinateLine();
+    return;
+  }
+  if (startsWith(line, "St_o")) {
+    framegate = -2;
+    return;
+  }
+  if (startsWith(line, "cell")) readNewCell();
+}
+
+void StepLoop::latticeStepEnd() {
+  run.out.put("ck_ca ");
+  run.out.put(run.linebuf);
+  run.out.put('\n');
+  if (!run.opt.latopt) return;
+  ++framegate;
+  if (framegate == 0) latfinal = true;
+  if (latfinal) {
+    run.latreport = true;
+    abc(run.abcfinal, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
+    static const Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
+    const auto& p = run.abcfinal;
+    kAbcFinal.write(run.out.buffer(), {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
+    run.out.maybeFlush();
+  }
+}
+
+void StepLoop::takeCoordinateLine() {
+  run.mvcontent = true;
+  const std::size_t k = ncur;
+  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
+  if (k + 3 > atomValues) {
+    // More coordinate lines than atoms: there is no atom to move.
+    if (!warnedExtraAtoms) {
+      run.out.put("Warning: coordinate lines beyond the atoms of the structure are ignored\n");
+      warnedExtraAtoms = true;
+    }
+    return;
+  }
+  if (!readCoordinateTriple(std::string_view(run.linebuf).substr(7, 35), xyz[0], xyz[1], xyz[2])) {
+    run.unreadableNumber(8, 42);
+  }
+  float* current = run.coor.data() + k;
+  const float* reference = run.coor0.data() + k;
+  if (run.xtal.ndim > 0) {
+    // Place the atom on the periodic image of its new position that lies next
+    // to its reference position.
+    Vec3 d{xyz[0] - reference[0], xyz[1] - reference[1], xyz[2] - reference[2]};
+    redresb(run.xtal, d);
+    for (std::size_t c = 0; c < 3; ++c) current[c] = reference[c] + d[c];
+  } else {
+    for (std::size_t c = 0; c < 3; ++c) current[c] = xyz[c];
+  }
+  ncur += 3;
+}
+
+void StepLoop::writeFrame() {
+  const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
+  static const Layout kFrameNo("(a,4i4,a)");
+  kFrameNo.write(run.out.buffer(), {"frame no=", istep, latstep, framegate, run.nimg, label});
+  run.out.maybeFlush();
+
+  std::string& movie = run.movie.buffer();
+  writeFrameHeader(movie, istep, latstep, label);
+  appendImages();
+  writeCoordinateBlock(movie, std::span<const float>(run.coor.data(), ncur));
+  if (run.xtal.ndim > 0 && !run.opt.dolines) writeCornerBlock(movie, run.cellcorner);
+  run.movie.maybeFlush();
+}
+
+// Each image follows its source atom: it is shifted by the atom's folded
+// displacement from the atom's reference position.
+void StepLoop::appendImages() {
+  const std::size_t nimg = static_cast<std::size_t>(run.nimg);
+  if (nimg == 0) return;
+  const std::size_t needed = ncur + 3 * nimg;
+  if (needed > geometryCap) {
+    if (!warnedLongFrame) {
+      run.out.put("Warning: repeated step-end lines without a step header; "
+                  "image atoms are not appended again to over-long frames\n");
+      warnedLongFrame = true;
+    }
+    return;
+  }
+  if (run.coor.size() < needed) run.coor.resize(needed);
+  for (std::size_t i = 0; i < nimg; ++i) {
+    const std::size_t source = 3 * static_cast<std::size_t>(run.imgsrc[i]);
+    Vec3 d{run.coor[source] - run.coor0[source], run.coor[source + 1] - run.coor0[source + 1],
+           run.coor[source + 2] - run.coor0[source + 2]};
+    redresb(run.xtal, d);
+    for (std::size_t c = 0; c < 3; ++c) run.coor[ncur + c] = run.imgpos[3 * i + c] + d[c];
+    ncur += 3;
+  }
+}
+
+void StepLoop::readNewCell() {
+  run.mvcontent = true;
+  if (run.opt.allstrain) framegate = -1;
+  istep = 0;
+
+  static const Layout kCellLine("(10x,3f20.14)");
+  Cell& cell = run.xtal.cellvec;
+  for (Vec3& vector : cell) {
+    if (!run.nextStructureLineOrEnd()) run.readErrorStop();
+    const LayoutReadResult result = kCellLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
+    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
+  }
+  if (framegate <= 0) {
+    ++latstep;
+    static const Layout kCell("(a,i3,3(2x,3f8.3))");
+    kCell.write(run.out.buffer(), {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
+                                   cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
+    run.out.maybeFlush();
+  }
+  recip(cell, run.xtal.recvec, run.cellVolume);
+  // A slab keeps the header's third vector: its box height is not a cell edge.
+  if (!run.opt.slab) run.cornerThird = cell[2];
+  recomputeCorners();
+}
+
+// Corners in scene order: each sign pair gives a corner and then the opposite one.
+void StepLoop::recomputeCorners() {
+  static constexpr float kSigns[4][2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
+  const Vec3& a1 = run.xtal.cellvec[0];
+  const Vec3& a2 = run.xtal.cellvec[1];
+  const Vec3& c = run.cornerThird;
+  for (std::size_t n = 0; n < 4; ++n) {
+    const float s1 = kSigns[n][0];
+    const float s2 = kSigns[n][1];
+    const float s3 = -(s1 * s2);
+    Vec3& corner = run.cellcorner[2 * n];
+    Vec3& opposite = run.cellcorner[2 * n + 1];
+    for (std::size_t k = 0; k < 3; ++k) {
+      corner[k] = 0.5f * ((s1 * a1[k] + s2 * a2[k]) + s3 * c[k]);
+      opposite[k] = -corner[k];
+    }
+  }
+}
+
+}  // namespace
+
+void runMovieLoop(Run& run) {
+  StepLoop loop(run);
+  loop.readAll();
+}
 
 }  // namespace quorvel

@@ -1,0 +1,180 @@
+#include "movie/vibration.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "movie/movie_records.hpp"
+#include "run/layout.hpp"
+#include "run/stops.hpp"
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::int32_t kBlockModes = 9;
+
+// One block of up to nine modes read side by side from the mode table.
+class ModeAnimation {
+ public:
+  explicit ModeAnimation(Run& run) : run_(run) {}
+  [[noreturn]] void animate();
+
+ private:
+  void computeAmplitudes();
+  void readTableLine();
+  void readModeVectorLine();
+  void readBlock(std::int32_t mode0, std::int32_t nblk);
+  void writeFrames(std::int32_t mode0, std::int32_t nblk);
+  [[noreturn]] void stop(std::string_view message);
+
+  Run& run_;
+  std::vector<float> ampl_;
+  float freq_[kBlockModes] = {};
+  // Mode vectors of the current block: mode m, atom a, component k at
+  // m * 3 nat + 3 a + k.
+  std::vector<float> vib_;
+  std::vector<float> frame_;
+  // Last count reached by the frame loop; the two "Error:" messages print it.
+  std::int32_t counter_ = 0;
+};
+
+void ModeAnimation::animate() {
+  const std::int32_t nat = run_.nat;
+  static const Layout kEntry("(a,3i5)");
+  kEntry.write(run_.out.buffer(), {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
+  computeAmplitudes();
+
+  const std::int32_t modes = 3 * nat;
+  if (modes == 0) throw StructureEnd{};
+  vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
+  frame_.assign(3 * (static_cast<std::size_t>(nat) + static_cast<std::size_t>(run_.nimg)), 0.0f);
+  for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
+    const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
+    readBlock(mode0, nblk);
+    writeFrames(mode0, nblk);
+  }
+  // "End, last line " then shows the second line after the last block.
+  throw StructureEnd{};
+}
+
+// nanim samples of one sine period, starting at 0; the closing sample that
+// would repeat the first is left out.
+void ModeAnimation::computeAmplitudes() {
+  const std::int32_t nanim = run_.opt.nanim;
+  ampl_.assign(nanim > 0 ? static_cast<std::size_t>(nanim) : 0, 0.0f);
+  if (nanim > 0) {
+    const float q = 6.28318f / static_cast<float>(nanim);
+    for (std::int32_t s = 1; s <= nanim; ++s) {
+      ampl_[static_cast<std::size_t>(s - 1)] = std::sin(static_cast<float>(s - 1) * q) * run_.opt.vibampli;
+    }
+  }
+  std::vector<Value> values;
+  values.reserve(ampl_.size() + 1);
+  values.emplace_back("anim");
+  for (float a : ampl_) values.emplace_back(a);
+  static const Layout kAnim("(a,(t7,10f7.3))");
+  kAnim.write(run_.out.buffer(), values);
+  run_.out.maybeFlush();
+  // Before any frame the count stands where the amplitude loop left it.
+  counter_ = nanim >= 1 ? nanim + 1 : 1;
+}
+
+void ModeAnimation::stop(std::string_view message) {
+  writeFree(run_.out.buffer(), {message, counter_});
+  throw FatalStop{};
+}
+
+// A frequency line, the line after it, or one of the two lines that close a block.
+void ModeAnimation::readTableLine() {
+  switch (run_.structure.readLine(run_.linebuf)) {
+    case LineOutcome::Read:
+      return;
+    case LineOutcome::End:
+      stop("Error: eof parsing vibration modes");
+    case LineOutcome::Failed:
+      stop("Error: parsing vibration modes");
+  }
+}
+
+void ModeAnimation::readModeVectorLine() {
+  const LineOutcome outcome = run_.structure.readLine(run_.linebuf);
+  if (outcome == LineOutcome::Read) return;
+  const std::string where = "quorvel: " + run_.structure.name() + ", after line " +
+                            std::to_string(run_.structure.lineNumber()) + ": ";
+  if (outcome == LineOutcome::End) {
+    throw RunFailure{where + "the file ends inside the mode vectors of a vibration-mode table"};
+  }
+  throw RunFailure{where + "cannot read the next line of the mode vectors of a vibration-mode table"};
+}
+
+void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
+  const std::size_t count = static_cast<std::size_t>(nblk);
+  readTableLine();
+  static const Layout kFrequencies("(4x,9(6x,f7.1))");
+  std::vector<ReadTarget> targets;
+  targets.reserve(count + 1);
+  for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&freq_[m]);
+  LayoutReadResult result = kFrequencies.read(run_.linebuf, targets);
+  if (!result.ok) run_.unreadableNumber(result.firstColumn, result.lastColumn);
+  static const Layout kEcho("(i3,a)");
+  kEcho.write(run_.out.buffer(), {mode0, run_.linebuf});
+  run_.out.maybeFlush();
+  readTableLine();
+
+  // Mode-vector lines: three per atom (x, y, z), the block's modes side by side.
+  static const Layout kModeVector("(1x,a2,2x,9f13.3)");
+  std::string symbol;
+  float row[kBlockModes] = {};
+  targets.clear();
+  targets.emplace_back(&symbol);
+  for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&row[m]);
+  const std::size_t values = 3 * static_cast<std::size_t>(run_.nat);
+  for (std::size_t v = 0; v < values; ++v) {
+    readModeVectorLine();
+    result = kModeVector.read(run_.linebuf, targets);
+    if (!result.ok) {
+      static const Layout kError97("(a,i5/a)");
+      kError97.write(run_.out.buffer(), {"Error: 97", nblk, run_.linebuf});
+      stop("Error: eof parsing vibration modes");
+    }
+    for (std::size_t m = 0; m < count; ++m) vib_[m * values + v] = row[m];
+  }
+  readTableLine();
+  readTableLine();
+}
+
+void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
+  const std::size_t nat = static_cast<std::size_t>(run_.nat);
+  const std::size_t points = nat + static_cast<std::size_t>(run_.nimg);
+  const bool corners = run_.xtal.ndim > 0 && !run_.opt.dolines;
+  for (std::int32_t m = 0; m < nblk; ++m) {
+    run_.mvcontent = true;
+    const float* mode = vib_.data() + static_cast<std::size_t>(m) * 3 * nat;
+    for (float amplitude : ampl_) {
+      // Atoms move along their mode vector; images along their source atom's.
+      counter_ = 0;
+      for (std::size_t i = 0; i < points; ++i) {
+        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.imgsrc[i - nat]);
+        for (std::size_t k = 0; k < 3; ++k) {
+          frame_[3 * i + k] = mode[3 * j + k] * amplitude + run_.coor[3 * i + k];
+        }
+      }
+      counter_ = static_cast<std::int32_t>(3 * points);
+      std::string& movie = run_.movie.buffer();
+      writeModeFrameHeader(movie, mode0 + m, freq_[m], amplitude);
+      writeCoordinateBlock(movie, frame_);
+      if (corners) writeCornerBlock(movie, run_.cellcorner);
+      run_.movie.maybeFlush();
+    }
+  }
+}
+
+}  // namespace
+
+void animateVibrations(Run& run) {
+  ModeAnimation animation(run);
+  animation.animate();
+}
+
+}  // namespace quorvel

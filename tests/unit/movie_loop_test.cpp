@@ -1,0 +1,143 @@
+// The movie phase run in-process on a prepared run record: limits of the
+// current geometry that no well-formed structure file reaches.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "run/phases.hpp"
+#include "run/run.hpp"
+#include "run/stops.hpp"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class MovieLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorvel-movie-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+    console_ = std::tmpfile();
+    ASSERT_NE(console_, nullptr);
+    run_ = std::make_unique<quorvel::Run>(console_);
+  }
+  void TearDown() override {
+    run_.reset();
+    std::fclose(console_);
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  // Runs the movie phase over `structure` to the end of the file.
+  void runMovie(const std::string& structure) {
+    std::ofstream(dir_ / "INCOOR", std::ios::binary) << structure;
+    run_->structure.open("INCOOR");
+    try {
+      setUpMovie(*run_);
+      runMovieLoop(*run_);
+    } catch (const StructureEnd&) {
+    }
+    run_->movie.close();
+    run_->out.flush();
+  }
+
+  std::string console() {
+    std::rewind(console_);
+    std::string text;
+    char chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, got);
+    return text;
+  }
+
+  fs::path dir_;
+  fs::path previous_;
+  std::FILE* console_ = nullptr;
+  std::unique_ptr<quorvel::Run> run_;
+};
+
+// Step-end lines without step headers append the images again each time; the
+// frame stops growing at the store's size with one warning.
+TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
+  quorvel::Run& run = *run_;
+  run.xtal.ndim = 3;
+  run.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+  recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
+  run.opt.dolines = true;
+  run.nat = 1;
+  run.coor0 = {1.0f, 2.0f, 3.0f};
+  run.nimg = 1000;
+  run.imgsrc.assign(1000, 0);
+  run.imgpos.assign(3000, 4.0f);
+
+  std::string structure = "df            x\ndf    1  1.5 2.0 3.0\n";
+  for (int i = 0; i < 32; ++i) structure += "df  bin\n";
+  runMovie(structure);
+
+  // Frame k holds 3 + 3000 k values while that stays within 90000 values.
+  std::istringstream movie(readFile(dir_ / "l0.mv"));
+  std::string line;
+  std::vector<std::size_t> frameValues;
+  while (std::getline(movie, line)) {
+    if (line.rfind("frame", 0) == 0) {
+      frameValues.push_back(0);
+    } else {
+      ASSERT_FALSE(frameValues.empty());
+      frameValues.back() += line.size() / 8;
+    }
+  }
+  ASSERT_EQ(frameValues.size(), 32u);
+  EXPECT_EQ(frameValues[0], 3003u);
+  EXPECT_EQ(frameValues[28], 87003u);
+  EXPECT_EQ(frameValues[29], 87003u);
+  EXPECT_EQ(frameValues[31], 87003u);
+  EXPECT_LE(run.coor.size(), 90000u);
+
+  const std::string report = console();
+  std::size_t warnings = 0;
+  for (std::size_t at = report.find("Warning:"); at != std::string::npos; at = report.find("Warning:", at + 1)) {
+    ++warnings;
+  }
+  EXPECT_EQ(warnings, 1u);
+}
+
+// The limit never cuts the first frame of a structure larger than 90000 values.
+TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
+  quorvel::Run& run = *run_;
+  run.nat = 40000;
+  run.coor0.assign(120000, 0.5f);
+  run.nimg = 2;
+  run.imgsrc = {0, 39999};
+  run.imgpos.assign(6, 1.0f);
+  std::string structure = "df            x\n";
+  for (int i = 0; i < 40000; ++i) structure += "df    1  0.5 0.5 0.5\n";
+  structure += "df  bin\ndf  bin\n";
+  runMovie(structure);
+  const std::string movie = readFile(dir_ / "l0.mv");
+  // 40002 points make 120006 values: 8000 full lines and one of six values.
+  const std::size_t firstFrame = 1 + 8001;
+  std::size_t lines = static_cast<std::size_t>(std::count(movie.begin(), movie.end(), '\n'));
+  EXPECT_EQ(lines, 2 * firstFrame);
+  EXPECT_NE(console().find("Warning: repeated step-end lines"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel
