@@ -1,6 +1,8 @@
 // The "ATOMR" phase: per-element radius and colour overrides, one line each:
 // the symbol in columns 1-2, then the radius in bohr and optionally red,
 // green and blue as free-format numbers.
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>

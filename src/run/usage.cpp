@@ -2,6 +2,73 @@
 
 namespace quorvel {
 
+namespace {
+
+// The one copy of the usage text; quorvel.1 says the same at more length.
+// Keep every line within 79 columns so it reads well in any terminal.
+constexpr const char* kHelp = R"(usage: quorvel [structure-file [f|b]]
+       quorvel -h | --help | --version
+
+Turns the text output of an atomistic electronic-structure calculation into
+input for a ball-and-stick molecular viewer. Reads the structure file and, if
+present, ATOMR from the current directory; writes the scene file l0.bs, the
+movie file l0.mv when the structure file holds optimisation steps or
+vibration modes, and a running report on standard output.
+
+Arguments:
+  structure-file  the file to convert (default INCOOR); a path is allowed
+  f | b           drawing mode, only its first character counts; with a cell,
+                  "f" turns a requested $allbonds into $allface and "b" turns
+                  a requested $allface into $allbonds
+
+Structure file: a header with keyword lines, then "$coordinates" and one
+atom per line: element symbol in columns 1-2, x, y, z in bohr in columns
+11-30, 31-50, 51-70. The next line beginning with "$" (e.g. "$end") ends
+the atoms. Solvation-surface data, optimisation steps and vibration modes
+later in the file are found on their own.
+
+Keywords (header lines before "$coordinates", matched at the start of the
+line, letter case counting; later lines override earlier ones):
+  $cell vector    the next three lines hold the cell vectors in bohr, in the
+                  columns of an atom line; the structure is then periodic
+  $allbonds       add image atoms for bonds that cross a cell face
+  $allface        repeat atoms on faces, edges and corners of the cell
+  $onlycell       cancel an earlier $allbonds
+  $slab           treat the structure as a slab: cut the cell box to the atom
+                  layer and, without $allface, draw all bonds (a vacuum gap
+                  of 15 bohr or more is found without it); only blanks may
+                  follow the keyword
+  $allstrain      let every new cell in the file start a lattice step
+  $allsteps       write a movie frame for every optimisation step
+  $dolines        draw the cell box as lines instead of corner balls and sticks
+  $doangs         write the atoms read, element radii and bond lengths in
+                  angstrom (images, cell box, surface and movie stay in bohr)
+  $dopm           the same in picometre (wins over $doangs)
+  $unwrap         fold every atom into the cell with third fractional
+                  coordinate from -0.01 to 0.99, so a layer that straddles
+                  the cell boundary stays in one piece
+  $vibampli A N   vibration amplitude factor A (default 1.0) and N movie
+                  frames per mode, one sine period (default 3, at most 50)
+  $cosmox V       show only solvation-surface points with x > V bohr
+  $cosmoX V       ... with x < V; $cosmoy, $cosmoY, $cosmoz and $cosmoZ do
+                  the same for y and z (V in column 10 or later)
+  lat_opt         (also " lat_opt") handle lattice-optimisation steps and
+                  report the change of the cell parameters at the end
+
+ATOMR (optional): one element per line, symbol in columns 1-2, then the
+radius in bohr and optionally the colour as red, green, blue from 0 to 1,
+e.g. "Fe 2.2 0.64 0.60 0.92". Two atoms are bonded up to the sum of their
+radii. The element lines in the report have this format.
+
+Exit status:
+  0  every planned end, including the stops that print "Error..." or write
+     "STOP ..." on standard error
+  2  a file cannot be opened or written, or a number cannot be read where
+     the file must hold one; a diagnostic goes to standard error
+)";
+
+}  // namespace
+
 bool isInformationRequest(std::string_view arg) {
   return arg == "-h" || arg == "--help" || arg == "--version";
 }
@@ -11,7 +78,7 @@ void printInformation(std::string_view arg, std::FILE* out) {
     std::fputs("quorvel " QUORVEL_VERSION "\n", out);
     return;
   }
-  std::fputs("usage: quorvel [structure-file [f|b]]\n", out);
+  std::fputs(kHelp, out);
 }
 
 }  // namespace quorvel

@@ -9,7 +9,8 @@ A case is a folder:
   out/status  expected exit status (absent: 0)
   out/l0.bs, out/l0.mv
               expected output files; when absent the file must not exist
-              after the run
+              after the run (a symbolic link, e.g. to /dev/full, is shown
+              as "symlink to <target>")
 
 With QUORVEL_UPDATE=1 the observed results are written into out/ instead of
 being compared (check them by hand before committing).
@@ -52,7 +53,9 @@ def main() -> int:
         if os.path.isdir(in_dir):
             for name in os.listdir(in_dir):
                 src = os.path.join(in_dir, name)
-                if os.path.isdir(src):
+                if os.path.islink(src):
+                    os.symlink(os.readlink(src), os.path.join(work, name))
+                elif os.path.isdir(src):
                     shutil.copytree(src, os.path.join(work, name))
                 else:
                     shutil.copy(src, os.path.join(work, name))
@@ -62,7 +65,11 @@ def main() -> int:
                     "status": f"{proc.returncode}\n".encode()}
         for name in OUTPUT_FILES:
             path = os.path.join(work, name)
-            observed[name] = open(path, "rb").read() if os.path.isfile(path) else None
+            if os.path.islink(path):
+                # An output redirected to a device: only where it points matters.
+                observed[name] = b"symlink to " + os.readlink(path).encode() + b"\n"
+            else:
+                observed[name] = open(path, "rb").read() if os.path.isfile(path) else None
 
     if update:
         os.makedirs(out_dir, exist_ok=True)

@@ -119,7 +119,10 @@ TEST(UseElement, DefaultRadiusRule) {
     int z;
     float radius;
   } cases[] = {{1, 0.7981228f},  {6, 1.7569861f}, {8, 2.0166805f}, {13, 2.5528417f},
-               {14, 2.57f},      {26, 2.63f},     {103, 3.015f}};
+               {14, 2.57f},      {26, 2.63f},
+               // 103 * 0.005 + 2.5 in float lands one step below 3.015f;
+               // it still prints as 3.0150.
+               {103, 3.01499987f}};
   for (const auto& c : cases) {
     ElementTable table;
     Sink console;
@@ -161,9 +164,9 @@ TEST(UseElement, FirstUseLineOncePerElement) {
   useElement(table, 26, makeSymbol("Fe"), console);
   useElement(table, 1, makeSymbol("H "), console);
   EXPECT_EQ(console.buffer(),
-            "H   0.7981  0.970  0.970  0.970    1\n"
-            "Q  -0.2000  0.000  1.000  0.000  108\n"
-            "Fe  2.6300  0.642  0.600  0.917   26\n");
+            "H   0.7981    0.970  0.970  0.970    1\n"
+            "Q  -0.2000    0.000  1.000  0.000  108\n"
+            "Fe  2.6300    0.642  0.600  0.917   26\n");
   EXPECT_TRUE(table[1].reported);
   EXPECT_TRUE(table[26].reported);
   EXPECT_FALSE(table[8].reported);

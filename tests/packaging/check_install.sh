@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed binary
+# on the bundled water molecule in a fresh folder: it must end with status
+# 0, write nothing to standard error, report no "Error" line and leave l0.bs.
+# Usage: check_install.sh <cmake> <build dir> <source dir>
+set -euo pipefail
+cmake=$1 build=$2 source=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+"$cmake" --install "$build" --prefix "$tmp/prefix" >/dev/null
+for installed in bin/quorvel share/man/man1/quorvel.1; do
+  [[ -f "$tmp/prefix/$installed" ]] || { echo "not installed: $installed"; exit 1; }
+done
+
+mkdir "$tmp/run"
+cd "$tmp/run"
+status=0
+"$tmp/prefix/bin/quorvel" "$source/examples/water/INCOOR" >stdout 2>stderr || status=$?
+fail() { echo "$1"; echo "--- stdout"; cat stdout; echo "--- stderr"; cat stderr; exit 1; }
+[[ $status -eq 0 ]] || fail "installed quorvel exited with status $status"
+[[ ! -s stderr ]] || fail "installed quorvel wrote to standard error"
+! grep -q '^Error' stdout || fail "installed quorvel stopped with an error"
+[[ -f l0.bs ]] || fail "installed quorvel wrote no l0.bs"
+
+version=$("$tmp/prefix/bin/quorvel" --version)
+[[ $version == "quorvel "[0-9]* ]] || fail "unexpected version line: $version"
+echo "installed quorvel converts examples/water ($version)"

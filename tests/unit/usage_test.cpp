@@ -1,0 +1,98 @@
+#include "run/usage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace quorvel {
+namespace {
+
+std::string informationFor(std::string_view arg) {
+  std::FILE* file = std::tmpfile();
+  EXPECT_NE(file, nullptr);
+  printInformation(arg, file);
+  std::rewind(file);
+  std::string text;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+  std::fclose(file);
+  return text;
+}
+
+std::string manPage() {
+  std::ifstream in(QUORVEL_SOURCE_DIR "/quorvel.1");
+  EXPECT_TRUE(in) << "cannot read quorvel.1";
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every "$" keyword the help text lists, plus the lattice-optimisation marker.
+std::set<std::string> keywordsIn(const std::string& text) {
+  static const std::regex kKeyword(R"((\$cell vector|\$[A-Za-z]+|lat_opt))");
+  std::set<std::string> found;
+  for (std::sregex_iterator it(text.begin(), text.end(), kKeyword), end; it != end; ++it) {
+    found.insert(it->str());
+  }
+  return found;
+}
+
+TEST(Usage, OnlyTheThreeExactWordsAreInformationRequests) {
+  for (const char* arg : {"-h", "--help", "--version"}) EXPECT_TRUE(isInformationRequest(arg)) << arg;
+  for (const char* arg : {"", "-", "--", "-help", "--HELP", "-H", "--help ", " -h", "-v", "--versions",
+                          "INCOOR", "f"}) {
+    EXPECT_FALSE(isInformationRequest(arg)) << '"' << arg << '"';
+  }
+}
+
+TEST(Usage, VersionIsOneLineWithTheProjectVersion) {
+  const std::string version = informationFor("--version");
+  EXPECT_EQ(version, "quorvel " QUORVEL_VERSION "\n");
+  EXPECT_TRUE(std::regex_match(version, std::regex(R"(quorvel \d+\.\d+\.\d+\n)"))) << version;
+}
+
+TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
+  for (const char* arg : {"-h", "--help"}) {
+    const std::string help = informationFor(arg);
+    for (const char* needed : {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs",
+                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status:", "  0  ", "  2  "}) {
+      EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
+    }
+    const std::set<std::string> expected = {
+        "$cell vector", "$allbonds", "$allface", "$onlycell", "$slab",   "$allstrain", "$allsteps",
+        "$dolines",     "$doangs",   "$dopm",    "$unwrap",   "$vibampli", "$cosmox",  "$cosmoX",
+        "$cosmoy",      "$cosmoY",   "$cosmoz",  "$cosmoZ",   "lat_opt", "$coordinates", "$end"};
+    EXPECT_EQ(keywordsIn(help), expected);
+  }
+}
+
+TEST(Usage, HelpFitsAnEightyColumnTerminal) {
+  std::istringstream lines(informationFor("--help"));
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    EXPECT_LE(line.size(), 79u) << "help line " << number << ": " << line;
+  }
+}
+
+TEST(Usage, ManPageMirrorsHelpAndVersion) {
+  const std::string man = manPage();
+  for (const std::string& keyword : keywordsIn(informationFor("--help"))) {
+    EXPECT_NE(man.find(keyword), std::string::npos) << "quorvel.1 lacks " << keyword;
+  }
+  EXPECT_EQ(keywordsIn(man), keywordsIn(informationFor("--help")));
+  EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos)
+      << "the .TH line of quorvel.1 must name version " QUORVEL_VERSION;
+  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES",
+                              ".SH EXIT STATUS", ".SH EXAMPLES"}) {
+    EXPECT_NE(man.find(section), std::string::npos) << "quorvel.1 lacks " << section;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
