@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "input/header_keywords.hpp"
+#include "run/phases.hpp"
+#include "run/stops.hpp"
+#include "temp_run.hpp"
+
+namespace quorvel {
+namespace {
+
+using testing_support::TempRun;
+
+TEST(HeaderKeywordMatch, ColumnRules) {
+  struct Case {
+    const char* line;
+    HeaderKeyword expected;
+  };
+  const Case cases[] = {
+      {"$cell vector", HeaderKeyword::CellVector},
+      {"$cell vectors follow", HeaderKeyword::CellVector},
+      {"$cell", HeaderKeyword::None},
+      {"$allbondsX", HeaderKeyword::Allbonds},  // anything may follow most keywords
+      {"$Allbonds", HeaderKeyword::None},       // letter case counts
+      {"$slab", HeaderKeyword::Slab},
+      {"$slab    ", HeaderKeyword::Slab},
+      {"$slab    tail", HeaderKeyword::Slab},  // column 10 is no longer compared
+      {"$slab\r", HeaderKeyword::None},       // a stray carriage return is not blank
+      {"$slabs", HeaderKeyword::None},
+      {"$slab   x", HeaderKeyword::None},
+      {"$dopmx", HeaderKeyword::Dopm},
+      {"$dolines", HeaderKeyword::Dolines},
+      {"$allstrain", HeaderKeyword::Allstrain},
+      {"$allsteps", HeaderKeyword::Allsteps},
+      {"$cosmox 1", HeaderKeyword::CosmoXLow},
+      {"$cosmoX 1", HeaderKeyword::CosmoXHigh},
+      {"$cosmoZ", HeaderKeyword::CosmoZHigh},
+      {"lat_opt", HeaderKeyword::LatOpt},
+      {" lat_opt step", HeaderKeyword::LatOptIndented},
+      {"  lat_opt", HeaderKeyword::None},
+      {"$coordinates", HeaderKeyword::Coordinates},
+      {"$coord", HeaderKeyword::None},
+      {"$endq", HeaderKeyword::None},
+      {"", HeaderKeyword::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(matchHeaderKeyword(c.line), c.expected) << '"' << c.line << '"';
+  }
+  // Matching can start further down the table (after a cell block).
+  EXPECT_EQ(matchHeaderKeyword("$cell vector", HeaderKeyword::Allbonds), HeaderKeyword::None);
+  EXPECT_EQ(matchHeaderKeyword("$allbonds", HeaderKeyword::Allbonds), HeaderKeyword::Allbonds);
+}
+
+std::string vectorLine(const char* lead, float x, float y, float z) {
+  char text[128];
+  std::snprintf(text, sizeof text, "%-10s%20.14f%20.14f%20.14f\n", lead, static_cast<double>(x),
+                static_cast<double>(y), static_cast<double>(z));
+  return text;
+}
+
+std::string cubicCell(float edge) {
+  return "$cell vector\n" + vectorLine("", edge, 0, 0) + vectorLine("", 0, edge, 0) + vectorLine("", 0, 0, edge);
+}
+
+TEST(KeywordHeader, VibrationSettings) {
+  struct Case {
+    const char* line;
+    float vibampli;
+    int nanim;
+  };
+  const Case cases[] = {
+      {"$vibampli 0.5 8", 0.5f, 8},  {"$vibampli 0.5", 0.5f, 3}, {"$vibampli", 1.0f, 3},
+      {"$vibampli 2 80", 2.0f, 50},  {"$vibampli x 8", 1.0f, 3}, {"$vibampli 0.5 x", 0.5f, 3},
+      {"$vibampli 0.5 -4", 0.5f, -4},
+  };
+  for (const Case& c : cases) {
+    // An earlier line leaves non-default values behind.
+    TempRun t("$vibampli 7 9\n" + std::string(c.line) + "\n$coordinates\n");
+    readKeywordHeader(*t.run);
+    EXPECT_EQ(t.run->opt.vibampli, c.vibampli) << c.line;
+    EXPECT_EQ(t.run->opt.nanim, c.nanim) << c.line;
+    EXPECT_EQ(t.console(), "");
+  }
+}
+
+TEST(KeywordHeader, CosmoBoundsAndMessages) {
+  TempRun t(
+      "$cosmoz   3.5\n"
+      "$cosmoX -5.0\n"  // the minus sign in column 9 is not read
+      "$cosmox\n"
+      "$cosmoY  2,\n"
+      "$coordinates\n");
+  readKeywordHeader(*t.run);
+  const auto& box = t.run->opt.cosmobox;
+  EXPECT_EQ(box[0], 0.0f);
+  EXPECT_EQ(box[1], 5.0f);
+  EXPECT_EQ(box[2], -1000.0f);
+  EXPECT_EQ(box[3], 2.0f);
+  EXPECT_EQ(box[4], 3.5f);
+  EXPECT_EQ(box[5], 1000.0f);
+  EXPECT_EQ(t.console(),
+            "cosmo points with z >   3.50000 a0 are shown\n"
+            "cosmo points with x <   5.00000 a0 are shown\n"
+            "cosmo points with x >   0.00000 a0 are shown\n"
+            "cosmo points with y <   2.00000 a0 are shown\n");
+}
+
+TEST(KeywordHeader, FlagsInFileOrder) {
+  TempRun t(
+      "title line\n"
+      "$allbonds\n$onlycell\n$slabx\n$dolines\n$doangs\n$dopm\n$unwrap\n$allstrain\n"
+      "$allsteps\n lat_opt\n$allface\n$coordinates\n$allbonds\n");
+  readKeywordHeader(*t.run);
+  const RunOptions& o = t.run->opt;
+  EXPECT_FALSE(o.allbonds);
+  EXPECT_FALSE(o.allface);  // no cell
+  EXPECT_FALSE(o.slab);
+  EXPECT_TRUE(o.dolines && o.doangs && o.dopm && o.unwrap && o.allstrain && o.allsteps && o.latopt);
+  EXPECT_EQ(t.run->xtal.ndim, 0);
+  EXPECT_EQ(t.console(), "");
+  // The header ends at "$coordinates": the next line is the one after it.
+  t.run->nextStructureLine();
+  EXPECT_EQ(t.run->linebuf.substr(0, 10), "$allbonds ");
+}
+
+TEST(KeywordHeader, DrawingModes) {
+  struct Case {
+    const char* keywords;
+    char drawmode;
+    bool cell;
+    bool allbonds;
+    bool allface;
+    const char* messages;
+  };
+  const Case cases[] = {
+      {"$onlycell\n$allbonds\n", ' ', true, true, false, "show all bonds  3\n"},
+      {"$allbonds\n", 'f', true, false, true, "show all face atoms\n"},
+      {"$allface\n", 'b', true, true, false, "show all bonds  3\n"},
+      {"$allbonds\n$allface\n", ' ', true, true, true, "show all bonds  3\nshow all face atoms\n"},
+      {"$allbonds\n$allface\n", 'f', true, false, true, "show all face atoms\n"},
+      {"$allbonds\n$allface\n", 'b', true, true, false, "show all bonds  3\n"},
+      {"$allbonds\n", 'F', true, true, false, "show all bonds  3\n"},
+      {"$allbonds\n$allface\n", ' ', false, false, false, ""},
+  };
+  const std::string cellReport =
+      "solid cell found\n"
+      "cell       10.000   0.000   0.000     0.000  10.000   0.000     0.000   0.000  10.000\n";
+  for (const Case& c : cases) {
+    TempRun t(std::string(c.cell ? cubicCell(10.0f) : "") + c.keywords + "$coordinates\n");
+    t.run->opt.drawmode = c.drawmode;
+    readKeywordHeader(*t.run);
+    SCOPED_TRACE(std::string(c.keywords) + " mode " + c.drawmode);
+    EXPECT_EQ(t.run->opt.allbonds, c.allbonds);
+    EXPECT_EQ(t.run->opt.allface, c.allface);
+    EXPECT_EQ(t.console(), (c.cell ? cellReport : "") + c.messages);
+  }
+}
+
+TEST(KeywordHeader, CellBlock) {
+  TempRun t(cubicCell(10.0f) + "$coordinates\n");
+  readKeywordHeader(*t.run);
+  const quorvel::Run& run = *t.run;
+  EXPECT_EQ(run.xtal.ndim, 3);
+  EXPECT_EQ(run.xtal.cellvec[1][1], 10.0f);
+  EXPECT_FLOAT_EQ(run.xtal.recvec[2][2], 0.1f);
+  EXPECT_EQ(run.cellVolume, 1000.0f);
+  EXPECT_FLOAT_EQ(run.abcstart[0], 5.29177f);
+  EXPECT_NEAR(run.abcstart[3], 148.185f, 0.001f);
+  EXPECT_FLOAT_EQ(run.abcstart[4], 90.0f);
+}
+
+TEST(KeywordHeader, ThirdVectorLineIsTestedForTheOtherKeywords) {
+  TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0) + vectorLine("", 0, 8, 0) +
+            vectorLine("$allbonds", 0, 0, 8) + "$coordinates\n");
+  readKeywordHeader(*t.run);
+  EXPECT_TRUE(t.run->opt.allbonds);
+}
+
+TEST(KeywordHeader, FileEndingInsideCellBlockIsReadError) {
+  TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0));
+  try {
+    readKeywordHeader(*t.run);
+    FAIL() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.stoptext, "");
+  }
+  std::string lastLine = vectorLine("", 8, 0, 0);
+  lastLine.pop_back();
+  lastLine.resize(kLineWidth, ' ');
+  EXPECT_EQ(t.console(), "solid cell found\nError" + lastLine + "\n");
+}
+
+TEST(KeywordHeader, UnreadableCellNumberEndsWithDiagnostic) {
+  TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0) + "          8.0 x\n" + vectorLine("", 0, 0, 8));
+  try {
+    readKeywordHeader(*t.run);
+    FAIL() << "no failure";
+  } catch (const RunFailure& failure) {
+    EXPECT_NE(failure.message.find("line 3"), std::string::npos) << failure.message;
+    EXPECT_NE(failure.message.find("columns 11-30"), std::string::npos) << failure.message;
+  }
+}
+
+TEST(KeywordHeader, EndOfFileInHeaderEndsTheRun) {
+  TempRun t("$allbonds\nno coordinates here\n");
+  EXPECT_THROW(readKeywordHeader(*t.run), StructureEnd);
+}
+
+}  // namespace
+}  // namespace quorvel

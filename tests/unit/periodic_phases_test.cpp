@@ -1,0 +1,324 @@
+// Bond images, face copies and the cell outline, run on a Run filled by hand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run/phases.hpp"
+#include "run/run.hpp"
+#include "run/stops.hpp"
+
+namespace quorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
+const std::string kLimitMessage = "too many bonds across cell, increase norig\n";
+
+class PeriodicPhases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorvel-periodic-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    console_ = std::tmpfile();
+    ASSERT_NE(console_, nullptr);
+    run_ = std::make_unique<quorvel::Run>(console_);
+    run_->scene.create((dir_ / "l0.bs").string());
+  }
+  void TearDown() override {
+    run_.reset();
+    std::fclose(console_);
+    fs::remove_all(dir_);
+  }
+
+  quorvel::Run& run() { return *run_; }
+
+  // A cell with its dual vectors (cubic or otherwise axis-aligned cells only).
+  void setCell(const Cell& cell) {
+    run().xtal.cellvec = cell;
+    run().xtal.ndim = 3;
+    for (int i = 0; i < 3; ++i) run().xtal.recvec[i][i] = 1.0f / cell[i][i];
+  }
+  // Appends a stored atom; every atom is also counted as read.
+  void store(float x, float y, float z, float element) {
+    run().storedSource.push_back(run().nat);
+    run().coor.insert(run().coor.end(), {x, y, z, element});
+    run().ncoor += 4;
+    run().coor0.insert(run().coor0.end(), {x, y, z});
+    ++run().nat;
+  }
+  void setRadius(int z, float radius) { run().elements[z].radius = radius; }
+
+  std::vector<std::string> sceneLines() {
+    run().scene.close();
+    std::ifstream in(dir_ / "l0.bs", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  std::string console() {
+    run().out.flush();
+    std::string text;
+    std::rewind(console_);
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, n);
+    return text;
+  }
+
+  fs::path dir_;
+  std::FILE* console_ = nullptr;
+  std::unique_ptr<quorvel::Run> run_;
+};
+
+// ---- bond images ----
+
+TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
+  setCell(kCube);
+  run().opt.allbonds = true;
+  setRadius(6, 0.5f);
+  store(4.5f, 0, 0, 6);
+  store(-4.5f, 0, 0, 6);
+  writeBondImages(run());
+  const std::vector<std::string> expected{
+      " atom      C          5.500     0.000     0.000 C    1   2  0.500  0.500  1.000",
+      " atom      C         -5.500     0.000     0.000 C    2   1  0.500  0.500  1.000",
+  };
+  EXPECT_EQ(sceneLines(), expected);
+  EXPECT_EQ(run().nimg, 2);
+  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(run().imgpos, (std::vector<float>{5.5f, 0, 0, -5.5f, 0, 0}));
+  EXPECT_EQ(console(), "");
+}
+
+TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
+  // O (radius 1.2) at the lower face, H (0.4) across it. Q's negative radius
+  // shortens its bonds: 0.86 from the O copy bonds, 1.25 does not. An atom
+  // without an element never bonds, not even 0.64 from the O copy.
+  setCell(kCube);
+  run().opt.allbonds = true;
+  setRadius(1, 0.4f);
+  setRadius(8, 1.2f);
+  setRadius(108, -0.2f);
+  store(-4.6f, 0, 0, 8);
+  store(4.4f, 0, 0, 1);
+  store(4.7f, 0.5f, 0, 108);
+  store(4.3f, -0.6f, 0, 108);
+  store(5.0f, -0.5f, 0, 0);
+  writeBondImages(run());
+  const std::vector<std::string> expected{
+      " atom      H         -5.600     0.000     0.000 O    1   2  1.200  0.400  1.000",
+      " atom      Q         -5.300     0.500     0.000 O    1   3  1.200 -0.200  0.860",
+      " atom      O          5.400     0.000     0.000 H    2   1  0.400  1.200  1.000",
+      " atom      O          5.400     0.000     0.000 Q    3   1 -0.200  1.200  0.860",
+  };
+  EXPECT_EQ(sceneLines(), expected);
+}
+
+TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
+  setCell(Cell{{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}});
+  run().opt.allbonds = true;
+  setRadius(6, 0.3f);
+  store(-49.75f, 0, 0, 6);
+  for (int n = 1; n < 10000; ++n) {
+    store(static_cast<float>(n % 20) * 4.0f - 40.0f, static_cast<float>(n / 20 % 20) * 4.0f - 40.0f,
+          static_cast<float>(n / 400) * 3.0f - 40.0f, 6);
+  }
+  store(49.75f, 0, 0, 6);
+  writeBondImages(run());
+  const std::vector<std::string> lines = sceneLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(47), " C    1****  0.300  0.300  0.500");
+  EXPECT_EQ(lines[1].substr(47), " C ****   1  0.300  0.300  0.500");
+  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{10000, 0}));
+}
+
+TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
+  // 100 atoms that bond to every copy: the first home atom alone has 2600.
+  setCell(kCube);
+  run().opt.allbonds = true;
+  setRadius(6, 20.0f);
+  for (int n = 0; n < 100; ++n) store(static_cast<float>(n) * 0.05f, 0, 0, 6);
+  try {
+    writeBondImages(run());
+    FAIL() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.stoptext, "norig_allbonds");
+  }
+  EXPECT_EQ(run().nimg, 2001);
+  EXPECT_EQ(run().imgsrc.size(), 2000u);
+  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  const std::vector<std::string> lines = sceneLines();
+  ASSERT_EQ(lines.size(), 2001u);
+  // 100 images per offset: image 2001 is partner 1 at the 21st offset after
+  // the home cell is skipped, a = 1, b = 0, c = -1.
+  EXPECT_EQ(lines[2000], " atom      C         10.000     0.000   -10.000 C    1   1 20.000 20.000 14.142");
+  EXPECT_EQ(console(), kLimitMessage);
+}
+
+// ---- face, edge and corner copies ----
+
+struct FaceCase {
+  const char* name;
+  Vec3 fractional;
+  std::vector<Vec3> copies;  // fractional
+};
+
+TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
+  const std::vector<FaceCase> cases{
+      {"face", {0.5f, 0.2f, 0.1f}, {{-0.5f, 0.2f, 0.1f}}},
+      {"within tolerance", {0.495f, 0.2f, 0.1f}, {{-0.505f, 0.2f, 0.1f}}},
+      {"outside tolerance", {0.48f, 0.2f, 0.1f}, {}},
+      {"unwrapped above the face", {0.1f, 0.2f, 0.505f}, {{0.1f, 0.2f, -0.495f}}},
+      {"edge", {0.5f, 0.1f, 0.5f}, {{-0.5f, 0.1f, 0.5f}, {-0.5f, 0.1f, -0.5f}, {0.5f, 0.1f, -0.5f}}},
+      {"corner",
+       {0.5f, 0.5f, 0.5f},
+       {{-0.5f, 0.5f, 0.5f},
+        {-0.5f, -0.5f, 0.5f},
+        {-0.5f, -0.5f, -0.5f},
+        {-0.5f, 0.5f, -0.5f},
+        {0.5f, -0.5f, 0.5f},
+        {0.5f, -0.5f, -0.5f},
+        {0.5f, 0.5f, -0.5f}}},
+  };
+  // Cell edges 10, 20, 40 keep every position exact to three decimals.
+  const Cell cell{{{10, 0, 0}, {0, 20, 0}, {0, 0, 40}}};
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    setCell(cell);
+    run().opt.allface = true;
+    store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);
+    writeFaceAtoms(run());
+    const std::vector<std::string> lines = sceneLines();
+    ASSERT_EQ(lines.size(), c.copies.size());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      const Vec3& f = c.copies[n];
+      char expected[80];
+      std::snprintf(expected, sizeof expected, " atom      Si    %10.3f%10.3f%10.3f",
+                    static_cast<double>(f[0] * 10), static_cast<double>(f[1] * 20),
+                    static_cast<double>(f[2] * 40));
+      EXPECT_EQ(lines[n], expected) << "copy " << n;
+    }
+    EXPECT_EQ(run().nimg, static_cast<std::int32_t>(c.copies.size()));
+    EXPECT_EQ(run().imgsrc, std::vector<std::int32_t>(c.copies.size(), 0));
+  }
+}
+
+TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
+  setCell(kCube);
+  run().opt.allface = true;
+  // A marker read first but not stored: the face atom is the second atom read.
+  run().coor0.insert(run().coor0.end(), {0, 0, 0});
+  ++run().nat;
+  store(5.0f, 2.0f, 1.0f, 8);
+  store(-1.0f, 0.0f, 0.0f, 1);
+  run().nimg = 3;  // bond images before these
+  run().imgsrc = {0, 1, 1};
+  run().imgpos.assign(9, 0.0f);
+  writeFaceAtoms(run());
+  EXPECT_EQ(console(),
+            " ck_nat           3           8\n"
+            " atom  O        5.000     2.000     1.000     0.500     0.200     0.100\n"
+            " atom  H       -1.000     0.000     0.000    -0.100     0.000     0.000\n");
+  EXPECT_EQ(sceneLines(), std::vector<std::string>{" atom      O         -5.000     2.000     1.000"});
+  EXPECT_EQ(run().nimg, 4);
+  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{0, 1, 1, 1}));
+  EXPECT_EQ(run().imgpos.size(), 12u);
+}
+
+TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
+  setCell(kCube);
+  run().opt.allface = true;
+  run().nimg = 1998;
+  run().imgsrc.assign(1998, 0);
+  run().imgpos.assign(3 * 1998, 0.0f);
+  store(5.0f, 5.0f, 5.0f, 6);  // seven copies; the third is image 2001
+  try {
+    writeFaceAtoms(run());
+    FAIL() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.stoptext, "norig_allface");
+  }
+  EXPECT_EQ(sceneLines().size(), 3u);
+  EXPECT_EQ(run().nimg, 2001);
+  EXPECT_EQ(run().imgsrc.size(), 2000u);
+  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  EXPECT_TRUE(console().ends_with(kLimitMessage));
+}
+
+// ---- cell outline ----
+
+TEST_F(PeriodicPhases, CubicCellAsTwelveLines) {
+  setCell(kCube);
+  run().opt.dolines = true;
+  writeCellOutline(run());
+  const std::vector<std::string> lines = sceneLines();
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[0], "  line    -5.0000   -5.0000   -5.0000   -5.0000   -5.0000    5.0000");
+  EXPECT_EQ(lines[1], "  line    -5.0000   -5.0000   -5.0000   -5.0000    5.0000   -5.0000");
+  EXPECT_EQ(lines[2], "  line    -5.0000   -5.0000   -5.0000    5.0000   -5.0000   -5.0000");
+  EXPECT_EQ(lines[11], "  line    -5.0000    5.0000    5.0000    5.0000    5.0000    5.0000");
+  EXPECT_EQ(lines[12], "");
+  EXPECT_EQ(console(), "");
+}
+
+TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
+  setCell(kCube);
+  writeCellOutline(run());
+  const std::vector<std::string> lines = sceneLines();
+  ASSERT_EQ(lines.size(), 31u);
+  const std::vector<std::string> corners{
+      " atom A1   -5.0000   -5.0000   -5.0000", " atom B1    5.0000    5.0000    5.0000",
+      " atom A2   -5.0000    5.0000    5.0000", " atom B2    5.0000   -5.0000   -5.0000",
+      " atom A3    5.0000   -5.0000    5.0000", " atom B3   -5.0000    5.0000   -5.0000",
+      " atom A4    5.0000    5.0000   -5.0000", " atom B4   -5.0000   -5.0000    5.0000",
+  };
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 9), corners);
+  EXPECT_EQ(lines[9], "");
+  EXPECT_EQ(lines[10], " spec A1    0.0500    1.0000    0.0000    0.0000");
+  EXPECT_EQ(lines[11], " spec B1    0.0500    0.0000    1.0000    0.0000");
+  EXPECT_EQ(lines[18], "");
+  EXPECT_EQ(lines[19], " bonds A1  B2   0.000 500.000   0.050   1.000   0.000   1.000");
+  EXPECT_EQ(lines[30].substr(0, 13), " bonds A4  B3");
+  const std::array<Vec3, 8> expected{{{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5},
+                                      {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
+  EXPECT_EQ(run().cellcorner, expected);
+  EXPECT_EQ(run().cornerThird, (Vec3{0, 0, 10}));
+}
+
+TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
+  setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
+  run().opt.slab = true;
+  run().fmin3 = -0.1f;
+  run().fmax3 = 0.2f;
+  writeCellOutline(run());
+  EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
+  EXPECT_FLOAT_EQ(run().fmin3, -0.2f);
+  EXPECT_FLOAT_EQ(run().fmax3, 0.4f);
+  for (std::size_t n = 0; n < 8; ++n) {
+    const float z = run().cellcorner[n][2];
+    EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
+  }
+  EXPECT_EQ(run().cellcorner[0][2], -4.0f);  // A1 at the bottom, B1 at the top
+  EXPECT_EQ(run().cellcorner[1][2], 8.0f);
+}
+
+TEST_F(PeriodicPhases, MoleculeHasNoOutline) {
+  writeCellOutline(run());
+  EXPECT_TRUE(sceneLines().empty());
+  EXPECT_EQ(console(), "");
+}
+
+}  // namespace
+}  // namespace quorvel
