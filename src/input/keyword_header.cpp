@@ -43,6 +43,7 @@ void readCellBlock(Run& run) {
   kCellReport.write(run.out.buffer(), {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
                                        c[2][0], c[2][1], c[2][2]});
   run.out.maybeFlush();
+  run.requireUsableCell();
 }
 
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude

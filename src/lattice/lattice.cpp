@@ -53,6 +53,16 @@ void recip(const Cell& cell, Cell& rec, float& volume) {
   volume = std::fabs(signedVolume);
 }
 
+bool cellIsUsable(const Lattice& xtal, float volume) {
+  if (!std::isfinite(volume) || !(volume > 0.0f)) return false;
+  for (const Vec3& v : xtal.recvec) {
+    for (float x : v) {
+      if (!std::isfinite(x)) return false;
+    }
+  }
+  return true;
+}
+
 void abc(std::array<float, 7>& params, const Cell& cell, float factor, float volume) {
   params[0] = vecnorm(cell[0]) * factor;
   params[1] = vecnorm(cell[1]) * factor;

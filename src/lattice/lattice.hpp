@@ -25,5 +25,10 @@ float angle(const Vec3& u, const Vec3& v);
 // coordinates. Does nothing (and leaves `fractional` alone) when ndim <= 0.
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional);
 void redresb(const Lattice& xtal, Vec3& point);
+// True when the reciprocal vectors that `recip` gave for a cell, and its
+// volume, are finite and the volume is not zero: only then does folding give
+// real points. Coplanar vectors (volume 0) or vectors so long that their
+// products overflow fail.
+bool cellIsUsable(const Lattice& xtal, float volume);
 
 }  // namespace quorvel

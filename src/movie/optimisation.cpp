@@ -212,6 +212,7 @@ void StepLoop::readNewCell() {
     run.out.maybeFlush();
   }
   recip(cell, run.xtal.recvec, run.cellVolume);
+  run.requireUsableCell();
   // A slab keeps the header's third vector: its box height is not a cell edge.
   if (!run.opt.slab) run.cornerThird = cell[2];
   recomputeCorners();

@@ -1,5 +1,6 @@
 #include "run/run.hpp"
 
+#include <cstdio>
 #include <string>
 
 #include "run/stops.hpp"
@@ -39,6 +40,20 @@ void Run::unreadableNumber(int firstColumn, int lastColumn) const {
   throw RunFailure{"quorvel: " + structure.name() + ", line " + std::to_string(structure.lineNumber()) +
                    ", columns " + std::to_string(firstColumn) + "-" + std::to_string(lastColumn) +
                    ": cannot read a number from \"" + field + "\""};
+}
+
+}  // namespace quorvel
+
+namespace quorvel {
+
+void Run::requireUsableCell() const {
+  if (cellIsUsable(xtal, cellVolume)) return;
+  char volume[32];
+  std::snprintf(volume, sizeof volume, "%g", static_cast<double>(cellVolume));
+  const std::int64_t last = structure.lineNumber();
+  throw RunFailure{"quorvel: " + structure.name() + ", lines " + std::to_string(last - 2) + "-" +
+                   std::to_string(last) + ": the cell vectors span no usable volume (" + volume +
+                   " bohr^3): they are coplanar or too long; atoms cannot be folded into this cell"};
 }
 
 }  // namespace quorvel

@@ -100,6 +100,11 @@ struct Run {
   // A number that cannot be read where no branch handles it: exit status 2
   // with a diagnostic naming the file, the line, the columns and the text.
   [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
+  // After recip on the three cell-vector lines just read: a cell without a
+  // usable volume (coplanar vectors, or products out of float range) would
+  // fold every atom into meaningless points, so it ends the run with exit
+  // status 2 and a diagnostic naming the lines.
+  void requireUsableCell() const;
 };
 
 }  // namespace quorvel
