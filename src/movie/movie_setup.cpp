@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -16,8 +18,10 @@ bool startsWith(const std::string& line, std::string_view key) { return line.com
 }  // namespace
 
 void setUpMovie(Run& run) {
-  // An old movie must not survive a run that writes none.
-  std::remove(kMovieName);
+  // An old movie must not survive a run that writes none. Only a file is
+  // removed (unlink leaves a directory of that name alone, and creating the
+  // movie then fails with a diagnostic).
+  ::unlink(kMovieName);
 
   // Find the first sign of optimisation steps or vibration modes; that line
   // is consumed. The end of the file here ends the run without a movie.
@@ -48,7 +52,7 @@ void setUpMovie(Run& run) {
 void removeEmptyMovie(Run& run) {
   if (!run.movieCreated || run.mvcontent) return;
   run.movie.discard();
-  std::remove(kMovieName);
+  ::unlink(kMovieName);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,8 @@
 #include "run/line_file.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,15 +22,29 @@ LineFile::~LineFile() {
 }
 
 void LineFile::open(const std::string& path) {
+  // Opened without blocking, so that a FIFO without a writer is refused here
+  // instead of stalling the run. Only a regular file will do: the structure
+  // file is read a second time after a rewind, and a device such as
+  // /dev/zero would never end.
   errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     throw RunFailure{"quorvel: cannot open " + path + ": " + std::strerror(errno)};
   }
   struct stat info {};
-  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    throw RunFailure{"quorvel: cannot read " + path + ": " + std::strerror(EISDIR)};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool directory = S_ISDIR(info.st_mode);
+    ::close(fd);
+    throw RunFailure{"quorvel: cannot read " + path + ": " +
+                     (directory ? std::string(std::strerror(EISDIR)) : std::string("not a regular file"))};
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    throw RunFailure{"quorvel: cannot open " + path + ": " + std::strerror(err)};
   }
   if (file_ != nullptr) std::fclose(file_);
   file_ = file;

@@ -22,7 +22,8 @@ class LineFile {
   LineFile& operator=(const LineFile&) = delete;
 
   // Opens `path` for reading; throws RunFailure naming the file and the reason
-  // when it cannot be opened or is not a regular file.
+  // when it cannot be opened or is not a regular file (a directory, a FIFO or
+  // a device).
   void open(const std::string& path);
   bool isOpen() const { return file_ != nullptr; }
 

@@ -64,6 +64,32 @@ TEST(Recip, DualBasisForRightAndLeftHandedCells) {
   }
 }
 
+TEST(CellIsUsable, OnlyCellsWithAFiniteNonZeroVolume) {
+  const struct {
+    const char* name;
+    Cell cell;
+    bool usable;
+  } cases[] = {
+      {"cubic", kCubic10, true},
+      {"oblique", kOblique, true},
+      {"coplanar", {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {10.0f, 10.0f, 0.0f}}}, false},
+      {"zero vector", {{{10.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}}, false},
+      {"all zero", Cell{}, false},
+      // Products of 1e20 overflow: the volume is infinite, the dual vectors 0 or NaN.
+      {"too long", {{{1e20f, 0.0f, 0.0f}, {0.0f, 1e20f, 0.0f}, {0.0f, 0.0f, 1e20f}}}, false},
+      // A volume below the smallest float gives infinite dual vectors.
+      {"too short", {{{1e-20f, 0.0f, 0.0f}, {0.0f, 1e-20f, 0.0f}, {0.0f, 0.0f, 1e-20f}}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lattice xtal;
+    xtal.cellvec = c.cell;
+    float volume = 0.0f;
+    recip(xtal.cellvec, xtal.recvec, volume);
+    EXPECT_EQ(cellIsUsable(xtal, volume), c.usable);
+  }
+}
+
 TEST(Abc, CubicCellInAngstrom) {
   std::array<float, 7> p{};
   abc(p, kCubic10, 0.529177f, 1000.0f);

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Faults that the end-to-end case folders cannot describe: standard output on
+# a full device, a FIFO as the structure file, and a movie file that hits the
+# file-size limit half way. Each must end with exit status 2 and a diagnostic
+# naming what failed, never with status 0 and lost output.
+# Usage: bash tests/faults/output_faults.sh QUORVEL_BINARY CASES_DIR
+set -uo pipefail
+binary=$1
+cases=$2
+work=$(mktemp -d /tmp/quorvel-faults-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect NAME STATUS STDERR: compares the last run's status and stderr.
+expect() {
+  local name=$1 want_status=$2 want_err=$3
+  local got_err
+  got_err=$(cat "$work/err")
+  if [[ "$status" != "$want_status" || "$got_err" != "$want_err" ]]; then
+    echo "FAIL $name: status $status (want $want_status), stderr: $got_err"
+    echo "     want stderr: $want_err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+# Standard output on a full device: the report is lost, so the run fails.
+cd "$work" && rm -rf ./* && cp "$cases/water_scene/in/INCOOR" .
+"$binary" >/dev/full 2>"$work/err"
+status=$?
+expect stdout_full 2 "quorvel: cannot write standard output: No space left on device"
+
+# A FIFO without a writer: refused at once instead of waiting for one.
+rm -rf ./* && mkfifo pipe
+timeout 10 "$binary" pipe >/dev/null 2>"$work/err"
+status=$?
+expect structure_fifo 2 "quorvel: cannot read pipe: not a regular file"
+
+# The movie file hits the file-size limit (one 1024-byte block) while the
+# scene file stays below it: with the limit signal ignored the write fails
+# with "File too large", as it would on a full disk.
+rm -rf ./* && cp "$cases/movie_molecule_steps/in/INCOOR" .
+for step in 1 2 3 4 5 6 7 8; do
+  sed -n '/^df            x/,/^df  bin/p' "$cases/movie_molecule_steps/in/INCOOR" | head -n 5
+done >> INCOOR
+(trap '' XFSZ; ulimit -f 1; exec "$binary") >/dev/null 2>"$work/err"
+status=$?
+expect movie_file_too_large 2 "quorvel: cannot write l0.mv: File too large"
+if [[ "$(tail -n 1 l0.bs)" != "inc      1.000" ]]; then
+  echo "FAIL movie_file_too_large: l0.bs is not complete"
+  failures=$((failures + 1))
+fi
+
+exit $((failures > 0))
