@@ -27,7 +27,7 @@ for gen in "$root"/bench/gen/*.py; do
   start=$(date +%s.%N)
   (cd "$dir" && /usr/bin/time -f '%M' -o "$dir/.peak" "$bin" "${args[@]}" >"$dir/.stdout" 2>"$dir/.stderr") || true
   end=$(date +%s.%N)
-  output=$(cat "$dir/l0.bs" "$dir/l0.mv" "$dir/.stdout" 2>/dev/null | wc -c)
+  output=$(cat "$dir/l0.bs" "$dir/l0.mv" "$dir/.stdout" 2>/dev/null | wc -c || true)
   peak=$(tail -n 1 "$dir/.peak")
   awk -v n="$name" -v i="$input" -v o="$output" -v s="$start" -v e="$end" -v p="$peak" 'BEGIN {
     t = e - s; if (t <= 0) t = 1e-9;

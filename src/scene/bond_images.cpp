@@ -11,6 +11,18 @@
 
 namespace quorvel {
 
+namespace {
+
+// The partner's number among the atoms read. Under allbonds every atom with
+// a known element is stored, so this is its store position unless an atom of
+// unknown element was read (and not stored) before it.
+std::int32_t sourceOf(const Run& run, std::int32_t stored) {
+  const auto s = static_cast<std::size_t>(stored);
+  return s < run.storedSource.size() ? run.storedSource[s] : stored;
+}
+
+}  // namespace
+
 void writeBondImages(Run& run) {
   if (!run.opt.allbonds) return;
   const std::int32_t count = static_cast<std::int32_t>(
@@ -44,7 +56,7 @@ void writeBondImages(Run& run) {
       const Vec3& p = image.position;
       run.scene.writeImageAtom(storedSymbol(ek), p[0], p[1], p[2], homeSymbol, i + 1, image.partner + 1,
                                run.elements[ei].radius, run.elements[ek].radius, image.distance);
-      appendImage(run, p, image.partner, "norig_allbonds");
+      appendImage(run, p, sourceOf(run, image.partner), "norig_allbonds");
     }
   }
 }

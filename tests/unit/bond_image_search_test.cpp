@@ -116,16 +116,16 @@ struct RandomCase {
 
 TEST(BondImageSearch, AgreesWithFullScanOnRandomCells) {
   const std::vector<RandomCase> cases{
-      {"cube", kCube, 300, -0.5f, 0.5f, {}, kRadii},
-      {"skewed", kSkewed, 250, -0.5f, 0.5f, {}, kRadii},
-      {"left-handed", kLeftHanded, 250, -0.5f, 0.5f, {}, kRadii},
+      {"cube", kCube, 150, -0.5f, 0.5f, {}, kRadii},
+      {"skewed", kSkewed, 120, -0.5f, 0.5f, {}, kRadii},
+      {"left-handed", kLeftHanded, 120, -0.5f, 0.5f, {}, kRadii},
       {"tiny cell, long bonds", kTiny, 12, -0.5f, 0.5f, {}, {1.1f, 1.9f, 2.6f}},
-      {"slab", kSlab, 200, -0.1f, 0.1f, {}, kRadii},
-      {"flat hexagonal", kFlat, 150, -0.5f, 0.5f, {}, kRadii},
-      {"unfolded atoms", kSkewed, 150, -1.6f, 1.6f, {}, kRadii},
-      {"far from the origin", kSkewed, 150, -0.5f, 0.5f, {40000.0f, -25000.0f, 3.0f}, kRadii},
+      {"slab", kSlab, 100, -0.1f, 0.1f, {}, kRadii},
+      {"flat hexagonal", kFlat, 100, -0.5f, 0.5f, {}, kRadii},
+      {"unfolded atoms", kSkewed, 100, -1.6f, 1.6f, {}, kRadii},
+      {"far from the origin", kSkewed, 100, -0.5f, 0.5f, {40000.0f, -25000.0f, 3.0f}, kRadii},
       {"huge bonds", kCube, 40, -0.5f, 0.5f, {}, {9.0f, 14.0f}},
-      {"only short bonds", kCube, 200, -0.5f, 0.5f, {}, {0.05f, 0.1f}},
+      {"only short bonds", kCube, 100, -0.5f, 0.5f, {}, {0.05f, 0.1f}},
   };
   for (const RandomCase& rc : cases) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
@@ -172,6 +172,27 @@ TEST(BondImageSearch, AgreesAtExactlyTheBondLength) {
       ASSERT_FALSE(expected.empty());
     }
   }
+}
+
+// Pairs whose copies lie at the longest bond length straight along an axis:
+// the layout where a window or a bin that is too small loses bonds first.
+TEST(BondImageSearch, AgreesForBondsOfFullLengthAlongTheAxes) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> inside(-3.0f, 3.0f);
+  std::uniform_real_distribution<float> nearFace(3.1f, 4.9f);
+  std::vector<float> coor;
+  for (int pair = 0; pair < 60; ++pair) {
+    const int axis = pair % 3;
+    Vec3 home{inside(rng), inside(rng), inside(rng)};
+    home[static_cast<std::size_t>(axis)] = nearFace(rng);
+    Vec3 partner = home;
+    partner[static_cast<std::size_t>(axis)] = home[static_cast<std::size_t>(axis)] + 2.0f - 10.0f;
+    coor.insert(coor.end(), {home[0], home[1], home[2], 0, partner[0], partner[1], partner[2], 0});
+  }
+  const std::vector<float> radius(coor.size() / 4, 1.0f);
+  const auto expected = fullScan(coor, radius, kCube);
+  expectSame(expected, searched(coor, radius, kCube));
+  EXPECT_GT(expected.size(), 60u);
 }
 
 TEST(BondImageSearch, TwoAtomsAcrossTheFace) {

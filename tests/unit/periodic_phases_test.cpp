@@ -108,6 +108,10 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   setRadius(1, 0.4f);
   setRadius(8, 1.2f);
   setRadius(108, -0.2f);
+  // An atom of unknown element is read but not stored: the image list counts
+  // sources among the atoms read.
+  run().coor0.insert(run().coor0.end(), {0, 0, 0});
+  ++run().nat;
   store(-4.6f, 0, 0, 8);
   store(4.4f, 0, 0, 1);
   store(4.7f, 0.5f, 0, 108);
@@ -121,6 +125,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
       " atom      O          5.400     0.000     0.000 Q    3   1 -0.200  1.200  0.860",
   };
   EXPECT_EQ(sceneLines(), expected);
+  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{2, 3, 1, 1}));
 }
 
 TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
