@@ -40,12 +40,14 @@ struct StepLoop {
         geometryCap(std::max(kGeometryValues, 3 * (static_cast<std::size_t>(r.nat) + static_cast<std::size_t>(r.nimg)))) {}
 
   Run& run;
-  std::int32_t istep = 0;
-  std::int32_t latstep = 0;
+  std::int32_t istep = 0;    // step headers since the start or the last new cell
+  std::int32_t latstep = 0;  // new cells reported
+  // Frames are written only while the gate is 0: an optimisation start closes
+  // it (-2), lattice-step ends count it up, $allsteps keeps it open.
   std::int32_t framegate = 0;
-  bool latfinal = false;
-  std::string steplabel = std::string(kLabelWidth, ' ');
-  std::size_t ncur = 0;
+  bool latfinal = false;  // the current line completes a lattice step
+  std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
+  std::size_t ncur = 0;  // values of the current geometry filled for this frame
   // A free read that ends early at "/" leaves the values of the line before.
   float xyz[3] = {0.0f, 0.0f, 0.0f};
   std::size_t geometryCap;
