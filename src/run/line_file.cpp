@@ -13,7 +13,8 @@
 namespace quorvel {
 
 namespace {
-constexpr std::size_t kChunk = 1 << 20;
+// Read size; the buffer grows only for a line longer than this.
+constexpr std::size_t kChunk = 1 << 16;
 constexpr std::size_t kLongLine = 4096;
 }
 
