@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a coverage-guided fuzzing campaign over a whole run, built with
 # clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
-# Usage: bash tests/fuzz/run_campaign.sh SECONDS [JOBS]
+# Usage: bash tests/fuzz/run_campaign.sh SECONDS [JOBS [libFuzzer flags...]]
+#   e.g. bash tests/fuzz/run_campaign.sh 600 1 -use_value_profile=1 -max_len=8192
 # JOBS=1 (the default) fuzzes in this process; more jobs run as parallel
 # worker processes that share the corpus folder.
 # Seeds: the kept corpus and every end-to-end case, each with the drawing mode
@@ -52,5 +53,5 @@ parallel=()
 if (( jobs > 1 )); then parallel=(-jobs="$jobs" -workers="$jobs"); fi
 cd "$out"
 "$out/fuzz_run" -dict="$root/tests/fuzz/quorvel.dict" -max_total_time="$seconds" -timeout=5 \
-  -rss_limit_mb=2048 -max_len=65536 "${parallel[@]}" \
+  -rss_limit_mb=2048 -max_len=65536 "${parallel[@]}" "${@:3}" \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 "$out/corpus"
