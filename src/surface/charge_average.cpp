@@ -58,7 +58,7 @@ void ChargeAverager::buildGrid() {
     }
     any = true;
   }
-  // Cells of half the reach, so that the cells visited hug the sphere of
+  // Cells of a third of the reach, so that the cells visited hug the sphere of
   // reach around a point; edges double while the cell count exceeds the budget.
   const double budget = std::max(kMinimumCellBudget, kCellsPerSegment * static_cast<double>(count_));
   cellEdge_ = averagingReach() / 3.0;

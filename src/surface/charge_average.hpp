@@ -3,7 +3,7 @@
 // segment, over all segments:
 //   e = exp(-(d2 * invw2)), weight = e / (area_j + pi w^2),
 //   average = sum(charge_j * weight) / sum(area_j * weight), j ascending.
-// Beyond about ten bohr the float exponential is exactly zero and such a term
+// Beyond about 9.6 bohr the float exponential is exactly zero and such a term
 // changes neither sum, so a grid visits only nearby segments; the remaining
 // terms are added in ascending j with the same float operations, which makes
 // the result bit-identical to the sum over every segment.
