@@ -6,6 +6,7 @@
 
 #include "run/layout.hpp"
 #include "run/phases.hpp"
+#include "run/stops.hpp"
 
 namespace quorvel {
 
@@ -20,7 +21,11 @@ bool startsWith(const std::string& line, std::string_view key) { return line.com
 void setUpMovie(Run& run) {
   // An old movie must not survive a run that writes none. Only a file is
   // removed (unlink leaves a directory of that name alone, and creating the
-  // movie then fails with a diagnostic).
+  // movie then fails with a diagnostic), and never the structure file itself.
+  if (run.structure.isSameFileAs(kMovieName)) {
+    throw RunFailure{"quorvel: cannot create l0.mv: it is the structure file " + run.structure.name() +
+                     " being read"};
+  }
   ::unlink(kMovieName);
 
   // Find the first sign of optimisation steps or vibration modes; that line

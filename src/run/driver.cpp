@@ -77,6 +77,9 @@ void startUp(Run& run, const std::vector<std::string>& args) {
     run.out.put(run.opt.drawmode);
     run.out.put('\n');
   }
+  if (run.structure.isSameFileAs("l0.bs")) {
+    throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
+  }
   run.scene.create("l0.bs");
   run.xtal.ndim = 0;
   run.elements.setDefaults();

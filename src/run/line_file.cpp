@@ -122,6 +122,14 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
   }
 }
 
+bool LineFile::isSameFileAs(const std::string& path) const {
+  if (file_ == nullptr) return false;
+  struct stat open {};
+  struct stat named {};
+  if (::fstat(fileno(file_), &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 void LineFile::rewind() {
   if (file_ == nullptr) return;
   std::rewind(file_);

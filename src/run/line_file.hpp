@@ -33,6 +33,9 @@ class LineFile {
   void rewind();
 
   const std::string& name() const { return name_; }
+  // True when `path` names the file that is open here (same device and
+  // inode), so that an output file never replaces the input still being read.
+  bool isSameFileAs(const std::string& path) const;
   // Number of the line last read (1 for the first line of the file).
   std::int64_t lineNumber() const { return lineNumber_; }
 
