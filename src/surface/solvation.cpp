@@ -1,7 +1,63 @@
+// The solvation-surface phase: scans the rest of the structure file for the
+// Surface and Dielect lines of a solvation-model calculation, reports the
+// surface energy, and draws the first "$segment" block as surface points.
+#include <string_view>
+
+#include "run/layout.hpp"
 #include "run/phases.hpp"
+#include "surface/segment_block.hpp"
+#include "surface/surface_constants.hpp"
+#include "surface/surface_points.hpp"
 
 namespace quorvel {
 
-void readSolvationSurface(Run&) {}
+namespace {
+
+// Both values stand in free layout in columns 33 to 50.
+constexpr std::size_t kValueColumn = 32;
+constexpr std::size_t kValueWidth = 18;
+constexpr std::size_t kSurfaceEchoWidth = 50;
+constexpr std::size_t kDielectEchoWidth = 80;
+
+bool keywordAt(std::string_view line, std::size_t column, std::string_view keyword) {
+  return line.substr(column, keyword.size()) == keyword;
+}
+
+}  // namespace
+
+void readSolvationSurface(Run& run) {
+  // Until a Dielect line is read the dielectric energy is 0, so a Surface
+  // line before it reports a surface energy of 0.
+  float dielectricEnergy = 0.0f;
+  float surfaceArea = 0.0f;
+  for (;;) {
+    // The end of the file only ends this phase.
+    if (!run.nextStructureLineOrEnd()) return;
+    const std::string_view line = run.linebuf;
+    if (keywordAt(line, 2, "Surface")) {
+      if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
+        run.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
+      }
+      static const Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
+      kSurfaceLine.write(run.out.buffer(),
+                         {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
+                          " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
+      run.out.maybeFlush();
+    }
+    if (keywordAt(line, 2, "Dielect")) {
+      run.out.put(line.substr(0, kDielectEchoWidth));
+      run.out.put('\n');
+      // An unreadable energy ends the phase: no segment block follows.
+      if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) return;
+      run.cosmoseen = true;
+    }
+    if (!keywordAt(line, 0, "$segment")) continue;
+
+    // Only the first block is drawn; the phase ends with it.
+    SegmentBlock block;
+    if (readSegmentBlock(run, dielectricEnergy, block)) writeSurfacePoints(run, block);
+    return;
+  }
+}
 
 }  // namespace quorvel

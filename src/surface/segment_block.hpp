@@ -1,0 +1,23 @@
+#pragma once
+// The first "$segment" block of the structure file: the cell-area line of a
+// periodic structure, two skipped lines, then the segment lines.
+#include <cstdint>
+#include <vector>
+
+#include "run/run.hpp"
+
+namespace quorvel {
+
+struct SegmentBlock {
+  // Six-value segments (x, y, z, charge, area, unused) once a Dielect value
+  // was read, else four-value segments (x, y, z, charge density).
+  bool sixValue = false;
+  std::vector<float> values;
+  std::int32_t count = 0;
+};
+
+// Called with linebuf holding the "$segment" line. Returns false when the
+// file ends in the two lines after it: the phase then ends without points.
+bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block);
+
+}  // namespace quorvel
