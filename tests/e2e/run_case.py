@@ -4,6 +4,8 @@
 A case is a folder:
   args        optional; one command-line argument per line (absent: no arguments)
   in/         files copied into a fresh temporary working directory
+              (without in/, the case folder's own files are the inputs:
+              that is how the folders under examples/ are checked)
   out/stdout  expected standard output
   out/stderr  expected standard error (absent: must be empty)
   out/status  expected exit status (absent: 0)
@@ -50,7 +52,13 @@ def main() -> int:
 
     with tempfile.TemporaryDirectory(prefix="quorvel-e2e-") as work:
         in_dir = os.path.join(case, "in")
-        if os.path.isdir(in_dir):
+        if not os.path.isdir(in_dir):
+            # An example folder: its own top-level files are the inputs.
+            for name in os.listdir(case):
+                src = os.path.join(case, name)
+                if os.path.isfile(src) and name not in ("args", "README.md"):
+                    shutil.copy(src, os.path.join(work, name))
+        else:
             for name in os.listdir(in_dir):
                 src = os.path.join(in_dir, name)
                 if os.path.islink(src):
