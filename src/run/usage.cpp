@@ -35,9 +35,9 @@ line, letter case counting; later lines override earlier ones):
   $allface        repeat atoms on faces, edges and corners of the cell
   $onlycell       cancel an earlier $allbonds
   $slab           treat the structure as a slab: cut the cell box to the atom
-                  layer and, without $allface, draw all bonds (a vacuum gap
-                  of 15 bohr or more is found without it); only blanks may
-                  follow the keyword
+                  layer (a vacuum gap of 15 bohr or more along z is found
+                  without it); only blanks may follow the keyword; image
+                  atoms across the side faces need $allbonds as well
   $allstrain      let every new cell in the file start a lattice step
   $allsteps       write a movie frame for every optimisation step
   $dolines        draw the cell box as lines instead of corner balls and sticks
