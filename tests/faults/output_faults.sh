@@ -9,6 +9,7 @@ binary=$1
 cases=$2
 work=$(mktemp -d /tmp/quorvel-faults-XXXXXX)
 trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
 failures=0
 
 # expect NAME STATUS STDERR: compares the last run's status and stderr.
@@ -26,7 +27,7 @@ expect() {
 }
 
 # Standard output on a full device: the report is lost, so the run fails.
-cd "$work" && rm -rf ./* && cp "$cases/water_scene/in/INCOOR" .
+cp "$cases/water_scene/in/INCOOR" .
 "$binary" >/dev/full 2>"$work/err"
 status=$?
 expect stdout_full 2 "quorvel: cannot write standard output: No space left on device"
