@@ -10,6 +10,10 @@
 #   build-fuzz/fuzz_run -minimize_crash=1 -runs=10000 build-fuzz/artifacts/<file>
 # (a slow input: add -timeout=2) and keep it under tests/fuzz/corpus/ and,
 # where its effect is visible, as an end-to-end case.
+# The instrumented build runs about twenty times slower than a release build:
+# time a timeout with build/quorvel before calling it a hang. Inputs whose
+# cost is quadratic by nature (thousands of coincident surface segments or
+# atoms) can pass 5 seconds here; add e.g. -timeout=15 to go on past them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-600}
