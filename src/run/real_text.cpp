@@ -2,9 +2,7 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -16,50 +14,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Exponents beyond this size are out of float range whatever the digits say;
 // saturating here keeps the arithmetic below free of overflow.
 constexpr std::int64_t kExponentCap = 1000000;
-
-// Powers of ten that a double holds exactly.
-constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common case of a short decimal (digits with an optional point, times
-// ten to `exponent`) without building a normalised text: when the digits fit
-// a double exactly and the power of ten is exact, one double division or
-// multiplication rounds the exact value correctly to a double d. Rounding d
-// to float then gives the correctly rounded float unless d lies exactly half
-// way between two floats, the one case left to the exact path.
-bool quickDecimal(std::string_view digits, bool negative, std::int64_t exponent, float& value) {
-  std::uint64_t mantissa = 0;
-  int significant = 0;
-  for (char c : digits) {
-    if (c == '.') continue;
-    if (significant > 0 || c != '0') ++significant;
-    if (significant > 15) return false;
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (mantissa == 0) {
-    value = negative ? -0.0f : 0.0f;
-    return true;
-  }
-  while (exponent < 0 && mantissa % 10 == 0) {
-    mantissa /= 10;
-    ++exponent;
-  }
-  if (exponent < -22 || exponent > 22) return false;
-  const double m = static_cast<double>(mantissa);
-  const double d = exponent < 0 ? m / kExactPowers[-exponent] : m * kExactPowers[exponent];
-  if (!(d >= static_cast<double>(std::numeric_limits<float>::min()) &&
-        d <= static_cast<double>(std::numeric_limits<float>::max()))) {
-    return false;
-  }
-  const float f = static_cast<float>(d);
-  if (static_cast<double>(f) != d) {
-    const float toward = static_cast<double>(f) < d ? std::numeric_limits<float>::max() : 0.0f;
-    const float other = std::nextafter(f, toward);
-    if ((static_cast<double>(f) + static_cast<double>(other)) * 0.5 == d) return false;
-  }
-  value = negative ? -f : f;
-  return true;
-}
 
 }  // namespace
 
@@ -108,10 +62,8 @@ bool parseRealText(std::string_view text, int impliedDecimals, float& value) {
   }
   if (i != n) return false;
 
-  exponent -= point ? static_cast<std::int64_t>(fracEnd - fracBegin) : impliedDecimals;
-  if (quickDecimal(text.substr(intBegin, fracEnd - intBegin), negative, exponent, value)) return true;
-
   // Normalised form: sign, all mantissa digits, "e", the decimal exponent.
+  exponent -= point ? static_cast<std::int64_t>(fracEnd - fracBegin) : impliedDecimals;
   std::array<char, 160> stackBuffer;
   std::string heapBuffer;
   char* buffer = stackBuffer.data();
