@@ -222,9 +222,9 @@ TEST(ReadFixedField, RejectedForms) {
   }
 }
 
-// Decimal reads must give the correctly rounded float, also for the short
-// decimals that take the quick route and for values right at a float
-// half-way point, which must not be rounded twice. strtof rounds correctly.
+// Decimal reads must give the correctly rounded float, also for values right
+// at a float half-way point, which must not be rounded twice. strtof rounds
+// correctly and serves as the reference.
 TEST(ReadFixedField, RoundsDecimalsCorrectly) {
   std::mt19937_64 random(20261215);
   std::uniform_int_distribution<int> digitCount(1, 19);
