@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "run/layout.hpp"
+#include "run/columns.hpp"
 #include "run/phases.hpp"
 
 namespace quorvel {
@@ -11,7 +12,6 @@ namespace {
 
 constexpr const char* kMovieName = "l0.mv";
 
-bool startsWith(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
 
 }  // namespace
 
