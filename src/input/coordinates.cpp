@@ -6,6 +6,7 @@
 
 #include "lattice/lattice.hpp"
 #include "run/layout.hpp"
+#include "run/columns.hpp"
 #include "run/phases.hpp"
 #include "run/stops.hpp"
 
@@ -126,10 +127,6 @@ void testForSlab(Run& run) {
     kBondsReport.write(run.out.buffer(), {"show all bonds in slab"});
   }
   run.out.maybeFlush();
-}
-
-bool startsWith(const std::string& line, std::string_view text) {
-  return std::string_view(line).substr(0, text.size()) == text;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "run/layout.hpp"
+#include "run/columns.hpp"
 #include "run/phases.hpp"
 #include "run/stops.hpp"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr const char* kMovieName = "l0.mv";
 
-bool startsWith(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
 
 }  // namespace
 

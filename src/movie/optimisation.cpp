@@ -9,6 +9,7 @@
 #include "movie/movie_records.hpp"
 #include "movie/vibration.hpp"
 #include "run/layout.hpp"
+#include "run/columns.hpp"
 #include "run/phases.hpp"
 
 namespace quorvel {
@@ -24,14 +25,13 @@ constexpr std::size_t kLabelLength = 59;
 // further.
 constexpr std::size_t kGeometryValues = 90000;
 
-bool startsWith(const std::string& line, std::string_view key) { return line.compare(0, key.size(), key) == 0; }
 
 bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
 bool isEmptyStepLine(const std::string& line) {
   return startsWith(line, "df") && line.find_first_not_of(' ', 2) >= 15;
 }
 bool isLatticeStepEnd(const std::string& line) {
-  return startsWith(line, "cell") || line.compare(6, 8, "all done") == 0;
+  return startsWith(line, "cell") || columnsHold(line, 7, "all done");
 }
 
 struct StepLoop {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "run/layout.hpp"
+#include "run/columns.hpp"
 #include "run/phases.hpp"
 #include "surface/segment_block.hpp"
 #include "surface/surface_constants.hpp"
@@ -19,10 +20,6 @@ constexpr std::size_t kValueWidth = 18;
 constexpr std::size_t kSurfaceEchoWidth = 50;
 constexpr std::size_t kDielectEchoWidth = 80;
 
-bool keywordAt(std::string_view line, std::size_t column, std::string_view keyword) {
-  return line.substr(column, keyword.size()) == keyword;
-}
-
 }  // namespace
 
 void readSolvationSurface(Run& run) {
@@ -34,7 +31,7 @@ void readSolvationSurface(Run& run) {
     // The end of the file only ends this phase.
     if (!run.nextStructureLineOrEnd()) return;
     const std::string_view line = run.linebuf;
-    if (keywordAt(line, 2, "Surface")) {
+    if (columnsHold(line, 3, "Surface")) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         run.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
@@ -44,14 +41,14 @@ void readSolvationSurface(Run& run) {
                           " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
       run.out.maybeFlush();
     }
-    if (keywordAt(line, 2, "Dielect")) {
+    if (columnsHold(line, 3, "Dielect")) {
       run.out.put(line.substr(0, kDielectEchoWidth));
       run.out.put('\n');
       // An unreadable energy ends the phase: no segment block follows.
       if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) return;
       run.cosmoseen = true;
     }
-    if (!keywordAt(line, 0, "$segment")) continue;
+    if (!startsWith(line, "$segment")) continue;
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;

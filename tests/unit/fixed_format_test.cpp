@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "run/layout.hpp"
 
@@ -218,6 +219,45 @@ TEST(ReadFixedField, RejectedForms) {
     float v = -99.0f;
     EXPECT_FALSE(readFixedField(field, 3, v)) << '"' << field << '"';
     EXPECT_EQ(v, -99.0f) << '"' << field << '"';
+  }
+}
+
+// Decimal reads must give the correctly rounded float, also for values right
+// at a float half-way point, which must not be rounded twice. strtof rounds
+// correctly and serves as the reference.
+TEST(ReadFixedField, RoundsDecimalsCorrectly) {
+  std::mt19937_64 random(20261215);
+  std::uniform_int_distribution<int> digitCount(1, 19);
+  std::uniform_int_distribution<int> pointAt(0, 19);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::vector<std::string> texts = {"16777217", "16777219.0", "0.1", "3.4028235e38", "1.17549435e-38",
+                                    "-80.00000000000000", "1.00000005960464477539062500001",
+                                    "1.000000059604644775390625", "33554434.999999999"};
+  // Exact float half-way points: the decimal of (float + next float) / 2.
+  for (int i = 0; i < 2000; ++i) {
+    float f = std::ldexp(1.0f + static_cast<float>(i) * 0x1p-20f, i % 40 - 20);
+    double mid = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 2.0f * f))) / 2.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.40g", mid);
+    texts.emplace_back(text);
+  }
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    int n = digitCount(random);
+    int point = pointAt(random);
+    for (int k = 0; k < n; ++k) {
+      if (k == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    if (i % 2 == 1) text = "-" + text;
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    float expected = std::strtof(text.c_str(), nullptr);
+    float got = 0.0f;
+    ASSERT_TRUE(readFixedField(text, 0, got) || text.find('e') != std::string::npos) << text;
+    if (text.find('e') != std::string::npos) continue;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected)) << text;
   }
 }
 

@@ -14,42 +14,18 @@
 #include "run/phases.hpp"
 #include "run/run.hpp"
 #include "run/stops.hpp"
+#include "temp_run.hpp"
 
 namespace quorvel {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class MovieLoop : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorvel-movie-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-    console_ = std::tmpfile();
-    ASSERT_NE(console_, nullptr);
-    run_ = std::make_unique<quorvel::Run>(console_);
-  }
-  void TearDown() override {
-    run_.reset();
-    std::fclose(console_);
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
   // Runs the movie phase over `structure` to the end of the file.
   void runMovie(const std::string& structure) {
-    std::ofstream(dir_ / "INCOOR", std::ios::binary) << structure;
-    run_->structure.open("INCOOR");
+    scratch_.openStructure(structure);
     try {
       setUpMovie(*run_);
       runMovieLoop(*run_);
@@ -59,19 +35,10 @@ class MovieLoop : public ::testing::Test {
     run_->out.flush();
   }
 
-  std::string console() {
-    std::rewind(console_);
-    std::string text;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, got);
-    return text;
-  }
+  std::string console() { return scratch_.console(); }
 
-  fs::path dir_;
-  fs::path previous_;
-  std::FILE* console_ = nullptr;
-  std::unique_ptr<quorvel::Run> run_;
+  testing_support::TempRun scratch_;
+  std::unique_ptr<quorvel::Run>& run_ = scratch_.run;
 };
 
 // Step-end lines without step headers append the images again each time; the
@@ -93,7 +60,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   runMovie(structure);
 
   // Frame k holds 3 + 3000 k values while that stays within 90000 values.
-  std::istringstream movie(readFile(dir_ / "l0.mv"));
+  std::istringstream movie(scratch_.readFile("l0.mv"));
   std::string line;
   std::vector<std::size_t> frameValues;
   while (std::getline(movie, line)) {
@@ -131,7 +98,7 @@ TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   for (int i = 0; i < 40000; ++i) structure += "df    1  0.5 0.5 0.5\n";
   structure += "df  bin\ndf  bin\n";
   runMovie(structure);
-  const std::string movie = readFile(dir_ / "l0.mv");
+  const std::string movie = scratch_.readFile("l0.mv");
   // 40002 points make 120006 values: 8000 full lines and one of six values.
   const std::size_t firstFrame = 1 + 8001;
   std::size_t lines = static_cast<std::size_t>(std::count(movie.begin(), movie.end(), '\n'));

@@ -13,6 +13,7 @@
 #include "run/phases.hpp"
 #include "run/run.hpp"
 #include "run/stops.hpp"
+#include "temp_run.hpp"
 
 namespace quorvel {
 namespace {
@@ -24,22 +25,10 @@ const std::string kLimitMessage = "too many bonds across cell, increase norig\n"
 
 class PeriodicPhases : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorvel-periodic-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    console_ = std::tmpfile();
-    ASSERT_NE(console_, nullptr);
-    run_ = std::make_unique<quorvel::Run>(console_);
-    run_->scene.create((dir_ / "l0.bs").string());
-  }
-  void TearDown() override {
-    run_.reset();
-    std::fclose(console_);
-    fs::remove_all(dir_);
-  }
+  PeriodicPhases() { started(); }
+  void started() { scratch_->run->scene.create((scratch_->dir() / "l0.bs").string()); }
 
-  quorvel::Run& run() { return *run_; }
+  quorvel::Run& run() { return *scratch_->run; }
 
   // A cell with its dual vectors (cubic or otherwise axis-aligned cells only).
   void setCell(const Cell& cell) {
@@ -59,24 +48,21 @@ class PeriodicPhases : public ::testing::Test {
 
   std::vector<std::string> sceneLines() {
     run().scene.close();
-    std::ifstream in(dir_ / "l0.bs", std::ios::binary);
+    std::ifstream in(scratch_->dir() / "l0.bs", std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  std::string console() {
-    run().out.flush();
-    std::string text;
-    std::rewind(console_);
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, n);
-    return text;
+  std::string console() { return scratch_->console(); }
+
+  // A fresh run in a fresh directory, for each case of a table.
+  void restart() {
+    scratch_.reset();
+    scratch_ = std::make_unique<testing_support::TempRun>();
+    started();
   }
 
-  fs::path dir_;
-  std::FILE* console_ = nullptr;
-  std::unique_ptr<quorvel::Run> run_;
+  std::unique_ptr<testing_support::TempRun> scratch_ = std::make_unique<testing_support::TempRun>();
 };
 
 // ---- bond images ----
@@ -198,8 +184,7 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
   const Cell cell{{{10, 0, 0}, {0, 20, 0}, {0, 0, 40}}};
   for (const FaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     setCell(cell);
     run().opt.allface = true;
     store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);

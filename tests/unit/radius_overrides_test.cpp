@@ -10,6 +10,7 @@
 #include "run/phases.hpp"
 #include "run/run.hpp"
 #include "run/stops.hpp"
+#include "temp_run.hpp"
 
 namespace quorvel {
 namespace {
@@ -27,52 +28,31 @@ std::string errorLine(int line) {
 // `atomr` is null) and keeps the console text.
 class RadiusOverrides : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quorvel-atomr-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-    console_ = std::tmpfile();
-    ASSERT_NE(console_, nullptr);
-    run_ = std::make_unique<quorvel::Run>(console_);
-  }
-  void TearDown() override {
-    run_.reset();
-    std::fclose(console_);
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
   std::string runWith(const char* atomr) {
-    if (atomr != nullptr) std::ofstream(dir_ / "ATOMR", std::ios::binary) << atomr;
-    readRadiusOverrides(*run_);
-    return console();
+    if (atomr != nullptr) scratch_->writeFile("ATOMR", atomr);
+    readRadiusOverrides(*scratch_->run);
+    return scratch_->console();
   }
-  std::string console() {
-    run_->out.flush();
-    std::string text;
-    std::rewind(console_);
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, n);
-    return text;
-  }
+  std::string console() { return scratch_->console(); }
+
   // Every element except `changed` still has its start-up values.
   void expectUntouchedExcept(int changed) {
     const ElementTable defaults;
     for (int z = 1; z <= kElementCount; ++z) {
       if (z == changed) continue;
-      EXPECT_EQ(run_->elements[z].radius, defaults[z].radius) << "z=" << z;
-      EXPECT_EQ(run_->elements[z].colour, defaults[z].colour) << "z=" << z;
+      EXPECT_EQ(scratch_->run->elements[z].radius, defaults[z].radius) << "z=" << z;
+      EXPECT_EQ(scratch_->run->elements[z].colour, defaults[z].colour) << "z=" << z;
     }
   }
-  ElementEntry& element(int z) { return run_->elements[z]; }
+  ElementEntry& element(int z) { return scratch_->run->elements[z]; }
 
-  fs::path dir_;
-  fs::path previous_;
-  std::FILE* console_ = nullptr;
-  std::unique_ptr<quorvel::Run> run_;
+  // A fresh run in a fresh directory, for each case of a table.
+  void restart() {
+    scratch_.reset();
+    scratch_ = std::make_unique<testing_support::TempRun>();
+  }
+
+  std::unique_ptr<testing_support::TempRun> scratch_ = std::make_unique<testing_support::TempRun>();
 };
 
 TEST_F(RadiusOverrides, NoFileNoOutput) {
@@ -120,8 +100,7 @@ TEST_F(RadiusOverrides, SingleLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    TearDown();
-    SetUp();
+    restart();
     EXPECT_EQ(runWith(c.line), kBanner + c.echo);
     EXPECT_EQ(element(c.z).radius, c.radius);
     EXPECT_EQ(element(c.z).colour, c.colour);
@@ -133,8 +112,7 @@ TEST_F(RadiusOverrides, UnreadableRadiusEndsThePhase) {
   const char* lines[] = {"Fe\n", "Fe x\n", "\n", "   \n"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    TearDown();
-    SetUp();
+    restart();
     EXPECT_EQ(runWith((std::string("O 1.2\n") + line + "H 1.0\n").c_str()),
               kBanner + "  O    8   1.20 au   0.64 A  col=  0.90  0.00  0.00\n" + errorLine(2));
     EXPECT_EQ(element(8).radius, 1.2f);
@@ -179,10 +157,10 @@ TEST_F(RadiusOverrides, ValuesMeetTheElementUseStep) {
       "Q  5.0\n"
       "O 1.2\n");
   Sink sink;
-  useElement(run_->elements, 6, nuc(6), sink);
-  useElement(run_->elements, 104, nuc(104), sink);
-  useElement(run_->elements, 108, nuc(108), sink);
-  useElement(run_->elements, 8, nuc(8), sink);
+  useElement(scratch_->run->elements, 6, nuc(6), sink);
+  useElement(scratch_->run->elements, 104, nuc(104), sink);
+  useElement(scratch_->run->elements, 108, nuc(108), sink);
+  useElement(scratch_->run->elements, 8, nuc(8), sink);
   EXPECT_EQ(element(6).radius, 1.7569861f);
   EXPECT_EQ(element(104).radius, 0.2f);
   EXPECT_EQ(element(104).colour, (Rgb{1.0f, 1.0f, 1.0f}));
@@ -191,8 +169,8 @@ TEST_F(RadiusOverrides, ValuesMeetTheElementUseStep) {
 }
 
 TEST_F(RadiusOverrides, DirectoryNamedAtomrIsAFailure) {
-  fs::create_directory(dir_ / "ATOMR");
-  EXPECT_THROW(readRadiusOverrides(*run_), RunFailure);
+  fs::create_directory(scratch_->dir() / "ATOMR");
+  EXPECT_THROW(readRadiusOverrides(*scratch_->run), RunFailure);
 }
 
 }  // namespace
