@@ -3,6 +3,8 @@
 // it works on the float's bits with integer arithmetic only: no allocation
 // beyond the output string's own growth, no locale, no streams.
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -164,7 +166,41 @@ void appendFixedBlock(std::string& out, const float* values, std::size_t n, int 
   }
 }
 
+namespace {
+
+// The usual field: blanks around an optional minus sign and digits with one
+// decimal point. The decimal point makes the implied decimals irrelevant, so
+// the correctly rounding conversion applies to the text as it stands.
+bool readPlainDecimal(std::string_view field, float& value) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = field.find_last_not_of(' ');
+  const std::string_view text = field.substr(first, last - first + 1);
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  bool point = false;
+  bool digit = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!point || !digit) return false;
+  float result = 0.0f;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  value = result;
+  return true;
+}
+
+}  // namespace
+
 bool readFixedField(std::string_view field, int decimals, float& value) {
+  if (readPlainDecimal(field, value)) return true;
   // Blanks anywhere in the field carry no meaning; drop them first.
   std::array<char, 128> stackBuffer;
   std::string heapBuffer;
