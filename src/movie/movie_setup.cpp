@@ -1,10 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <string_view>
 
-#include "run/layout.hpp"
 #include "run/columns.hpp"
 #include "run/phases.hpp"
 #include "run/stops.hpp"
@@ -14,7 +11,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kMovieName = "l0.mv";
-
 
 }  // namespace
 
