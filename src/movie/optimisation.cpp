@@ -214,7 +214,9 @@ void StepLoop::readNewCell() {
     run.out.maybeFlush();
   }
   recip(cell, run.xtal.recvec, run.cellVolume);
-  run.requireUsableCell();
+  // Only a periodic structure folds atoms into the new cell; a molecule keeps
+  // its coordinates as read, whatever the cell lines hold.
+  if (run.xtal.ndim > 0) run.requireUsableCell();
   // A slab keeps the header's third vector: its box height is not a cell edge.
   if (!run.opt.slab) run.cornerThird = cell[2];
   recomputeCorners();
