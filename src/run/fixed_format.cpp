@@ -3,8 +3,6 @@
 // it works on the float's bits with integer arithmetic only: no allocation
 // beyond the output string's own growth, no locale, no streams.
 #include <array>
-#include <charconv>
-#include <system_error>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -58,6 +56,34 @@ void appendRightAligned(std::string& out, std::string_view text, int width) {
   }
 }
 
+// The common case of appendFixed: a rounded magnitude in 64 bits. The field
+// is built right to left in one pass: decimals, point, integer digits (or a
+// "0" when the field has a column for it), sign.
+void appendSmallFixed(std::string& out, bool negative, std::uint64_t rounded, int width, int decimals) {
+  char field[64];
+  char* const end = field + sizeof field;
+  char* p = end;
+  for (int k = 0; k < decimals; ++k) {
+    *--p = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  }
+  *--p = '.';
+  const bool integerPart = rounded != 0;
+  for (; rounded != 0; rounded /= 10) *--p = static_cast<char>('0' + rounded % 10);
+  int length = static_cast<int>(end - p) + (negative ? 1 : 0);
+  if (length > width) {
+    out.append(static_cast<std::size_t>(width), '*');
+    return;
+  }
+  if (!integerPart && length < width) {
+    *--p = '0';
+    ++length;
+  }
+  if (negative) *--p = '-';
+  out.append(static_cast<std::size_t>(width - length), ' ');
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
 }  // namespace
 
 void appendFixed(std::string& out, float value, int width, int decimals) {
@@ -97,7 +123,8 @@ void appendFixed(std::string& out, float value, int width, int decimals) {
     if (decimals <= kMaxDecimals64 && shift < 64) {
       // The common case in 64 bits: m * 10^D < 2^24 * 10^11 < 2^61.
       const std::uint64_t scaled = mantissa * kPow10[decimals];
-      digits = putDigits(end, (scaled + (std::uint64_t{1} << (shift - 1))) >> shift);
+      appendSmallFixed(out, negative, (scaled + (std::uint64_t{1} << (shift - 1))) >> shift, width, decimals);
+      return;
     } else {
       u128 scaled = mantissa;
       for (int k = 0; k < decimals; ++k) scaled *= 10u;  // < 2^24 * 10^30 < 2^124
@@ -166,41 +193,7 @@ void appendFixedBlock(std::string& out, const float* values, std::size_t n, int 
   }
 }
 
-namespace {
-
-// The usual field: blanks around an optional minus sign and digits with one
-// decimal point. The decimal point makes the implied decimals irrelevant, so
-// the correctly rounding conversion applies to the text as it stands.
-bool readPlainDecimal(std::string_view field, float& value) {
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  const std::size_t last = field.find_last_not_of(' ');
-  const std::string_view text = field.substr(first, last - first + 1);
-  std::size_t i = text[0] == '-' ? 1 : 0;
-  bool point = false;
-  bool digit = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  if (!point || !digit) return false;
-  float result = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size()) return false;
-  value = result;
-  return true;
-}
-
-}  // namespace
-
 bool readFixedField(std::string_view field, int decimals, float& value) {
-  if (readPlainDecimal(field, value)) return true;
   // Blanks anywhere in the field carry no meaning; drop them first.
   std::array<char, 128> stackBuffer;
   std::string heapBuffer;
