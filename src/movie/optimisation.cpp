@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "movie/coordinate_line.hpp"
 #include "movie/movie_records.hpp"
 #include "movie/vibration.hpp"
 #include "run/layout.hpp"
@@ -138,7 +137,10 @@ void StepLoop::takeCoordinateLine() {
     }
     return;
   }
-  if (!readCoordinateTriple(std::string_view(run.linebuf).substr(7, 35), xyz[0], xyz[1], xyz[2])) {
+  // x, y, z are the first three free-format numbers of columns 8 to 42; a
+  // "/" before the third keeps the values of the previous line.
+  const std::string_view columns = std::string_view(run.linebuf).substr(7, 35);
+  if (readFree(columns, {&xyz[0], &xyz[1], &xyz[2]}) != FreeOutcome::Complete) {
     run.unreadableNumber(8, 42);
   }
   float* current = run.coor.data() + k;

@@ -41,7 +41,8 @@ bool parseRealText(std::string_view text, int impliedDecimals, float& value) {
   if (digitCount == 0) return false;
 
   std::int64_t exponent = 0;
-  if (i < n) {
+  const bool exponentGiven = i < n;
+  if (exponentGiven) {
     const char c = text[i];
     if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
       ++i;
@@ -61,6 +62,19 @@ bool parseRealText(std::string_view text, int impliedDecimals, float& value) {
     if (expNegative) exponent = -exponent;
   }
   if (i != n) return false;
+
+  // The usual plain decimal needs no normalised text: without an exponent, and
+  // with a point or no implied decimals, the text as it stands is the value.
+  if (!exponentGiven && (point || impliedDecimals == 0)) {
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* last = text.data() + n;
+    float plain = 0.0f;
+    const auto [end, ec] = std::from_chars(first, last, plain, std::chars_format::fixed);
+    if (ec == std::errc() && end == last) {
+      value = plain;
+      return true;
+    }  // out of float range: classified below
+  }
 
   // Normalised form: sign, all mantissa digits, "e", the decimal exponent.
   exponent -= point ? static_cast<std::int64_t>(fracEnd - fracBegin) : impliedDecimals;
