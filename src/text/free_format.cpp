@@ -1,5 +1,6 @@
 // Free-format records: the one-line free write of console messages and the
 // free read of values separated by blanks or commas.
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kFreeIntegerWidth = 11;
 
-// Tabs separate like blanks: hand-edited lines may hold them.
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool parseInteger(std::string_view text, std::int32_t& value) {
@@ -62,6 +61,19 @@ bool parseRepeat(std::string_view text, std::size_t& repeat) {
   return repeat >= 1;
 }
 
+// Character classes of the free read, looked up once per character.
+enum CharClass : unsigned char { kValueChar, kBlankChar, kCommaChar, kSlashChar, kStarChar };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  classes[static_cast<unsigned char>(' ')] = kBlankChar;
+  classes[static_cast<unsigned char>('\t')] = kBlankChar;  // hand-edited lines may hold tabs
+  classes[static_cast<unsigned char>(',')] = kCommaChar;
+  classes[static_cast<unsigned char>('/')] = kSlashChar;
+  classes[static_cast<unsigned char>('*')] = kStarChar;
+  return classes;
+}();
+CharClass classOf(char c) { return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]); }
+
 FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
                          std::span<const FreeTarget> targets) {
   std::size_t t = 0;  // next target
@@ -70,15 +82,16 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
   // a comma now is that separator, not an empty value.
   bool afterValue = false;
   while (t < targets.size()) {
-    while (p < text.size() && isBlank(text[p])) ++p;
+    while (p < text.size() && classOf(text[p]) == kBlankChar) ++p;
     if (p == text.size()) {
       // The end of a line separates like a blank.
       if (more == nullptr || !more->nextLine(text)) return FreeOutcome::Ended;
       p = 0;
       continue;
     }
-    if (text[p] == '/') return FreeOutcome::Complete;
-    if (text[p] == ',') {
+    const CharClass first = classOf(text[p]);
+    if (first == kSlashChar) return FreeOutcome::Complete;
+    if (first == kCommaChar) {
       ++p;
       if (afterValue) {
         afterValue = false;
@@ -88,11 +101,34 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
       continue;
     }
     const std::size_t begin = p;
-    while (p < text.size() && !isBlank(text[p]) && text[p] != ',' && text[p] != '/') ++p;
-    const std::string_view token = text.substr(begin, p - begin);
     afterValue = true;
+    if (targets[t].kind == FreeTarget::Kind::Real) {
+      // Most values are short decimals: converted as they are found when the
+      // number ends where the value ends.
+      const char* const end = text.data() + text.size();
+      float quick = 0.0f;
+      const char* stop = parseRealQuickly(text.data() + p, end, 0, quick);
+      if (stop != nullptr && (stop == end || classOf(*stop) == kBlankChar || classOf(*stop) == kCommaChar ||
+                              classOf(*stop) == kSlashChar)) {
+        *targets[t].real = quick;
+        ++t;
+        p = static_cast<std::size_t>(stop - text.data());
+        continue;
+      }
+    }
+    // A value runs up to the next blank, comma or slash; a star inside it
+    // makes it a repeat "r*v".
+    std::size_t star = std::string_view::npos;
+    for (; p < text.size(); ++p) {
+      const CharClass c = classOf(text[p]);
+      if (c == kStarChar) {
+        if (star == std::string_view::npos) star = p - begin;
+      } else if (c != kValueChar) {
+        break;
+      }
+    }
+    const std::string_view token = text.substr(begin, p - begin);
 
-    const std::size_t star = token.find('*');
     if (star == std::string_view::npos) {
       if (!assign(targets[t], token)) return FreeOutcome::Failed;
       ++t;

@@ -104,6 +104,10 @@ class Layout {
 // the field is narrower). Width below 1 or decimals outside 0..30 throw
 // std::logic_error.
 void appendFixed(std::string& out, float value, int width, int decimals);
+// The same edit by the general route alone (128-bit arithmetic for every
+// finite value): the reference that appendFixed's quick route for common
+// values is checked against.
+void appendFixedExact(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
 // Appends `n` values as fW.D fields, `perLine` to a line, each line ended by

@@ -109,13 +109,19 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
     }
     std::size_t length = lastLine ? end_ - begin_
                                   : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
+    const char* text = head;
     if (cut) {
-      linebuf.assign(head, keep);
+      length = keep;
     } else {
       if (length > 0 && base[length - 1] == '\r') --length;
-      linebuf.assign(base, std::min<std::size_t>(length, kLineWidth));
+      text = base;
     }
-    linebuf.resize(kLineWidth, ' ');
+    // The buffer keeps its 121 columns: the line is copied over it and the
+    // rest blanked, with no change of size.
+    length = std::min<std::size_t>(length, kLineWidth);
+    linebuf.resize(kLineWidth);
+    std::memcpy(linebuf.data(), text, length);
+    std::memset(linebuf.data() + length, ' ', kLineWidth - length);
     begin_ = lastLine ? end_ : begin_ + static_cast<std::size_t>(static_cast<const char*>(newline) - base) + 1;
     ++lineNumber_;
     return LineOutcome::Read;

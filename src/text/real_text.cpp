@@ -1,8 +1,10 @@
 #include "text/real_text.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -15,9 +17,129 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // saturating here keeps the arithmetic below free of overflow.
 constexpr std::int64_t kExponentCap = 1000000;
 
+// The quick route: integers up to 2^53 and powers of ten up to 10^22 are
+// exact doubles, so one double division or multiplication gives the
+// correctly rounded double of the decimal value.
+constexpr std::uint64_t kQuickDigitLimit = std::uint64_t{1} << 53;
+constexpr int kQuickPowerLimit = 22;
+constexpr double kExactPowers[kQuickPowerLimit + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Bits of a double's significand below a float's: a double whose low bits are
+// exactly this pattern lies half way between two floats.
+constexpr int kExtraBits = 52 - 23;
+constexpr std::uint64_t kExtraMask = (std::uint64_t{1} << kExtraBits) - 1;
+constexpr std::uint64_t kHalfWay = std::uint64_t{1} << (kExtraBits - 1);
+constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Digits are taken eight at a time as one 64-bit word, first character in
+// the lowest byte, which breaks the chain of one multiply-add per digit.
+// Bytes past `end` read as 0, which is no digit.
+std::uint64_t loadWord(const char* p, const char* end) {
+  std::uint64_t word = 0;
+  if (end - p >= 8) {
+    std::memcpy(&word, p, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+  }
+  for (int k = 0; p + k != end; ++k) word |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+  return word;
+}
+
+// How many of the word's bytes, from the first, are digits (0 to 8). Below
+// the first non-digit no byte borrows or carries, so its flag is exact.
+int leadingDigits(std::uint64_t word) {
+  const std::uint64_t flags =
+      ((word + 0x4646464646464646u) | (word - 0x3030303030303030u)) & 0x8080808080808080u;
+  return flags == 0 ? 8 : std::countr_zero(flags) >> 3;
+}
+
+// The number that the first `count` (1 to 8) bytes of the word spell.
+std::uint64_t digitsValue(std::uint64_t word, int count) {
+  // Digit values, the later bytes shifted out: the number as eight digits
+  // with leading zeros. Then pairs, fours and the eight combined.
+  std::uint64_t v = (word - 0x3030303030303030u) << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFu) * (100 + (1000000ULL << 32))) +
+       (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ULL << 32)))) >>
+      32;
+  return v;
+}
+
+// Adds the run of digits at p to `digits`; returns the position after it.
+// `count` counts every digit read; past 19 the sum may have wrapped around
+// and the caller gives up.
+const char* readDigits(const char* p, const char* end, std::uint64_t& digits, int& count) {
+  for (;;) {
+    const std::uint64_t word = loadWord(p, end);
+    const int k = leadingDigits(word);
+    if (k == 0) return p;
+    count += k;
+    if (count > 19) return p;
+    digits = digits * kPowersOfTen[k] + digitsValue(word, k);
+    p += k;
+    if (k < 8) return p;
+  }
+}
+
 }  // namespace
 
+const char* parseRealQuickly(const char* p, const char* end, int impliedDecimals, float& value) {
+  bool negative = false;
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  std::uint64_t digits = 0;
+  int digitCount = 0;
+  p = readDigits(p, end, digits, digitCount);
+  int scale = impliedDecimals;  // decimal digits after the point
+  if (p != end && *p == '.') {
+    const int integerDigits = digitCount;
+    p = readDigits(p + 1, end, digits, digitCount);
+    scale = digitCount - integerDigits;
+  }
+  if (digitCount == 0 || digitCount > 19 || digits > kQuickDigitLimit) return nullptr;
+  int exponent = 0;
+  const char c = p != end ? *p : ' ';
+  if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '+' || c == '-') {
+    if (c != '+' && c != '-') ++p;
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    const bool exponentNegative = p[-1] == '-';
+    const char* const exponentBegin = p;
+    for (; p != end && isDigit(*p); ++p) {
+      if (p - exponentBegin == 4) return nullptr;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    if (p == exponentBegin) return nullptr;
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (digits == 0) {
+    value = negative ? -0.0f : 0.0f;
+    return p;
+  }
+  const int power = exponent - scale;
+  if (power < -kQuickPowerLimit || power > kQuickPowerLimit) return nullptr;
+  // From 1e-22 to 2^53 * 1e22 the result is a normal float: no underflow, no
+  // overflow, and the float grid is the double grid with fewer bits.
+  const double exact = power < 0 ? static_cast<double>(digits) / kExactPowers[-power]
+                                 : static_cast<double>(digits) * kExactPowers[power];
+  // Rounding the rounded double to float again gives the float nearest the
+  // decimal value, except when the double fell exactly half way.
+  if ((std::bit_cast<std::uint64_t>(exact) & kExtraMask) == kHalfWay) return nullptr;
+  const float rounded = static_cast<float>(exact);
+  value = negative ? -rounded : rounded;
+  return p;
+}
+
 bool parseRealText(std::string_view text, int impliedDecimals, float& value) {
+  const char* const end = text.data() + text.size();
+  float quick = 0.0f;
+  if (parseRealQuickly(text.data(), end, impliedDecimals, quick) == end) {
+    value = quick;
+    return true;
+  }
+  return parseRealTextExact(text, impliedDecimals, value);
+}
+
+bool parseRealTextExact(std::string_view text, int impliedDecimals, float& value) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   bool negative = false;
