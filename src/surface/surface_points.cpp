@@ -1,11 +1,13 @@
 #include "surface/surface_points.hpp"
 
 #include <span>
+#include <vector>
 
 #include "surface/charge_average.hpp"
 #include "surface/colour_class.hpp"
 #include "surface/surface_constants.hpp"
 #include "text/layout.hpp"
+#include "text/parallel.hpp"
 
 namespace quorvel {
 
@@ -21,11 +23,18 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
   writeFree(run.out.buffer(), {"shows averaged cosmo charges"});
   run.out.maybeFlush();
   ChargeAverager averager(std::span<const float>(block.values), block.count);
-  std::int32_t point = 0;
+  // The averages of the drawn segments are computed on every processor
+  // first, then written in segment order.
+  std::vector<std::int32_t> drawn;
   for (std::int32_t i = 0; i < block.count; ++i) {
     const float* s = block.values.data() + static_cast<std::size_t>(i) * kSixValueStride;
-    if (!insideBox(run.opt, s[0], s[1], s[2])) continue;
-    const float density = averager.average(i);
+    if (insideBox(run.opt, s[0], s[1], s[2])) drawn.push_back(i);
+  }
+  const std::vector<float> densities = averager.averages(drawn, hardwareThreads());
+  std::int32_t point = 0;
+  for (const std::int32_t i : drawn) {
+    const float* s = block.values.data() + static_cast<std::size_t>(i) * kSixValueStride;
+    const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
     run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), s[0], s[1], s[2], point, density, scaled);

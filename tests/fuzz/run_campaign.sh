@@ -23,7 +23,7 @@ mkdir -p "$out/corpus" "$out/artifacts"
 
 sources=$(find "$root/src" -name '*.cpp' ! -name main.cpp)
 # shellcheck disable=SC2086
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+clang++ -std=c++20 -O1 -g -pthread -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
   $sources "$root/tests/fuzz/fuzz_run.cpp" -o "$out/fuzz_run"
 
