@@ -48,7 +48,10 @@ void storeForCompletion(Run& run, const Vec3& position) {
   run.coor.insert(run.coor.end(), {position[0], position[1], position[2], 0.0f});
   run.ncoor += 4;
   run.storedSource.push_back(run.nat);
-  if (run.ncoor > kStoreLimitReals) throw FatalStop{"n3"};
+  if (run.ncoor > kStoreLimitReals) {
+    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kStoreLimitReals / 4) +
+                              " atoms to complete periodically"};
+  }
 }
 
 void warnUnknownSymbol(Run& run, const Symbol& symbol) {
@@ -65,8 +68,9 @@ void warnUnknownSymbol(Run& run, const Symbol& symbol) {
 void readAtom(Run& run, std::string& symbolText) {
   static const Layout kAtomLine("(a2,8x,3f20.14)");
   Vec3 position{};
-  if (!kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]}).ok) {
-    run.readErrorStop();
+  const LayoutReadResult result = kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
+  if (!result.ok) {
+    run.readErrorStop(run.unreadableField(result.firstColumn, result.lastColumn) + " in an atom line");
   }
   Symbol symbol = makeSymbol(symbolText);
   int z = 0;

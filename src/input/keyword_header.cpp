@@ -33,7 +33,9 @@ void readCellBlock(Run& run) {
   run.xtal.ndim = 3;
   for (Vec3& vector : run.xtal.cellvec) {
     // The file may not end inside the block: that is a read error.
-    if (!run.nextStructureLineOrEnd()) run.readErrorStop();
+    if (!run.nextStructureLineOrEnd()) {
+      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of \"$cell vector\"");
+    }
     LayoutReadResult result = kVectorLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
     if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
   }

@@ -204,7 +204,9 @@ void StepLoop::readNewCell() {
   static const Layout kCellLine("(10x,3f20.14)");
   Cell& cell = run.xtal.cellvec;
   for (Vec3& vector : cell) {
-    if (!run.nextStructureLineOrEnd()) run.readErrorStop();
+    if (!run.nextStructureLineOrEnd()) {
+      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of a new cell");
+    }
     const LayoutReadResult result = kCellLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
     if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
   }

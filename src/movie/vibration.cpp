@@ -26,7 +26,9 @@ class ModeAnimation {
   void readModeVectorLine();
   void readBlock(std::int32_t mode0, std::int32_t nblk);
   void writeFrames(std::int32_t mode0, std::int32_t nblk);
-  [[noreturn]] void stop(std::string_view message);
+  // The report's "Error:" line with the count, then a fatal stop whose
+  // diagnostic says `cause`.
+  [[noreturn]] void stop(std::string_view message, const std::string& cause);
 
   Run& run_;
   std::vector<float> ampl_;
@@ -80,9 +82,9 @@ void ModeAnimation::computeAmplitudes() {
   counter_ = nanim >= 1 ? nanim + 1 : 1;
 }
 
-void ModeAnimation::stop(std::string_view message) {
+void ModeAnimation::stop(std::string_view message, const std::string& cause) {
   writeFree(run_.out.buffer(), {message, counter_});
-  throw FatalStop{};
+  throw FatalStop{"", cause};
 }
 
 // A frequency line, the line after it, or one of the two lines that close a block.
@@ -91,9 +93,9 @@ void ModeAnimation::readTableLine() {
     case LineOutcome::Read:
       return;
     case LineOutcome::End:
-      stop("Error: eof parsing vibration modes");
+      stop("Error: eof parsing vibration modes", run_.afterLine() + ": the file ends inside a vibration-mode table");
     case LineOutcome::Failed:
-      stop("Error: parsing vibration modes");
+      stop("Error: parsing vibration modes", run_.afterLine() + ": cannot read the next line of a vibration-mode table");
   }
 }
 
@@ -136,7 +138,8 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
     if (!result.ok) {
       static const Layout kError97("(a,i5/a)");
       kError97.write(run_.out.buffer(), {"Error: 97", nblk, run_.linebuf});
-      stop("Error: eof parsing vibration modes");
+      stop("Error: eof parsing vibration modes",
+           run_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");
     }
     for (std::size_t m = 0; m < count; ++m) vib_[m * values + v] = row[m];
   }

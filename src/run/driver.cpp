@@ -1,6 +1,7 @@
 #include "run/driver.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <exception>
 #include <string>
@@ -31,10 +32,12 @@ void println(Sink& sink, std::string_view text) {
 
 // The phases after start-up, in run order, each with the condition under
 // which it runs. A phase that meets the end of the structure file throws
-// StructureEnd, which leads to the end-of-run step.
+// StructureEnd, which leads to the end-of-run step. `section` names the part
+// of the structure file a phase reads while the scene is still unfinished.
 struct Phase {
   void (*run)(Run&);
   bool (*when)(const Run&);
+  const char* section = nullptr;
 };
 
 bool always(const Run&) { return true; }
@@ -44,11 +47,23 @@ bool withAllface(const Run& run) { return run.opt.allface; }
 bool withCell(const Run& run) { return run.xtal.ndim == 3; }
 
 constexpr Phase kPhases[] = {
-    {readRadiusOverrides, atomrExists},  {readKeywordHeader, always},   {readCoordinates, always},
+    {readRadiusOverrides, atomrExists},
+    {readKeywordHeader, always, "in the keyword header, before \"$coordinates\""},
+    {readCoordinates, always, "in the coordinate section"},
     {writeBondImages, withAllbonds},     {writeFaceAtoms, withAllface}, {writeCellOutline, withCell},
     {readSolvationSurface, always},      {writeSpeciesAndBonds, always}, {setUpMovie, always},
     {runMovieLoop, always},
 };
+
+// A movie of an earlier run must not sit beside the new scene, whether or not
+// this run gets to write one. Only a regular file is removed, never the
+// structure file itself.
+void removeStaleMovie(const Run& run) {
+  struct stat info {};
+  if (::lstat("l0.mv", &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (run.structure.isSameFileAs("l0.mv")) return;
+  ::unlink("l0.mv");
+}
 
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, const std::vector<std::string>& args) {
@@ -66,7 +81,7 @@ void startUp(Run& run, const std::vector<std::string>& args) {
   }
   if (!fileExists(name)) {
     println(run.out, "Error: file " + name + " does not exist");
-    throw FatalStop{"error"};
+    throw FatalStop{"error", "cannot find the structure file " + name};
   }
   if (!allBlank(run.opt.strucname)) {
     println(run.out, "analyzing file: " + run.opt.strucname);
@@ -81,6 +96,7 @@ void startUp(Run& run, const std::vector<std::string>& args) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
   run.scene.create("l0.bs");
+  removeStaleMovie(run);
   run.xtal.ndim = 0;
   run.elements.setDefaults();
 }
@@ -118,6 +134,14 @@ void closeOutputsQuietly(Run& run) {
   }
 }
 
+// What a fatal stop leaves behind, for its diagnostic line.
+std::string outputState(const Run& run, bool started) {
+  if (!started) return "l0.bs and l0.mv were not touched";
+  if (run.scene.isOpen()) return "l0.bs is incomplete";
+  if (!run.movieCreated) return "l0.bs is complete, no movie was written";
+  return "l0.bs is complete, l0.mv is incomplete";
+}
+
 }  // namespace
 
 int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
@@ -126,10 +150,14 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return std::fflush(out) == 0 ? 0 : 2;
   }
   Run run(out);
+  bool started = false;        // the structure file and "l0.bs" are open
+  const Phase* current = nullptr;
   try {
     try {
       startUp(run, args);
+      started = true;
       for (const Phase& phase : kPhases) {
+        current = &phase;
         if (phase.when(run)) phase.run(run);
       }
       // The movie loop only returns at the end of the structure file.
@@ -137,9 +165,18 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     } catch (const StructureEnd&) {
       endOfRun(run);
     }
+    const bool sceneUnfinished = run.scene.isOpen();
     closeOutputs(run);
-    return 0;
+    if (!sceneUnfinished) return 0;
+    const std::int64_t lines = run.structure.lineNumber();
+    const std::string cause =
+        lines == 0 ? run.structure.name() + " is empty"
+                   : run.structure.name() + " ends after line " + std::to_string(lines) + ", " +
+                         (current != nullptr && current->section != nullptr ? current->section : "early");
+    std::fprintf(err, "quorvel: %s; l0.bs is incomplete\n", cause.c_str());
+    return 1;
   } catch (const FatalStop& stop) {
+    const std::string outcome = outputState(run, started);
     try {
       closeOutputs(run);
     } catch (const RunFailure& failure) {
@@ -147,7 +184,8 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
       return 2;
     }
     if (!stop.stoptext.empty()) std::fprintf(err, "STOP %s\n", stop.stoptext.c_str());
-    return 0;
+    std::fprintf(err, "quorvel: %s; %s\n", stop.cause.c_str(), outcome.c_str());
+    return 1;
   } catch (const RunFailure& failure) {
     closeOutputsQuietly(run);
     std::fprintf(err, "%s\n", failure.message.c_str());

@@ -20,26 +20,35 @@ bool Run::nextStructureLineOrEnd() {
     case LineOutcome::Failed:
       break;
   }
-  readErrorStop();
+  readErrorStop(afterLine() + ": cannot read the next line");
 }
 
-void Run::readErrorStop() {
+void Run::readErrorStop(const std::string& cause) {
   out.put("Error");
   out.put(linebuf);
   out.put('\n');
-  throw FatalStop{};
+  throw FatalStop{"", cause};
 }
 
-void Run::unreadableNumber(int firstColumn, int lastColumn) const {
+std::string Run::atLine() const { return structure.name() + ", line " + std::to_string(structure.lineNumber()); }
+
+std::string Run::afterLine() const {
+  return structure.name() + ", after line " + std::to_string(structure.lineNumber());
+}
+
+std::string Run::unreadableField(int firstColumn, int lastColumn) const {
   std::string field;
   if (firstColumn >= 1 && firstColumn <= kLineWidth) {
     int last = lastColumn < kLineWidth ? lastColumn : kLineWidth;
     field = linebuf.substr(static_cast<std::size_t>(firstColumn - 1),
                            static_cast<std::size_t>(last - firstColumn + 1));
   }
-  throw RunFailure{"quorvel: " + structure.name() + ", line " + std::to_string(structure.lineNumber()) +
-                   ", columns " + std::to_string(firstColumn) + "-" + std::to_string(lastColumn) +
-                   ": cannot read a number from \"" + field + "\""};
+  return atLine() + ", columns " + std::to_string(firstColumn) + "-" + std::to_string(lastColumn) +
+         ": cannot read a number from \"" + field + "\"";
+}
+
+void Run::unreadableNumber(int firstColumn, int lastColumn) const {
+  throw RunFailure{"quorvel: " + unreadableField(firstColumn, lastColumn)};
 }
 
 }  // namespace quorvel

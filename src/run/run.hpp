@@ -95,11 +95,18 @@ struct Run {
   void nextStructureLine();
   // The same, but reports the end of the file to the caller (returns false).
   bool nextStructureLineOrEnd();
-  // "Error" and linebuf on the console, then a fatal stop without stop text.
-  [[noreturn]] void readErrorStop();
+  // "Error" and linebuf on the console, then a fatal stop without stop text;
+  // `cause` says what could not be read, for the diagnostic line.
+  [[noreturn]] void readErrorStop(const std::string& cause);
+  // "INCOOR, line 7": the structure file and the line just read, and
+  // "INCOOR, after line 7" for what should have followed it.
+  std::string atLine() const;
+  std::string afterLine() const;
   // A number that cannot be read where no branch handles it: exit status 2
   // with a diagnostic naming the file, the line, the columns and the text.
   [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
+  // "INCOOR, line 7, columns 11-30: cannot read a number from "..."".
+  std::string unreadableField(int firstColumn, int lastColumn) const;
   // After recip on the three cell-vector lines just read: a cell without a
   // usable volume (coplanar vectors, or products out of float range) would
   // fold every atom into meaningless points, so it ends the run with exit

@@ -5,14 +5,17 @@
 
 namespace quorvel {
 
-// A planned fatal stop (exit status 0). Its console message has already been
-// printed; a non-empty stop text goes to standard error as "STOP <text>".
+// A fatal stop (exit status 1). Its console message has already been
+// printed; a non-empty stop text goes to standard error as "STOP <text>",
+// followed by one diagnostic line built from `cause` (what failed, with the
+// file and line where there is one) and what became of the output files.
 struct FatalStop {
   std::string stoptext;
+  std::string cause;
 };
 
-// The structure file ended where that is the normal end of the run: the driver
-// goes to the end-of-run step.
+// The structure file ended: the driver goes to the end-of-run step. Where the
+// scene is not finished yet, the run still fails (exit status 1).
 struct StructureEnd {};
 
 // A file that cannot be opened or written, or a number that cannot be read

@@ -1,5 +1,7 @@
 #include "scene/image_list.hpp"
 
+#include <string>
+
 #include "run/stops.hpp"
 
 namespace quorvel {
@@ -9,7 +11,8 @@ void appendImage(Run& run, const Vec3& position, std::int32_t source, const char
   ++run.nimg;
   if (run.nimg > kMaxImages) {
     run.out.put("too many bonds across cell, increase norig\n");
-    throw FatalStop{stoptext};
+    throw FatalStop{stoptext, "more than " + std::to_string(kMaxImages) +
+                                  " image atoms (bond images and face copies together)"};
   }
   run.imgsrc.push_back(source);
 }

@@ -57,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args{"INCOOR"};
   if (*mode != '\0') args.emplace_back(mode);
   int status = quorvel::runQuorvel(args, devNull(), devNull());
-  if (status != 0 && status != 2) std::abort();
+  if (status < 0 || status > 2) std::abort();
   return 0;
 }

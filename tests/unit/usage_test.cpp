@@ -60,7 +60,7 @@ TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
   for (const char* arg : {"-h", "--help"}) {
     const std::string help = informationFor(arg);
     for (const char* needed : {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs",
-                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status:", "  0  ", "  2  "}) {
+                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  "}) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
     const std::set<std::string> expected = {
