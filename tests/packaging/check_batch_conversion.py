@@ -2,9 +2,10 @@
 """Runs the README's batch-conversion recipe on runs that succeed and fail.
 
 A fresh folder stands in for the clone (`examples` and `build` link to the
-source tree's examples and to the folder of the binary under test). Two runs
-that must fail are added first: one whose INCOOR is a folder and one whose
-cell is flat, the second with a blank in its folder name. Then the ```sh
+source tree's examples and to the folder of the binary under test). Runs
+that must fail are added first: an empty INCOOR (status 1), an INCOOR that
+is a folder and a flat cell (status 2), the last with a blank in its folder
+name. Then the ```sh
 blocks of the "Batch conversion" section run in order in one shell. The
 summary must name exactly the failed runs, and the good runs must hold their
 scene and report.
@@ -30,7 +31,7 @@ $coordinates
 si            0.00000000000000    0.00000000000000    0.00000000000000
 $end
 """
-FAILING = {"runs/broken/": "2", "runs/flat cell/": "2"}
+FAILING = {"runs/empty/": "1", "runs/broken/": "2", "runs/flat cell/": "2"}
 
 
 def blocks(readme: str, fence: str):
@@ -57,6 +58,8 @@ def main() -> int:
         os.symlink(os.path.dirname(binary), os.path.join(work, "build"))
         os.makedirs(os.path.join(work, "runs", "broken", "INCOOR"))
         os.makedirs(os.path.join(work, "runs", "flat cell"))
+        os.makedirs(os.path.join(work, "runs", "empty"))
+        open(os.path.join(work, "runs", "empty", "INCOOR"), "w").close()
         with open(os.path.join(work, "runs", "flat cell", "INCOOR"), "w") as f:
             f.write(FLAT_CELL)
         env = dict(os.environ, PATH=f"{os.path.dirname(binary)}:{os.environ['PATH']}")
