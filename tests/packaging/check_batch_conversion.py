@@ -12,7 +12,8 @@ scene and report.
 
 The Slurm recipe (```bash blocks) needs a cluster; here its job script runs
 once per task number, and its summary reads a stand-in for sacct that
-reports those tasks' exit statuses: it must print the same summary.
+reports those tasks' states and exit statuses: it must print the same
+summary.
 Exit 77 (skipped) when GNU parallel is not installed.
 Usage: check_batch_conversion.py <quorvel binary> <source dir>
 """
@@ -90,7 +91,8 @@ def main() -> int:
         for task in range(1, len(runs) + 1):
             task_env = dict(env, SLURM_ARRAY_TASK_ID=str(task))
             statuses.append(bash("bash convert.sbatch", work, task_env).returncode)
-        sacct = "\n".join(f"4242_{task}|{status}:0" for task, status in enumerate(statuses, start=1))
+        sacct = "\n".join(f"4242_{task}|{'FAILED' if status else 'COMPLETED'}|{status}:0"
+                           for task, status in enumerate(statuses, start=1))
         fakes = (f"sbatch() {{ echo \"$*\" > submitted; echo 4242; }}\n"
                  f"sacct() {{ printf '%s\\n' {' '.join(repr(line) for line in sacct.split())}; }}\n")
         proc = bash(fakes + submit + "\n" + slurm_summary + "\ncat submitted >&2", work, env)
