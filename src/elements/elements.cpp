@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

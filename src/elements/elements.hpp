@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/sink.hpp"
+#include "text/sink.hpp"
 
 namespace quorvel {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "input/phases.hpp"
 #include "lattice/lattice.hpp"
-#include "run/layout.hpp"
-#include "run/columns.hpp"
-#include "run/phases.hpp"
-#include "run/stops.hpp"
+#include "text/columns.hpp"
+#include "text/layout.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
+#include "input/phases.hpp"
 #include "lattice/lattice.hpp"
-#include "run/layout.hpp"
-#include "run/phases.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

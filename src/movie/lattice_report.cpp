@@ -1,7 +1,7 @@
 #include <string>
 
-#include "run/layout.hpp"
-#include "run/phases.hpp"
+#include "movie/phases.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "run/columns.hpp"
-#include "run/phases.hpp"
-#include "run/stops.hpp"
+#include "movie/phases.hpp"
+#include "text/columns.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

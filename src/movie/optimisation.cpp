@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "movie/movie_records.hpp"
+#include "formats/movie_records.hpp"
+#include "movie/phases.hpp"
 #include "movie/vibration.hpp"
-#include "run/layout.hpp"
-#include "run/columns.hpp"
-#include "run/phases.hpp"
+#include "text/columns.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "movie/movie_records.hpp"
-#include "run/layout.hpp"
-#include "run/stops.hpp"
+#include "formats/movie_records.hpp"
+#include "text/layout.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

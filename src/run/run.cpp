@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "run/stops.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

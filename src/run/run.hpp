@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "elements/elements.hpp"
+#include "formats/scene_file.hpp"
 #include "lattice/lattice.hpp"
-#include "run/line_file.hpp"
-#include "run/sink.hpp"
-#include "scene/scene_file.hpp"
+#include "text/line_file.hpp"
+#include "text/sink.hpp"
 
 namespace quorvel {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "run/phases.hpp"
 #include "scene/image_list.hpp"
 #include "scene/image_search.hpp"
+#include "scene/phases.hpp"
 #include "scene/stored_atoms.hpp"
 
 namespace quorvel {

@@ -3,8 +3,8 @@
 // cell vector to the occupied layer.
 #include <cmath>
 
-#include "run/layout.hpp"
-#include "run/phases.hpp"
+#include "scene/phases.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

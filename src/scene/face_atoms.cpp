@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/layout.hpp"
-#include "run/phases.hpp"
 #include "scene/image_list.hpp"
+#include "scene/phases.hpp"
 #include "scene/stored_atoms.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

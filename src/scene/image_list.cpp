@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "run/stops.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

@@ -3,7 +3,7 @@
 // closing record. The structure file is rewound for the movie phase first.
 #include <algorithm>
 
-#include "run/phases.hpp"
+#include "scene/phases.hpp"
 
 namespace quorvel {
 

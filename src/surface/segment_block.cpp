@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "run/layout.hpp"
 #include "surface/surface_constants.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

@@ -3,12 +3,12 @@
 // surface energy, and draws the first "$segment" block as surface points.
 #include <string_view>
 
-#include "run/layout.hpp"
-#include "run/columns.hpp"
-#include "run/phases.hpp"
+#include "surface/phases.hpp"
 #include "surface/segment_block.hpp"
 #include "surface/surface_constants.hpp"
 #include "surface/surface_points.hpp"
+#include "text/columns.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "run/layout.hpp"
 #include "surface/charge_average.hpp"
 #include "surface/colour_class.hpp"
 #include "surface/surface_constants.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

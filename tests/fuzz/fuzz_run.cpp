@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/driver.hpp"
+#include "app/driver.hpp"
 
 namespace {
 

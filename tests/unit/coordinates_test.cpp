@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "run/phases.hpp"
-#include "run/stops.hpp"
+#include "input/phases.hpp"
 #include "temp_run.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 namespace {

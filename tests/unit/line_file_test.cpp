@@ -1,4 +1,4 @@
-#include "run/line_file.hpp"
+#include "text/line_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "run/stops.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <string>
 
-#include "run/phases.hpp"
+#include "movie/phases.hpp"
 #include "run/run.hpp"
-#include "run/stops.hpp"
 #include "temp_run.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {

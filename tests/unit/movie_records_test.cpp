@@ -1,4 +1,4 @@
-#include "movie/movie_records.hpp"
+#include "formats/movie_records.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "run/phases.hpp"
 #include "run/run.hpp"
-#include "run/stops.hpp"
+#include "scene/phases.hpp"
 #include "temp_run.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {

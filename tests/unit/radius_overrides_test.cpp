@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "run/phases.hpp"
+#include "input/phases.hpp"
 #include "run/run.hpp"
-#include "run/stops.hpp"
 #include "temp_run.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {

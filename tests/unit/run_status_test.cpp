@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "run/driver.hpp"
+#include "app/driver.hpp"
 #include "temp_run.hpp"
 
 namespace quorvel {

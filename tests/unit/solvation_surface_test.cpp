@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "run/phases.hpp"
 #include "surface/colour_class.hpp"
+#include "surface/phases.hpp"
 #include "temp_run.hpp"
 
 namespace quorvel {

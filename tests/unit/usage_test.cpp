@@ -1,4 +1,4 @@
-#include "run/usage.hpp"
+#include "app/usage.hpp"
 
 #include <gtest/gtest.h>
 

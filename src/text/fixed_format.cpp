@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "run/layout.hpp"
-#include "run/real_text.hpp"
+#include "text/layout.hpp"
+#include "text/real_text.hpp"
 
 namespace quorvel {
 namespace {

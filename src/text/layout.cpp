@@ -1,6 +1,6 @@
 // Layout strings: parsing into a flat item list, writing values through it
 // and reading fields from a line with it.
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "run/sink.hpp"
+#include "text/sink.hpp"
 
 #include <cerrno>
 #include <cstring>
 
-#include "run/stops.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "elements/elements.hpp"
-#include "run/sink.hpp"
+#include "text/sink.hpp"
 
 namespace quorvel {
 

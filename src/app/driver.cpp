@@ -1,4 +1,4 @@
-#include "run/driver.hpp"
+#include "app/driver.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,11 +6,14 @@
 #include <exception>
 #include <string>
 
-#include "run/layout.hpp"
-#include "run/phases.hpp"
+#include "app/usage.hpp"
+#include "input/phases.hpp"
+#include "movie/phases.hpp"
 #include "run/run.hpp"
-#include "run/stops.hpp"
-#include "run/usage.hpp"
+#include "scene/phases.hpp"
+#include "surface/phases.hpp"
+#include "text/layout.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "movie/movie_records.hpp"
+#include "formats/movie_records.hpp"
 
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

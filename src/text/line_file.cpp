@@ -1,4 +1,4 @@
-#include "run/line_file.hpp"
+#include "text/line_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "run/stops.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

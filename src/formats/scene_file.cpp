@@ -1,6 +1,6 @@
-#include "scene/scene_file.hpp"
+#include "formats/scene_file.hpp"
 
-#include "run/layout.hpp"
+#include "text/layout.hpp"
 
 namespace quorvel {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "run/layout.hpp"
-#include "run/line_file.hpp"
-#include "run/phases.hpp"
-#include "run/stops.hpp"
+#include "input/phases.hpp"
+#include "text/layout.hpp"
+#include "text/line_file.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 

@@ -1,0 +1,14 @@
+#pragma once
+// The movie phases and the movie's part of the end-of-run step.
+#include "run/run.hpp"
+
+namespace quorvel {
+
+void setUpMovie(Run& run);    // scan, create "l0.mv"
+void runMovieLoop(Run& run);  // optimisation frames, vibration modes
+
+// End-of-run pieces.
+void removeEmptyMovie(Run& run);
+void printLatticeReport(Run& run);
+
+}  // namespace quorvel
