@@ -1,5 +1,5 @@
-"""A 100 MB structure file whose header never reaches "$coordinates":
-measures reading and keyword testing of header lines."""
+"""A 100 MB header of lines that are not keywords, then an empty coordinate
+section: measures reading and keyword testing of header lines."""
 import os
 import sys
 
@@ -9,3 +9,4 @@ with open(os.path.join(out, "INCOOR"), "w") as f:
     f.write("$title\n")
     for i in range(1_200_000):
         f.write(line % i)
+    f.write("$coordinates\n$end\n")

@@ -69,6 +69,8 @@ is 0; an old l0.mv is removed as soon as l0.bs is created):
   2  a file cannot be opened, read or written, a number cannot be read
      where the file must hold one, or the input is refused; a diagnostic
      goes to standard error
+
+More in the manual page (man quorvel): limits, examples, reporting problems.
 )";
 
 }  // namespace

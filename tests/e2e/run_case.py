@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Run quorvel on one end-to-end case and compare everything byte for byte.
+Usage: run_case.py <quorvel binary> <case folder> (relative paths are fine)
 
 A case is a folder:
   args        optional; one command-line argument per line (absent: no arguments)
@@ -41,7 +42,10 @@ def first_difference(expected: bytes, actual: bytes) -> str:
 
 
 def main() -> int:
-    binary, case = sys.argv[1], sys.argv[2]
+    # The program runs in a temporary folder: a path to it is made absolute
+    # first, while a bare name is still looked up on PATH.
+    binary = os.path.abspath(sys.argv[1]) if os.sep in sys.argv[1] else sys.argv[1]
+    case = sys.argv[2]
     args_file = os.path.join(case, "args")
     args = []
     if os.path.exists(args_file):

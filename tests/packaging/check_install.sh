@@ -9,7 +9,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 "$cmake" --install "$build" --prefix "$tmp/prefix" >/dev/null
-for installed in bin/quorvel share/man/man1/quorvel.1; do
+for installed in bin/quorvel share/man/man1/quorvel.1.gz share/doc/quorvel/copyright \
+  share/doc/quorvel/changelog.gz; do
   [[ -f "$tmp/prefix/$installed" ]] || { echo "not installed: $installed"; exit 1; }
 done
 

@@ -60,7 +60,8 @@ TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
   for (const char* arg : {"-h", "--help"}) {
     const std::string help = informationFor(arg);
     for (const char* needed : {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs",
-                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  "}) {
+                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  ",
+                               "man quorvel"}) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
     const std::set<std::string> expected = {
@@ -89,7 +90,8 @@ TEST(Usage, ManPageMirrorsHelpAndVersion) {
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos)
       << "the .TH line of quorvel.1 must name version " QUORVEL_VERSION;
   for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES",
-                              ".SH EXIT STATUS", ".SH EXAMPLES"}) {
+                              ".SH EXIT STATUS", ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS",
+                              ".SH SEE ALSO"}) {
     EXPECT_NE(man.find(section), std::string::npos) << "quorvel.1 lacks " << section;
   }
 }
