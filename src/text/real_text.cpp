@@ -34,15 +34,18 @@ constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1000, 10000, 100000, 1000
 
 // Digits are taken eight at a time as one 64-bit word, first character in
 // the lowest byte, which breaks the chain of one multiply-add per digit.
-// Bytes past `end` read as 0, which is no digit.
-std::uint64_t loadWord(const char* p, const char* end) {
+// Bytes past `end` read as 0, which is no digit. Near the end the word is
+// loaded from further left, as far as `first` allows, and shifted down.
+std::uint64_t loadWord(const char* p, const char* first, const char* end) {
   std::uint64_t word = 0;
-  if (end - p >= 8) {
-    std::memcpy(&word, p, 8);
+  const std::ptrdiff_t left = end - p;
+  if (left <= 0) return 0;
+  if (left >= 8 || end - first >= 8) {
+    std::memcpy(&word, left >= 8 ? p : end - 8, 8);
     if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
+    return left >= 8 ? word : word >> (8 * (8 - left));
   }
-  for (int k = 0; p + k != end; ++k) word |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+  for (int k = 0; k < left; ++k) word |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
   return word;
 }
 
@@ -69,9 +72,10 @@ std::uint64_t digitsValue(std::uint64_t word, int count) {
 // Adds the run of digits at p to `digits`; returns the position after it.
 // `count` counts every digit read; past 19 the sum may have wrapped around
 // and the caller gives up.
-const char* readDigits(const char* p, const char* end, std::uint64_t& digits, int& count) {
+[[gnu::always_inline]] inline const char* readDigits(const char* p, const char* first, const char* end,
+                                                    std::uint64_t& digits, int& count) {
   for (;;) {
-    const std::uint64_t word = loadWord(p, end);
+    const std::uint64_t word = loadWord(p, first, end);
     const int k = leadingDigits(word);
     if (k == 0) return p;
     count += k;
@@ -84,16 +88,19 @@ const char* readDigits(const char* p, const char* end, std::uint64_t& digits, in
 
 }  // namespace
 
-const char* parseRealQuickly(const char* p, const char* end, int impliedDecimals, float& value) {
-  bool negative = false;
-  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+const char* parseRealQuickly(const char* first, const char* end, int impliedDecimals, float& value) {
+  const char* p = first;
+  // The sign without a branch: half the numbers of a file are negative.
+  const char sign = p != end ? *p : ' ';
+  const bool negative = sign == '-';
+  p += (negative || sign == '+') ? 1 : 0;
   std::uint64_t digits = 0;
   int digitCount = 0;
-  p = readDigits(p, end, digits, digitCount);
+  p = readDigits(p, first, end, digits, digitCount);
   int scale = impliedDecimals;  // decimal digits after the point
   if (p != end && *p == '.') {
     const int integerDigits = digitCount;
-    p = readDigits(p + 1, end, digits, digitCount);
+    p = readDigits(p + 1, first, end, digits, digitCount);
     scale = digitCount - integerDigits;
   }
   if (digitCount == 0 || digitCount > 19 || digits > kQuickDigitLimit) return nullptr;
