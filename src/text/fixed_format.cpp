@@ -140,16 +140,20 @@ void checkFixedEdit(int width, int decimals) {
 
 // The `width` columns of the fW.D edit of `value` at `field`, which hold
 // blanks already, by the quick route where it applies.
-void putFixedField(char* field, float value, int width, int decimals) {
+[[gnu::noinline]] void putExactField(char* field, float value, int width, int decimals) {
+  std::string text;
+  appendFixedExact(text, value, width, decimals);
+  std::memcpy(field, text.data(), text.size());
+}
+
+inline void putFixedField(char* field, float value, int width, int decimals) {
   bool negative = false;
   std::uint64_t rounded = 0;
   if (roundQuickly(value, decimals, negative, rounded)) {
     putQuickField(field, negative, rounded, width, decimals);
-    return;
+  } else {
+    putExactField(field, value, width, decimals);
   }
-  std::string text;
-  appendFixedExact(text, value, width, decimals);
-  std::memcpy(field, text.data(), text.size());
 }
 
 }  // namespace

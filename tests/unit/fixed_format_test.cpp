@@ -154,8 +154,8 @@ TEST(AppendFixed, QuickRouteAgreesWithTheGeneralRoute) {
   struct Edit {
     int width, decimals;
   };
-  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5}, {13, 3}, {12, 11}, {20, 11}, {5, 3}, {4, 3},
-                        {1, 0}, {2, 0}, {3, 1}, {6, 0}, {30, 12}, {9, 0}};
+  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5}, {13, 3}, {12, 11}, {20, 11}, {5, 3}, {4, 3}, {1, 0},
+                        {2, 0}, {3, 1}, {6, 0}, {30, 12}, {9, 0}, {8, 0}, {8, 1}, {8, 6}, {8, 7}, {8, 8}};
   auto expectSame = [](float v, const Edit& e) {
     std::string quick;
     appendFixed(quick, v, e.width, e.decimals);
