@@ -36,14 +36,14 @@ bool parseInteger(std::string_view text, std::int32_t& value) {
   return true;
 }
 
-bool assign(const FreeTarget& target, std::string_view text) {
+bool assign(const FreeTarget& target, std::string_view text, bool quickRoute) {
   if (target.kind == FreeTarget::Kind::Int) {
     std::int32_t v = 0;
     if (!parseInteger(text, v)) return false;
     *target.integer = v;
   } else {
     float v = 0.0f;
-    if (!parseRealText(text, 0, v)) return false;
+    if (!(quickRoute ? parseRealText(text, 0, v) : parseRealTextExact(text, 0, v))) return false;
     *target.real = v;
   }
   return true;
@@ -74,8 +74,8 @@ constexpr std::array<unsigned char, 256> kClasses = [] {
 }();
 CharClass classOf(char c) { return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]); }
 
-FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
-                         std::span<const FreeTarget> targets) {
+FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more, std::span<const FreeTarget> targets,
+                         bool quickRoute = true) {
   std::size_t t = 0;  // next target
   std::size_t p = 0;  // position in the text
   // A value was just read and no comma has yet separated it from the next:
@@ -102,7 +102,7 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
     }
     const std::size_t begin = p;
     afterValue = true;
-    if (targets[t].kind == FreeTarget::Kind::Real) {
+    if (quickRoute && targets[t].kind == FreeTarget::Kind::Real) {
       // Most values are short decimals: converted as they are found when the
       // number ends where the value ends.
       const char* const end = text.data() + text.size();
@@ -130,7 +130,7 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
     const std::string_view token = text.substr(begin, p - begin);
 
     if (star == std::string_view::npos) {
-      if (!assign(targets[t], token)) return FreeOutcome::Failed;
+      if (!assign(targets[t], token, quickRoute)) return FreeOutcome::Failed;
       ++t;
       continue;
     }
@@ -139,7 +139,7 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
     const std::string_view repeated = token.substr(star + 1);
     for (std::size_t k = 0; k < repeat && t < targets.size(); ++k, ++t) {
       // "r*" alone is r empty values.
-      if (!repeated.empty() && !assign(targets[t], repeated)) return FreeOutcome::Failed;
+      if (!repeated.empty() && !assign(targets[t], repeated, quickRoute)) return FreeOutcome::Failed;
     }
   }
   return FreeOutcome::Complete;
@@ -172,6 +172,10 @@ void writeFree(std::string& out, std::span<const Value> values) {
 
 FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets) {
   return readFreeFrom(text, nullptr, targets);
+}
+
+FreeOutcome readFreeExact(std::string_view text, std::span<const FreeTarget> targets) {
+  return readFreeFrom(text, nullptr, targets, false);
 }
 
 FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets) {

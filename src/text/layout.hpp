@@ -161,6 +161,9 @@ FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets)
 inline FreeOutcome readFree(std::string_view text, std::initializer_list<FreeTarget> targets) {
   return readFree(text, std::span<const FreeTarget>(targets.begin(), targets.size()));
 }
+// The same read with every real converted by the exact general route alone:
+// the reference that the free read's quick conversion is checked against.
+FreeOutcome readFreeExact(std::string_view text, std::span<const FreeTarget> targets);
 // Free read that starts on `text` and continues on the lines of `more` when
 // the text runs out before every value is found.
 FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets);

@@ -1,0 +1,106 @@
+// Differential fuzz target: the line reader, in the caller's thread and with
+// the second thread reading ahead, with blocks and batches as small as the
+// input asks, against the plainest reading of the same bytes one by one.
+// Input: one byte for the block size, one for the batch size, one for where
+// to rewind, then the file. Any difference aborts.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/line_file.hpp"
+
+namespace {
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The lines of a file as the line buffer must show them: the bytes before
+// each line feed (and after the last one, when there are any), less one
+// carriage return at the end, cut or padded with blanks to 121 columns.
+std::vector<std::string> referenceLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  auto finish = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.resize(quorvel::kLineWidth, ' ');
+    lines.push_back(line);
+    line.clear();
+  };
+  for (const char c : bytes) {
+    if (c == '\n') {
+      finish();
+    } else {
+      line.push_back(c);
+    }
+  }
+  if (!line.empty()) finish();
+  return lines;
+}
+
+// The file every input is written to, removed when the process ends.
+struct ScratchFile {
+  ScratchFile() {
+    char pattern[] = "/tmp/quorvel-fuzz-lines-XXXXXX";
+    const int fd = ::mkstemp(pattern);
+    if (fd < 0) std::abort();
+    ::close(fd);
+    path = pattern;
+  }
+  ~ScratchFile() { std::remove(path.c_str()); }
+  std::string path;
+};
+
+const std::string& scratchFile() {
+  static const ScratchFile file;
+  return file.path;
+}
+
+// Reads the file with `readAhead`, rewinding once after `rewindAfter` lines,
+// and compares every line, the line numbers and the end with `expected`.
+void readAndCompare(const quorvel::ReadAhead& readAhead, const std::vector<std::string>& expected,
+                    std::size_t rewindAfter) {
+  quorvel::LineFile file(readAhead);
+  file.open(scratchFile());
+  std::string linebuf(quorvel::kLineWidth, '#');
+  for (std::size_t k = 0; k < rewindAfter && k < expected.size(); ++k) {
+    check(file.readLine(linebuf) == quorvel::LineOutcome::Read);
+    check(linebuf == expected[k]);
+  }
+  file.rewind();
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    check(file.readLine(linebuf) == quorvel::LineOutcome::Read);
+    check(linebuf == expected[k]);
+    check(file.lineNumber() == static_cast<std::int64_t>(k + 1));
+  }
+  const std::string last = linebuf;
+  check(file.readLine(linebuf) == quorvel::LineOutcome::End);
+  check(file.readLine(linebuf) == quorvel::LineOutcome::End);
+  check(linebuf == last);  // the end leaves the buffer as it was
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  const std::size_t blockBytes = 1 + data[0] % 200;
+  const std::size_t batchLines = 1 + data[1] % 9;
+  const std::size_t rewindAfter = data[2] % 16;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
+  std::FILE* file = std::fopen(scratchFile().c_str(), "wb");
+  if (file == nullptr) std::abort();
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+
+  const std::vector<std::string> expected = referenceLines(bytes);
+  using Thread = quorvel::ReadAhead::Thread;
+  readAndCompare(quorvel::ReadAhead{}, expected, rewindAfter);
+  readAndCompare(quorvel::ReadAhead{Thread::Caller, blockBytes, batchLines}, expected, rewindAfter);
+  readAndCompare(quorvel::ReadAhead{Thread::Second, blockBytes, batchLines}, expected, rewindAfter);
+  return 0;
+}
