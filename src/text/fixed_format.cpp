@@ -277,13 +277,26 @@ void appendFixedBlock(std::string& out, const float* values, std::size_t n, int 
 }
 
 bool readFixedField(std::string_view field, int decimals, float& value) {
-  // The usual field is one number between blanks: read it where it stands.
-  const std::size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
+  // The usual field is one short decimal between blanks: read it where it
+  // stands, in one pass.
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && *p == ' ') ++p;
+  if (p == end) {
     value = 0.0f;
     return true;
   }
-  const std::string_view number = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  float quick = 0.0f;
+  const char* stop = parseRealQuickly(p, end, decimals, quick);
+  if (stop != nullptr) {
+    const char* rest = stop;
+    while (rest != end && *rest == ' ') ++rest;
+    if (rest == end) {
+      value = quick;
+      return true;
+    }
+  }
+  const std::string_view number(p, static_cast<std::size_t>(end - p));
   if (number.find(' ') == std::string_view::npos) return parseRealText(number, decimals, value);
   // Blanks anywhere in the field carry no meaning; drop them first.
   std::array<char, 128> stackBuffer;

@@ -1,10 +1,12 @@
-// Differential fuzz target: the quick routes of reading real numbers against
-// the exact general route, on any text. The first byte of an input picks the
+// Differential fuzz target: the quick routes of reading real numbers (a
+// whole text, a fixed-column field, a free read) against the exact general
+// route, on any text. The first byte of an input picks the
 // implied decimals (0 to 30) and the kinds of the free read's targets; the
 // rest is the text. Any difference aborts.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "text/layout.hpp"
@@ -47,6 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       impliedDecimals, reference));
     check(sameFloat(quick, reference));
   }
+
+  // The text as a fixed-column field: blanks anywhere carry no meaning, a
+  // blank field is 0.
+  std::string packed;
+  for (const char c : text) {
+    if (c != ' ') packed.push_back(c);
+  }
+  float field = kUntouched;
+  float fieldReference = packed.empty() ? 0.0f : kUntouched;
+  const bool fieldOk = packed.empty() || quorvel::parseRealTextExact(packed, impliedDecimals, fieldReference);
+  check(quorvel::readFixedField(text, impliedDecimals, field) == fieldOk);
+  check(sameFloat(field, fieldReference));
 
   // A free read of four values: reals, with an integer where a bit of the
   // first byte says so.
