@@ -28,12 +28,21 @@ constexpr std::int64_t kReadAheadSize = std::int64_t{1} << 20;
 constexpr std::size_t kBatches = 4;
 
 constexpr auto kWidth = static_cast<std::size_t>(kLineWidth);
+// A line is copied as kCopy bytes at once: every text handed to putLine can
+// be read that far, and every place it is put can be written twice that far.
+// Two copies of a fixed size cost less than one of the line's own length
+// and a fill of the rest.
+constexpr std::size_t kCopy = 128;
+constexpr std::size_t kSlot = 2 * kCopy;
+constexpr char kBlanks[kCopy + 1] =
+    "                                                                "
+    "                                                                ";
 
 // The kWidth columns of a line at `line`: `length` (at most kWidth)
 // characters of text, then blanks.
 void putLine(char* line, const char* text, std::size_t length) {
-  std::memcpy(line, text, length);
-  std::memset(line + length, ' ', kWidth - length);
+  std::memcpy(line, text, kCopy);
+  std::memcpy(line + length, kBlanks, kCopy);
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ void putLine(char* line, const char* text, std::size_t length) {
 class LineFile::Splitter {
  public:
   Splitter(int fd, std::size_t blockBytes) : fd_(fd), blockBytes_(std::max<std::size_t>(blockBytes, 1)) {
-    buffer_.resize(blockBytes_);
+    buffer_.resize(blockBytes_ + kCopy);
   }
 
   // The next line's text (at most kWidth characters), valid until the next call.
@@ -94,10 +103,11 @@ class LineFile::Splitter {
       end_ -= begin_;
       begin_ = 0;
     }
-    // The buffer grows only for a line longer than a block.
-    if (buffer_.size() - end_ < blockBytes_ / 2 + 1) buffer_.resize(end_ + blockBytes_);
+    // The buffer grows only for a line longer than a block. Its last kCopy
+    // bytes are never filled, so a line can be copied kCopy bytes at once.
+    if (buffer_.size() - kCopy - end_ < blockBytes_ / 2 + 1) buffer_.resize(end_ + blockBytes_ + kCopy);
     for (;;) {
-      const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+      const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - kCopy - end_);
       if (got > 0) {
         end_ += static_cast<std::size_t>(got);
         return true;
@@ -120,7 +130,7 @@ class LineFile::Splitter {
   std::size_t end_ = 0;
   bool eof_ = false;
   bool error_ = false;
-  char head_[kLineWidth] = {};
+  char head_[kCopy] = {};
 };
 
 // The second thread: splits the file into padded lines, batch after batch,
@@ -132,7 +142,7 @@ class LineFile::Prefetcher {
   Prefetcher(Splitter& splitter, const ReadAhead& readAhead)
       : splitter_(splitter), batchLines_(std::max<std::size_t>(readAhead.batchLines, 1)) {
     for (Batch& batch : batches_) {
-      batch.lines.resize(batchLines_ * kWidth);
+      batch.lines.resize(batchLines_ * kSlot);
       free_.push_back(&batch);
     }
     thread_ = std::thread([this] { run(); });
@@ -156,14 +166,14 @@ class LineFile::Prefetcher {
       nextBatch();
     }
     linebuf.resize(kWidth);
-    std::memcpy(linebuf.data(), current_->lines.data() + taken_ * kWidth, kWidth);
+    std::memcpy(linebuf.data(), current_->lines.data() + taken_ * kSlot, kWidth);
     ++taken_;
     return LineOutcome::Read;
   }
 
  private:
   struct Batch {
-    std::vector<char> lines;  // `count` lines of kWidth columns
+    std::vector<char> lines;  // `count` lines of kWidth columns, kSlot bytes apart
     std::size_t count = 0;
     // Read: more batches follow. End or Failed: what follows the lines.
     LineOutcome outcome = LineOutcome::Read;
@@ -200,7 +210,7 @@ class LineFile::Prefetcher {
           std::size_t length = 0;
           batch->outcome = splitter_.next(text, length);
           if (batch->outcome != LineOutcome::Read) break;
-          putLine(batch->lines.data() + batch->count * kWidth, text, length);
+          putLine(batch->lines.data() + batch->count * kSlot, text, length);
           ++batch->count;
         }
         {
@@ -293,8 +303,10 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
     std::size_t length = 0;
     outcome = splitter_->next(text, length);
     if (outcome == LineOutcome::Read) {
+      alignas(64) char line[kSlot];
+      putLine(line, text, length);
       linebuf.resize(kWidth);
-      putLine(linebuf.data(), text, length);
+      std::memcpy(linebuf.data(), line, kWidth);
     }
   }
   if (outcome == LineOutcome::Read) ++lineNumber_;

@@ -4,7 +4,6 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -30,60 +29,17 @@ constexpr double kExactPowers[kQuickPowerLimit + 1] = {1e0,  1e1,  1e2,  1e3,  1
 constexpr int kExtraBits = 52 - 23;
 constexpr std::uint64_t kExtraMask = (std::uint64_t{1} << kExtraBits) - 1;
 constexpr std::uint64_t kHalfWay = std::uint64_t{1} << (kExtraBits - 1);
-constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// Digits are taken eight at a time as one 64-bit word, first character in
-// the lowest byte, which breaks the chain of one multiply-add per digit.
-// Bytes past `end` read as 0, which is no digit. Near the end the word is
-// loaded from further left, as far as `first` allows, and shifted down.
-std::uint64_t loadWord(const char* p, const char* first, const char* end) {
-  std::uint64_t word = 0;
-  const std::ptrdiff_t left = end - p;
-  if (left <= 0) return 0;
-  if (left >= 8 || end - first >= 8) {
-    std::memcpy(&word, left >= 8 ? p : end - 8, 8);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return left >= 8 ? word : word >> (8 * (8 - left));
-  }
-  for (int k = 0; k < left; ++k) word |= std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
-  return word;
-}
-
-// How many of the word's bytes, from the first, are digits (0 to 8). Below
-// the first non-digit no byte borrows or carries, so its flag is exact.
-int leadingDigits(std::uint64_t word) {
-  const std::uint64_t flags =
-      ((word + 0x4646464646464646u) | (word - 0x3030303030303030u)) & 0x8080808080808080u;
-  return flags == 0 ? 8 : std::countr_zero(flags) >> 3;
-}
-
-// The number that the first `count` (1 to 8) bytes of the word spell.
-std::uint64_t digitsValue(std::uint64_t word, int count) {
-  // Digit values, the later bytes shifted out: the number as eight digits
-  // with leading zeros. Then pairs, fours and the eight combined.
-  std::uint64_t v = (word - 0x3030303030303030u) << (8 * (8 - count));
-  v = v * 10 + (v >> 8);
-  v = (((v & 0x000000FF000000FFu) * (100 + (1000000ULL << 32))) +
-       (((v >> 16) & 0x000000FF000000FFu) * (1 + (10000ULL << 32)))) >>
-      32;
-  return v;
-}
 
 // Adds the run of digits at p to `digits`; returns the position after it.
 // `count` counts every digit read; past 19 the sum may have wrapped around
 // and the caller gives up.
-[[gnu::always_inline]] inline const char* readDigits(const char* p, const char* first, const char* end,
-                                                    std::uint64_t& digits, int& count) {
-  for (;;) {
-    const std::uint64_t word = loadWord(p, first, end);
-    const int k = leadingDigits(word);
-    if (k == 0) return p;
-    count += k;
-    if (count > 19) return p;
-    digits = digits * kPowersOfTen[k] + digitsValue(word, k);
-    p += k;
-    if (k < 8) return p;
-  }
+const char* readDigits(const char* p, const char* end, std::uint64_t& digits, int& count) {
+  std::uint64_t sum = digits;
+  const char* const begin = p;
+  for (unsigned d; p != end && (d = static_cast<unsigned>(*p) - '0') <= 9; ++p) sum = sum * 10 + d;
+  digits = sum;
+  count += static_cast<int>(p - begin);
+  return p;
 }
 
 }  // namespace
@@ -96,11 +52,11 @@ const char* parseRealQuickly(const char* first, const char* end, int impliedDeci
   p += (negative || sign == '+') ? 1 : 0;
   std::uint64_t digits = 0;
   int digitCount = 0;
-  p = readDigits(p, first, end, digits, digitCount);
+  p = readDigits(p, end, digits, digitCount);
   int scale = impliedDecimals;  // decimal digits after the point
   if (p != end && *p == '.') {
     const int integerDigits = digitCount;
-    p = readDigits(p + 1, first, end, digits, digitCount);
+    p = readDigits(p + 1, end, digits, digitCount);
     scale = digitCount - integerDigits;
   }
   if (digitCount == 0 || digitCount > 19 || digits > kQuickDigitLimit) return nullptr;
