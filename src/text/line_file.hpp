@@ -2,13 +2,9 @@
 // A text file read one line at a time into the 121-column line buffer:
 // shorter lines are padded with blanks, longer ones cut, one carriage return
 // before the line feed is dropped (files written on Windows read the same).
-// The file is streamed through a fixed buffer, never held whole. A large file
-// is read ahead by a second thread, which splits it into padded lines while
-// the caller works on the lines before; a small file, or any file when the
-// run may use one processor only, is read in the caller's thread.
+// The file is streamed through a fixed buffer, never held whole.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,19 +14,11 @@ inline constexpr int kLineWidth = 121;
 
 enum class LineOutcome { Read, End, Failed };
 
-// How a LineFile reads. The default chooses by file size and processors;
-// tests choose the reading thread and small sizes to cross every boundary.
-struct ReadAhead {
-  enum class Thread { Chosen, Caller, Second };
-  Thread thread = Thread::Chosen;
-  std::size_t blockBytes = std::size_t{1} << 16;  // bytes asked of the file at once
-  std::size_t batchLines = 2048;                  // lines handed over at once by the second thread
-};
-
 class LineFile {
  public:
-  LineFile();
-  explicit LineFile(const ReadAhead& readAhead);
+  // `blockBytes` is how much is asked of the file at once; tests make it
+  // small so that lines are split at every place.
+  explicit LineFile(std::size_t blockBytes = std::size_t{1} << 16);
   ~LineFile();
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
@@ -54,18 +42,17 @@ class LineFile {
   std::int64_t lineNumber() const { return lineNumber_; }
 
  private:
-  class Splitter;    // finds the lines in the bytes of the file
-  class Prefetcher;  // the second thread and the lines it hands over
+  bool fill();
 
-  void stopReadingAhead();
-
-  ReadAhead readAhead_;
+  std::size_t blockBytes_;
   int fd_ = -1;
   std::string name_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool eof_ = false;
+  bool error_ = false;
   std::int64_t lineNumber_ = 0;
-  bool background_ = false;  // the second thread reads this file
-  std::unique_ptr<Splitter> splitter_;
-  std::unique_ptr<Prefetcher> prefetcher_;
 };
 
 }  // namespace quorvel

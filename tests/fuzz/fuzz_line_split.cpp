@@ -1,8 +1,8 @@
-// Differential fuzz target: the line reader, in the caller's thread and with
-// the second thread reading ahead, with blocks and batches as small as the
-// input asks, against the plainest reading of the same bytes one by one.
-// Input: one byte for the block size, one for the batch size, one for where
-// to rewind, then the file. Any difference aborts.
+// Differential fuzz target: the line reader, which finds line feeds in
+// blocks and copies lines a fixed size at a time, with its usual blocks and
+// with blocks as small as the input asks, against the plainest reading of the
+// same bytes one by one. Input: one byte for the block size, one for where to
+// rewind, then the file. Any difference aborts.
 #include <unistd.h>
 
 #include <cstdint>
@@ -61,11 +61,11 @@ const std::string& scratchFile() {
   return file.path;
 }
 
-// Reads the file with `readAhead`, rewinding once after `rewindAfter` lines,
-// and compares every line, the line numbers and the end with `expected`.
-void readAndCompare(const quorvel::ReadAhead& readAhead, const std::vector<std::string>& expected,
-                    std::size_t rewindAfter) {
-  quorvel::LineFile file(readAhead);
+// Reads the file in blocks of `blockBytes`, rewinding once after
+// `rewindAfter` lines, and compares every line, the line numbers and the end
+// with `expected`.
+void readAndCompare(std::size_t blockBytes, const std::vector<std::string>& expected, std::size_t rewindAfter) {
+  quorvel::LineFile file(blockBytes);
   file.open(scratchFile());
   std::string linebuf(quorvel::kLineWidth, '#');
   for (std::size_t k = 0; k < rewindAfter && k < expected.size(); ++k) {
@@ -87,20 +87,17 @@ void readAndCompare(const quorvel::ReadAhead& readAhead, const std::vector<std::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
+  if (size < 2) return 0;
   const std::size_t blockBytes = 1 + data[0] % 200;
-  const std::size_t batchLines = 1 + data[1] % 9;
-  const std::size_t rewindAfter = data[2] % 16;
-  const std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
+  const std::size_t rewindAfter = data[1] % 16;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
   std::FILE* file = std::fopen(scratchFile().c_str(), "wb");
   if (file == nullptr) std::abort();
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
 
   const std::vector<std::string> expected = referenceLines(bytes);
-  using Thread = quorvel::ReadAhead::Thread;
-  readAndCompare(quorvel::ReadAhead{}, expected, rewindAfter);
-  readAndCompare(quorvel::ReadAhead{Thread::Caller, blockBytes, batchLines}, expected, rewindAfter);
-  readAndCompare(quorvel::ReadAhead{Thread::Second, blockBytes, batchLines}, expected, rewindAfter);
+  readAndCompare(std::size_t{1} << 16, expected, rewindAfter);
+  readAndCompare(blockBytes, expected, rewindAfter);
   return 0;
 }

@@ -12,10 +12,9 @@
 namespace quorvel {
 namespace {
 
-// Every way of reading must give the same lines: in the caller's thread or a
-// second one, with blocks and batches small enough to split lines and runs
-// of lines at every place.
-class LineFileTest : public ::testing::TestWithParam<ReadAhead> {
+// Reading in blocks of any size must give the same lines: small blocks split
+// lines at every place.
+class LineFileTest : public ::testing::TestWithParam<std::size_t> {
  protected:
   std::filesystem::path path_ =
       std::filesystem::temp_directory_path() / ("quorvel_line_file_" + std::to_string(::getpid()));
@@ -82,8 +81,8 @@ TEST_P(LineFileTest, EmptyFileEndsAtOnceAndDirectoriesAreRefused) {
   EXPECT_THROW(dir.open((path_.string() + "_missing")), RunFailure);
 }
 
-// A rewind in the middle of reading ahead starts again from the first line.
-TEST_P(LineFileTest, RewindWhileReadingAhead) {
+// A rewind in the middle of the file starts again from the first line.
+TEST_P(LineFileTest, RewindInTheMiddle) {
   std::string content;
   for (int i = 0; i < 30000; ++i) content += std::to_string(i) + "\r\n";
   write(content + "no newline");
@@ -101,16 +100,7 @@ TEST_P(LineFileTest, RewindWhileReadingAhead) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadingWays, LineFileTest,
-    ::testing::Values(ReadAhead{}, ReadAhead{ReadAhead::Thread::Caller, 61, 1},
-                      ReadAhead{ReadAhead::Thread::Second, 61, 3}, ReadAhead{ReadAhead::Thread::Second, 1 << 16, 2048}),
-    [](const ::testing::TestParamInfo<ReadAhead>& way) {
-      const bool second = way.param.thread == ReadAhead::Thread::Second;
-      const bool chosen = way.param.thread == ReadAhead::Thread::Chosen;
-      return std::string(chosen ? "Chosen" : second ? "SecondThread" : "CallerThread") + "Block" +
-             std::to_string(way.param.blockBytes);
-    });
+INSTANTIATE_TEST_SUITE_P(BlockSizes, LineFileTest, ::testing::Values(std::size_t{1} << 16, std::size_t{61}));
 
 }  // namespace
 }  // namespace quorvel
