@@ -28,9 +28,12 @@ Symbol nuc(int z);
 // `console` and then looks the symbol up.
 void nugrep(Symbol& symbol, int& number, Sink& console);
 
+// Red, green and blue, each from 0 to 1.
+using Colour = std::array<float, 3>;
+
 struct ElementEntry {
   float radius = 0.0f;  // bohr; 0 = not set yet
-  std::array<float, 3> colour{0.0f, 0.0f, 1.0f};
+  Colour colour{0.0f, 0.0f, 1.0f};
   bool reported = false;
 };
 

@@ -55,13 +55,8 @@ void storeForCompletion(Run& run, const Vec3& position) {
 }
 
 void warnUnknownSymbol(Run& run, const Symbol& symbol) {
-  std::string& out = run.out.buffer();
-  out.append("Warning: unknown element symbol \"");
-  out.append(view(symbol));
-  out.append("\" on line ");
-  out.append(std::to_string(run.structure.lineNumber()));
-  out.append(", atom drawn without element data\n");
-  run.out.maybeFlush();
+  run.out.line("Warning: unknown element symbol \"" + std::string(view(symbol)) + "\" on line " +
+               std::to_string(run.structure.lineNumber()) + ", atom drawn without element data");
 }
 
 // One atom line (already in linebuf).
@@ -100,7 +95,7 @@ void readAtom(Run& run, std::string& symbolText) {
   } else if (opt.doangs) {
     for (float& v : shown) v = v * kAngstromPerBohr;
   }
-  run.scene.writeAtom(symbol, shown[0], shown[1], shown[2]);
+  run.scene.writeAtom(symbol, shown);
 
   if (!opt.unwrap && cell) {
     // Only the slab extent needs the folded position.
@@ -123,22 +118,19 @@ void testForSlab(Run& run) {
   static const Layout kBondsReport("(a,i3)");
   float t = (1.0f - (run.fmax3 - run.fmin3)) * run.xtal.cellvec[2][2];
   if (t >= kSlabGap) {
-    kSlabReport.write(run.out.buffer(), {"slab detected!", run.fmin3, run.fmax3});
+    run.out.write(kSlabReport, {"slab detected!", run.fmin3, run.fmax3});
     run.opt.slab = true;
   }
   if (run.opt.slab && !run.opt.allface) {
     run.opt.allbonds = true;
-    kBondsReport.write(run.out.buffer(), {"show all bonds in slab"});
+    run.out.write(kBondsReport, {"show all bonds in slab"});
   }
-  run.out.maybeFlush();
 }
 
 }  // namespace
 
 void readCoordinates(Run& run) {
-  static const Layout kHeading("(a)");
-  kHeading.write(run.out.buffer(), {"Element Radius (display RGBcolor) in ATOMR format"});
-  run.out.maybeFlush();
+  run.out.line("Element Radius (display RGBcolor) in ATOMR format");
   run.ncoor = 0;
   run.fmin3 = 1.0f;
   run.fmax3 = -1.0f;
@@ -146,8 +138,7 @@ void readCoordinates(Run& run) {
   for (;;) {
     run.nextStructureLine();
     if (startsWith(run.linebuf, "$endq")) {
-      kHeading.write(run.out.buffer(), {"showing Q marker section"});
-      run.out.maybeFlush();
+      run.out.line("showing Q marker section");
       continue;
     }
     if (run.linebuf[0] == '$') break;

@@ -33,7 +33,7 @@ void setUpMovie(Run& run) {
     if (startsWith(line, "df") || startsWith(line, "cell")) break;
     if (startsWith(line, "Harmonic")) {
       run.vibmode = true;
-      run.out.put("vibration steps detected\n");
+      run.out.line("vibration steps detected");
       break;
     }
   }

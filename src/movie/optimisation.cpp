@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "formats/movie_records.hpp"
 #include "movie/phases.hpp"
 #include "movie/vibration.hpp"
 #include "text/columns.hpp"
@@ -74,7 +73,7 @@ void StepLoop::handleLine() {
   const std::string& line = run.linebuf;
   if (startsWith(line, "Harmonic")) {
     run.vibmode = true;
-    run.out.put("vibration steps detected\n");
+    run.out.line("vibration steps detected");
   }
   if (run.vibmode) {
     if (startsWith(line, "  Freq")) animateVibrations(run);
@@ -109,9 +108,7 @@ void StepLoop::handleLine() {
 }
 
 void StepLoop::latticeStepEnd() {
-  run.out.put("ck_ca ");
-  run.out.put(run.linebuf);
-  run.out.put('\n');
+  run.out.line("ck_ca ", run.linebuf);
   if (!run.opt.latopt) return;
   ++framegate;
   if (framegate == 0) latfinal = true;
@@ -120,8 +117,7 @@ void StepLoop::latticeStepEnd() {
     abc(run.abcfinal, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
     static const Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
     const auto& p = run.abcfinal;
-    kAbcFinal.write(run.out.buffer(), {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
-    run.out.maybeFlush();
+    run.out.write(kAbcFinal, {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
   }
 }
 
@@ -132,7 +128,7 @@ void StepLoop::takeCoordinateLine() {
   if (k + 3 > atomValues) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
-      run.out.put("Warning: coordinate lines beyond the atoms of the structure are ignored\n");
+      run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
       warnedExtraAtoms = true;
     }
     return;
@@ -160,15 +156,12 @@ void StepLoop::takeCoordinateLine() {
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static const Layout kFrameNo("(a,4i4,a)");
-  kFrameNo.write(run.out.buffer(), {"frame no=", istep, latstep, framegate, run.nimg, label});
-  run.out.maybeFlush();
+  run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg, label});
 
-  std::string& movie = run.movie.buffer();
-  writeFrameHeader(movie, istep, latstep, label);
   appendImages();
-  writeCoordinateBlock(movie, std::span<const float>(run.coor.data(), ncur));
-  if (run.xtal.ndim > 0 && !run.opt.dolines) writeCornerBlock(movie, run.cellcorner);
-  run.movie.maybeFlush();
+  const bool corners = run.xtal.ndim > 0 && !run.opt.dolines;
+  run.movie.writeFrame(istep, latstep, label, std::span<const float>(run.coor.data(), ncur),
+                       corners ? &run.cellcorner : nullptr);
 }
 
 // Each image follows its source atom: it is shifted by the atom's folded
@@ -179,8 +172,8 @@ void StepLoop::appendImages() {
   const std::size_t needed = ncur + 3 * nimg;
   if (needed > geometryCap) {
     if (!warnedLongFrame) {
-      run.out.put("Warning: repeated step-end lines without a step header; "
-                  "image atoms are not appended again to over-long frames\n");
+      run.out.line("Warning: repeated step-end lines without a step header; "
+                   "image atoms are not appended again to over-long frames");
       warnedLongFrame = true;
     }
     return;
@@ -213,9 +206,8 @@ void StepLoop::readNewCell() {
   if (framegate <= 0) {
     ++latstep;
     static const Layout kCell("(a,i3,3(2x,3f8.3))");
-    kCell.write(run.out.buffer(), {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
-                                   cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
-    run.out.maybeFlush();
+    run.out.write(kCell, {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
+                          cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }
   recip(cell, run.xtal.recvec, run.cellVolume);
   // Only a periodic structure folds atoms into the new cell; a molecule keeps

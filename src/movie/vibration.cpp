@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/movie_records.hpp"
 #include "text/layout.hpp"
 #include "text/stops.hpp"
 
@@ -44,7 +43,7 @@ class ModeAnimation {
 void ModeAnimation::animate() {
   const std::int32_t nat = run_.nat;
   static const Layout kEntry("(a,3i5)");
-  kEntry.write(run_.out.buffer(), {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
+  run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
   computeAmplitudes();
 
   const std::int32_t modes = 3 * nat;
@@ -76,14 +75,13 @@ void ModeAnimation::computeAmplitudes() {
   values.emplace_back("anim");
   for (float a : ampl_) values.emplace_back(a);
   static const Layout kAnim("(a,(t7,10f7.3))");
-  kAnim.write(run_.out.buffer(), values);
-  run_.out.maybeFlush();
+  run_.out.write(kAnim, values);
   // Before any frame the count stands where the amplitude loop left it.
   counter_ = nanim >= 1 ? nanim + 1 : 1;
 }
 
 void ModeAnimation::stop(std::string_view message, const std::string& cause) {
-  writeFree(run_.out.buffer(), {message, counter_});
+  run_.out.writeFree({message, counter_});
   throw FatalStop{"", cause};
 }
 
@@ -120,8 +118,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   LayoutReadResult result = kFrequencies.read(run_.linebuf, targets);
   if (!result.ok) run_.unreadableNumber(result.firstColumn, result.lastColumn);
   static const Layout kEcho("(i3,a)");
-  kEcho.write(run_.out.buffer(), {mode0, run_.linebuf});
-  run_.out.maybeFlush();
+  run_.out.write(kEcho, {mode0, run_.linebuf});
   readTableLine();
 
   // Mode-vector lines: three per atom (x, y, z), the block's modes side by side.
@@ -137,7 +134,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
     result = kModeVector.read(run_.linebuf, targets);
     if (!result.ok) {
       static const Layout kError97("(a,i5/a)");
-      kError97.write(run_.out.buffer(), {"Error: 97", nblk, run_.linebuf});
+      run_.out.write(kError97, {"Error: 97", nblk, run_.linebuf});
       stop("Error: eof parsing vibration modes",
            run_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");
     }
@@ -164,11 +161,7 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
         }
       }
       counter_ = static_cast<std::int32_t>(3 * points);
-      std::string& movie = run_.movie.buffer();
-      writeModeFrameHeader(movie, mode0 + m, freq_[m], amplitude);
-      writeCoordinateBlock(movie, frame_);
-      if (corners) writeCornerBlock(movie, run_.cellcorner);
-      run_.movie.maybeFlush();
+      run_.movie.writeModeFrame(mode0 + m, freq_[m], amplitude, frame_, corners ? &run_.cellcorner : nullptr);
     }
   }
 }

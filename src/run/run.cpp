@@ -24,9 +24,7 @@ bool Run::nextStructureLineOrEnd() {
 }
 
 void Run::readErrorStop(const std::string& cause) {
-  out.put("Error");
-  out.put(linebuf);
-  out.put('\n');
+  out.line("Error", linebuf);
   throw FatalStop{"", cause};
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/elements.hpp"
+#include "formats/movie_file.hpp"
 #include "formats/scene_file.hpp"
 #include "lattice/lattice.hpp"
 #include "text/line_file.hpp"
@@ -87,7 +88,7 @@ struct Run {
   bool vibmode = false;
   bool latreport = false;
   std::array<float, 7> abcfinal{};
-  Sink movie;
+  MovieFile movie;
 
   // Reads the next structure-file line into linebuf. At the end of the file
   // the run goes to the end-of-run step (throws StructureEnd); a failed read

@@ -53,10 +53,15 @@ void writeBondImages(Run& run) {
     const Symbol homeSymbol = storedSymbol(ei);
     for (const BondImage& image : images) {
       const int ek = element[static_cast<std::size_t>(image.partner)];
-      const Vec3& p = image.position;
-      run.scene.writeImageAtom(storedSymbol(ek), p[0], p[1], p[2], homeSymbol, i + 1, image.partner + 1,
-                               run.elements[ei].radius, run.elements[ek].radius, image.distance);
-      appendImage(run, p, sourceOf(run, image.partner), "norig_allbonds");
+      run.scene.writeImageAtom({.image = storedSymbol(ek),
+                                .position = image.position,
+                                .home = homeSymbol,
+                                .homeNumber = i + 1,
+                                .partnerNumber = image.partner + 1,
+                                .homeRadius = run.elements[ei].radius,
+                                .partnerRadius = run.elements[ek].radius,
+                                .distance = image.distance});
+      appendImage(run, image.position, sourceOf(run, image.partner), "norig_allbonds");
     }
   }
 }

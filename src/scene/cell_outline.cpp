@@ -11,7 +11,10 @@ namespace quorvel {
 namespace {
 
 constexpr float kCornerRadius = 0.05f;
-constexpr float kCornerBondMaximum = 500.0f;
+constexpr BondRecord kCornerStick{.minimum = 0.0f, .maximum = 500.0f, .radius = kCornerRadius};
+constexpr Colour kRed{1.0f, 0.0f, 0.0f};
+constexpr Colour kGreen{0.0f, 1.0f, 0.0f};
+constexpr Colour kMagenta{1.0f, 0.0f, 1.0f};
 
 // 0.5 times (u + w), component by component.
 Vec3 halfSum(const Vec3& u, const Vec3& w) {
@@ -24,10 +27,6 @@ Vec3 halfDifference(const Vec3& u, const Vec3& w) {
 Vec3 scaled(float f, const Vec3& v) { return {f * v[0], f * v[1], f * v[2]}; }
 Vec3 sum(const Vec3& u, const Vec3& w) { return {u[0] + w[0], u[1] + w[1], u[2] + w[2]}; }
 Vec3 negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
-
-void line(Run& run, const Vec3& from, const Vec3& to) {
-  run.scene.writeLine(from[0], from[1], from[2], to[0], to[1], to[2]);
-}
 
 }  // namespace
 
@@ -43,8 +42,7 @@ void writeCellOutline(Run& run) {
   // doubled, because the box positions are halved below), else the full cell.
   if (run.opt.slab) {
     static const Layout kSlabLine("(a,3f10.3)");
-    kSlabLine.write(run.out.buffer(), {"ck_slab", run.fmin3, run.fmax3, length3});
-    run.out.maybeFlush();
+    run.out.write(kSlabLine, {"ck_slab", run.fmin3, run.fmax3, length3});
     run.fmax3 = run.fmax3 * 2.0f;
     run.fmin3 = run.fmin3 * 2.0f;
   } else {
@@ -59,11 +57,11 @@ void writeCellOutline(Run& run) {
     for (float m : {-1.0f, 1.0f}) {
       for (float l : {-1.0f, 1.0f}) {
         const Vec3 side = sum(scaled(m, v1), scaled(l, v2));
-        line(run, halfSum(side, end[0]), halfSum(side, end[1]));
+        run.scene.writeLine(halfSum(side, end[0]), halfSum(side, end[1]));
         const Vec3 along2 = sum(scaled(m, v1), endOf(l));
-        line(run, halfDifference(along2, v2), halfSum(along2, v2));
+        run.scene.writeLine(halfDifference(along2, v2), halfSum(along2, v2));
         const Vec3 along1 = sum(scaled(m, v2), endOf(l));
-        line(run, halfDifference(along1, v1), halfSum(along1, v1));
+        run.scene.writeLine(halfDifference(along1, v1), halfSum(along1, v1));
       }
     }
     run.scene.writeEmpty();
@@ -79,21 +77,21 @@ void writeCellOutline(Run& run) {
       const Vec3 side = sum(scaled(m, v1), scaled(l, v2));
       const Vec3 a = halfSum(side, endOf(h));
       const Vec3 b = negated(halfDifference(side, endOf(-h)));
-      run.scene.writeCornerAtom('A', n, a[0], a[1], a[2]);
-      run.scene.writeCornerAtom('B', n, b[0], b[1], b[2]);
+      run.scene.writeCornerAtom('A', n, a);
+      run.scene.writeCornerAtom('B', n, b);
       run.cellcorner[static_cast<std::size_t>(2 * (n - 1))] = a;
       run.cellcorner[static_cast<std::size_t>(2 * (n - 1) + 1)] = b;
     }
   }
   run.scene.writeEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {
-    run.scene.writeCornerSpec('A', k, kCornerRadius, 1.0f, 0.0f, 0.0f);
-    run.scene.writeCornerSpec('B', k, kCornerRadius, 0.0f, 1.0f, 0.0f);
+    run.scene.writeCornerSpec('A', k, kCornerRadius, kRed);
+    run.scene.writeCornerSpec('B', k, kCornerRadius, kGreen);
   }
   run.scene.writeEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {
     for (std::int32_t m = 1; m <= 4; ++m) {
-      if (m != k) run.scene.writeCornerBond(k, m, 0.0f, kCornerBondMaximum, kCornerRadius, 1.0f, 0.0f, 1.0f);
+      if (m != k) run.scene.writeCornerBond(k, m, kCornerStick, kMagenta);
     }
   }
 }

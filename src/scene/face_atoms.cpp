@@ -19,7 +19,7 @@ constexpr float kFaceTolerance = 0.01f;
 Vec3 minus(const Vec3& r, const Vec3& v) { return {r[0] - v[0], r[1] - v[1], r[2] - v[2]}; }
 
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source) {
-  run.scene.writeAtom(symbol, position[0], position[1], position[2]);
+  run.scene.writeAtom(symbol, position);
   appendImage(run, position, source, "norig_allface");
 }
 
@@ -27,8 +27,7 @@ void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_
 
 void writeFaceAtoms(Run& run) {
   if (!run.opt.allface) return;
-  writeFree(run.out.buffer(), {"ck_nat", run.nat, run.ncoor});
-  run.out.maybeFlush();
+  run.out.writeFree({"ck_nat", run.nat, run.ncoor});
 
   static const Layout kAtomLine("(a,a,a,6f10.3)");
   const Cell& v = run.xtal.cellvec;
@@ -47,8 +46,7 @@ void writeFaceAtoms(Run& run) {
       for (int c = 0; c < 3; ++c) sum = sum + r[c] * rec[i][c];
       f[i] = sum;
     }
-    kAtomLine.write(run.out.buffer(), {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
-    run.out.maybeFlush();
+    run.out.write(kAtomLine, {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
 
     bool onFace[3];
     for (int i = 0; i < 3; ++i) onFace[i] = std::fabs(f[i] - kFacePosition) < kFaceTolerance;

@@ -17,8 +17,7 @@ constexpr float kClassRadius = 0.15f;
 constexpr float kClassStep = 0.1f;
 // An element with a negative radius (the Q marker) bonds only with itself,
 // with these fixed values.
-constexpr float kMarkerBondMaximum = 15.0f;
-constexpr float kMarkerStickRadius = 0.03f;
+constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
 
 void writeElementSpecies(Run& run) {
   const RunOptions& opt = run.opt;
@@ -37,7 +36,7 @@ void writeElementSpecies(Run& run) {
     } else {
       continue;
     }
-    run.scene.writeSpec(nuc(z), radius, element.colour[0], element.colour[1], element.colour[2]);
+    run.scene.writeSpec(nuc(z), radius, element.colour);
   }
 }
 
@@ -47,7 +46,7 @@ void writeClassSpecies(Run& run) {
     float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
     float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
     float green = std::min(red, blue);
-    run.scene.writeClassSpec(n, kClassRadius, red, green, blue);
+    run.scene.writeClassSpec(n, kClassRadius, {red, green, blue});
   }
 }
 
@@ -60,7 +59,7 @@ void writeBondRules(Run& run) {
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
-      run.scene.writeBond(nuc(z), nuc(z), 0.0f, kMarkerBondMaximum, kMarkerStickRadius, 1.0f);
+      run.scene.writeBond(nuc(z), nuc(z), kMarkerBond, 1.0f);
       continue;
     }
     if (rz == 0.0f) continue;
@@ -73,7 +72,7 @@ void writeBondRules(Run& run) {
       } else if (opt.doangs) {
         maximum = maximum * kAngstromPerBohr;
       }
-      run.scene.writeBond(nuc(z), nuc(k), 0.0f, maximum, stick, 1.0f);
+      run.scene.writeBond(nuc(z), nuc(k), {.minimum = 0.0f, .maximum = maximum, .radius = stick}, 1.0f);
     }
   }
 }

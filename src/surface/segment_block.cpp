@@ -51,17 +51,16 @@ void writeCellArea(Run& run, float dielectricEnergy) {
   const float area = v[0][0] * v[1][1] - v[0][1] * v[1][0];
   const float bothSides = 2.0f * area;
   static const Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
-  kCellArea.write(run.out.buffer(), {"cell area12=", area, "    both sides=", bothSides, " [au]",
-                                     bothSides * kAreaFactor, " nm^2   surface energy",
-                                     dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
-  run.out.maybeFlush();
+  run.out.write(kCellArea, {"cell area12=", area, "    both sides=", bothSides, " [au]",
+                            bothSides * kAreaFactor, " nm^2   surface energy",
+                            dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
 }
 
 void writeDensityRange(Run& run, const DensityRange& range) {
   static const Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
-  kRange.write(run.out.buffer(), {" min,max surf charge density a0-2", range.smallest, range.largest,
-                                  "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
-                                  range.smallestNumber, range.largestNumber});
+  run.out.write(kRange, {" min,max surf charge density a0-2", range.smallest, range.largest,
+                         "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
+                         range.smallestNumber, range.largestNumber});
 }
 
 // Reads segment lines until a line does not read in the form, the file ends,
@@ -94,8 +93,7 @@ void readSegments(Run& run, SegmentBlock& block) {
     ++block.count;
   }
   if (!block.sixValue) writeDensityRange(run, range);
-  writeFree(run.out.buffer(), {"Warning too many segments"});
-  run.out.maybeFlush();
+  run.out.writeFree({"Warning too many segments"});
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ bool insideBox(const RunOptions& opt, float x, float y, float z) {
 }
 
 void writeAveragedPoints(Run& run, const SegmentBlock& block) {
-  writeFree(run.out.buffer(), {"shows averaged cosmo charges"});
-  run.out.maybeFlush();
+  run.out.writeFree({"shows averaged cosmo charges"});
   ChargeAverager averager(std::span<const float>(block.values), block.count);
   std::int32_t point = 0;
   for (std::int32_t i = 0; i < block.count; ++i) {
@@ -28,7 +27,8 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float density = averager.average(i);
     ++point;
     const float scaled = density / kAveragedClassStep;
-    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), s[0], s[1], s[2], point, density, scaled);
+    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), {s[0], s[1], s[2]}, point, density,
+                                scaled);
   }
 }
 
@@ -38,7 +38,7 @@ void writePlainPoints(Run& run, const SegmentBlock& block) {
     const float* s = block.values.data() + static_cast<std::size_t>(i) * kFourValueStride;
     ++point;
     const float position = (kPlainClassFactor * s[3]) / kPlainClassStep + kNeutralClass;
-    run.scene.writeSurfacePointPlain(colourClass(position), s[0], s[1], s[2], point);
+    run.scene.writeSurfacePointPlain(colourClass(position), {s[0], s[1], s[2]}, point);
   }
 }
 
