@@ -53,7 +53,7 @@ Symbol nuc(int z) {
 
 void nugrep(Symbol& symbol, int& number, Sink& console) {
   if (number < -kElementCount) {
-    static const Layout kWarning("(a,2i9)");
+    static constexpr Layout kWarning("(a,2i9)");
     console.write(kWarning,
                   {"Warning: nugrep nuchar out of range", std::int32_t{number}, std::int32_t{kElementCount}});
   } else if (number < 0) {
@@ -97,7 +97,7 @@ void useElement(ElementTable& table, int z, const Symbol& symbol, Sink& console)
   }
   if (!entry.reported) {
     entry.reported = true;
-    static const Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
+    static constexpr Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
     console.write(kFirstUse, {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
                               entry.colour[2], std::int32_t{z}});
   }

@@ -5,12 +5,12 @@
 namespace quorvel {
 
 void appendFrameHeader(std::string& out, std::int32_t istep, std::int32_t latstep, std::string_view label) {
-  static const Layout kFrame("(a,i5,i3,a)");
+  static constexpr Layout kFrame("(a,i5,i3,a)");
   kFrame.write(out, {"frame", istep, latstep, label});
 }
 
 void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude) {
-  static const Layout kModeFrame("(a,i5,f8.1,a,f8.3,a)");
+  static constexpr Layout kModeFrame("(a,i5,f8.1,a,f8.3,a)");
   kModeFrame.write(out, {"frame mode", mode, frequency, " cm-1", amplitude});
 }
 

@@ -61,7 +61,7 @@ void warnUnknownSymbol(Run& run, const Symbol& symbol) {
 
 // One atom line (already in linebuf).
 void readAtom(Run& run, std::string& symbolText) {
-  static const Layout kAtomLine("(a2,8x,3f20.14)");
+  static constexpr Layout kAtomLine("(a2,8x,3f20.14)");
   Vec3 position{};
   const LayoutReadResult result = kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
   if (!result.ok) {
@@ -114,8 +114,8 @@ void readAtom(Run& run, std::string& symbolText) {
 // A layer with a vacuum gap of at least 15 bohr along z is a slab; a slab is
 // completed with bonds unless face atoms were asked for.
 void testForSlab(Run& run) {
-  static const Layout kSlabReport("(a,2f8.3)");
-  static const Layout kBondsReport("(a,i3)");
+  static constexpr Layout kSlabReport("(a,2f8.3)");
+  static constexpr Layout kBondsReport("(a,i3)");
   float t = (1.0f - (run.fmax3 - run.fmin3)) * run.xtal.cellvec[2][2];
   if (t >= kSlabGap) {
     run.out.write(kSlabReport, {"slab detected!", run.fmin3, run.fmax3});

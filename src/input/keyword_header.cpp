@@ -22,8 +22,8 @@ std::string_view freeColumns(const std::string& linebuf) {
 // "$cell vector": the three vector lines that follow, then the reciprocal
 // vectors and the header cell's parameters.
 void readCellBlock(Run& run) {
-  static const Layout kVectorLine("(10x,3f20.14)");
-  static const Layout kCellReport("(a,3x,3(2x,3f8.3))");
+  static constexpr Layout kVectorLine("(10x,3f20.14)");
+  static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
   run.out.line("solid cell found");
   run.xtal.ndim = 3;
   for (Vec3& vector : run.xtal.cellvec) {
@@ -58,7 +58,7 @@ void readVibrationSettings(Run& run) {
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
 // Columns 8 and 9 are not read; a bound that cannot be read becomes 0.
 void readCosmoBound(Run& run, int bound) {
-  static const Layout kReport("(a,f10.5,a)");
+  static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
       "cosmo points with y <", "cosmo points with z >", "cosmo points with z <",
@@ -105,7 +105,7 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
 // The drawing mode chooses between the two completion modes the header asked
 // for; both need a cell.
 void settleDrawingModes(Run& run) {
-  static const Layout kModeReport("(a,i3)");
+  static constexpr Layout kModeReport("(a,i3)");
   RunOptions& opt = run.opt;
   if (opt.allbonds && opt.drawmode == 'f') {
     opt.allbonds = false;

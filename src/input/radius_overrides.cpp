@@ -29,7 +29,7 @@ void readRadiusOverrides(Run& run) {
   LineFile file;
   file.open(kOverrideFile);
 
-  static const Layout kEcho("(2x,a2,i4,f7.2,a,f7.2,a,3f6.2)");
+  static constexpr Layout kEcho("(2x,a2,i4,f7.2,a,f7.2,a,3f6.2)");
   std::int32_t lineNumber = 0;
   for (;;) {
     ++lineNumber;

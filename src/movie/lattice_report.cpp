@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kReportLayout = "(a,3f10.2,f10.1,3f8.1)";
 
 void writeParameters(Sink& out, std::string_view label, const std::array<float, 7>& p) {
-  static const Layout kReport(kReportLayout);
+  static constexpr Layout kReport(kReportLayout);
   out.write(kReport, {label, p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
 }
 

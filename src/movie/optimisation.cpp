@@ -115,7 +115,7 @@ void StepLoop::latticeStepEnd() {
   if (latfinal) {
     run.latreport = true;
     abc(run.abcfinal, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
-    static const Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
+    static constexpr Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
     const auto& p = run.abcfinal;
     run.out.write(kAbcFinal, {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
   }
@@ -155,7 +155,7 @@ void StepLoop::takeCoordinateLine() {
 
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
-  static const Layout kFrameNo("(a,4i4,a)");
+  static constexpr Layout kFrameNo("(a,4i4,a)");
   run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg, label});
 
   appendImages();
@@ -194,7 +194,7 @@ void StepLoop::readNewCell() {
   if (run.opt.allstrain) framegate = -1;
   istep = 0;
 
-  static const Layout kCellLine("(10x,3f20.14)");
+  static constexpr Layout kCellLine("(10x,3f20.14)");
   Cell& cell = run.xtal.cellvec;
   for (Vec3& vector : cell) {
     if (!run.nextStructureLineOrEnd()) {
@@ -205,7 +205,7 @@ void StepLoop::readNewCell() {
   }
   if (framegate <= 0) {
     ++latstep;
-    static const Layout kCell("(a,i3,3(2x,3f8.3))");
+    static constexpr Layout kCell("(a,i3,3(2x,3f8.3))");
     run.out.write(kCell, {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
                           cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }

@@ -42,7 +42,7 @@ class ModeAnimation {
 
 void ModeAnimation::animate() {
   const std::int32_t nat = run_.nat;
-  static const Layout kEntry("(a,3i5)");
+  static constexpr Layout kEntry("(a,3i5)");
   run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
   computeAmplitudes();
 
@@ -74,7 +74,7 @@ void ModeAnimation::computeAmplitudes() {
   values.reserve(ampl_.size() + 1);
   values.emplace_back("anim");
   for (float a : ampl_) values.emplace_back(a);
-  static const Layout kAnim("(a,(t7,10f7.3))");
+  static constexpr Layout kAnim("(a,(t7,10f7.3))");
   run_.out.write(kAnim, values);
   // Before any frame the count stands where the amplitude loop left it.
   counter_ = nanim >= 1 ? nanim + 1 : 1;
@@ -111,18 +111,18 @@ void ModeAnimation::readModeVectorLine() {
 void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   const std::size_t count = static_cast<std::size_t>(nblk);
   readTableLine();
-  static const Layout kFrequencies("(4x,9(6x,f7.1))");
+  static constexpr Layout kFrequencies("(4x,9(6x,f7.1))");
   std::vector<ReadTarget> targets;
   targets.reserve(count + 1);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&freq_[m]);
   LayoutReadResult result = kFrequencies.read(run_.linebuf, targets);
   if (!result.ok) run_.unreadableNumber(result.firstColumn, result.lastColumn);
-  static const Layout kEcho("(i3,a)");
+  static constexpr Layout kEcho("(i3,a)");
   run_.out.write(kEcho, {mode0, run_.linebuf});
   readTableLine();
 
   // Mode-vector lines: three per atom (x, y, z), the block's modes side by side.
-  static const Layout kModeVector("(1x,a2,2x,9f13.3)");
+  static constexpr Layout kModeVector("(1x,a2,2x,9f13.3)");
   std::string symbol;
   float row[kBlockModes] = {};
   targets.clear();
@@ -133,7 +133,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
     readModeVectorLine();
     result = kModeVector.read(run_.linebuf, targets);
     if (!result.ok) {
-      static const Layout kError97("(a,i5/a)");
+      static constexpr Layout kError97("(a,i5/a)");
       run_.out.write(kError97, {"Error: 97", nblk, run_.linebuf});
       stop("Error: eof parsing vibration modes",
            run_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");

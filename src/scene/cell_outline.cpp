@@ -41,7 +41,7 @@ void writeCellOutline(Run& run) {
   // Extent along V3: the occupied layer for a slab (its fractional bounds
   // doubled, because the box positions are halved below), else the full cell.
   if (run.opt.slab) {
-    static const Layout kSlabLine("(a,3f10.3)");
+    static constexpr Layout kSlabLine("(a,3f10.3)");
     run.out.write(kSlabLine, {"ck_slab", run.fmin3, run.fmax3, length3});
     run.fmax3 = run.fmax3 * 2.0f;
     run.fmin3 = run.fmin3 * 2.0f;

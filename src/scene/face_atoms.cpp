@@ -29,7 +29,7 @@ void writeFaceAtoms(Run& run) {
   if (!run.opt.allface) return;
   run.out.writeFree({"ck_nat", run.nat, run.ncoor});
 
-  static const Layout kAtomLine("(a,a,a,6f10.3)");
+  static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
   const Cell& v = run.xtal.cellvec;
   const Cell& rec = run.xtal.recvec;
   const std::size_t count =

@@ -50,14 +50,14 @@ void writeCellArea(Run& run, float dielectricEnergy) {
   // pair gives a negative area.
   const float area = v[0][0] * v[1][1] - v[0][1] * v[1][0];
   const float bothSides = 2.0f * area;
-  static const Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
+  static constexpr Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
   run.out.write(kCellArea, {"cell area12=", area, "    both sides=", bothSides, " [au]",
                             bothSides * kAreaFactor, " nm^2   surface energy",
                             dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
 }
 
 void writeDensityRange(Run& run, const DensityRange& range) {
-  static const Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
+  static constexpr Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
   run.out.write(kRange, {" min,max surf charge density a0-2", range.smallest, range.largest,
                          "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
                          range.smallestNumber, range.largestNumber});

@@ -35,7 +35,7 @@ void readSolvationSurface(Run& run) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         run.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
-      static const Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
+      static constexpr Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
       run.out.write(kSurfaceLine, {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
                                    " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea,
                                    " mN/m"});
