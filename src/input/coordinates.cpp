@@ -32,12 +32,7 @@ void unwrapIntoCell(Run& run, Vec3& position) {
   redresa(run.xtal, position, f);
   if (f[2] < kUnwrapFloor) {
     f[2] = f[2] + 1.0f;
-    const Cell& cell = run.xtal.cellvec;
-    for (std::size_t i = 0; i < 3; ++i) {
-      float sum = 0.0f;
-      for (std::size_t j = 0; j < 3; ++j) sum = sum + f[j] * cell[j][i];
-      position[i] = sum;
-    }
+    position = fromFractional(f, run.xtal.cellvec);
   }
   trackExtent(run, f[2]);
 }
@@ -89,13 +84,8 @@ void readAtom(Run& run, std::string& symbolText) {
 
   run.coor0.insert(run.coor0.end(), {position[0], position[1], position[2]});
   run.nat += 1;
-  Vec3 shown = position;
-  if (opt.dopm) {
-    for (float& v : shown) v = v * kPicometrePerBohr;
-  } else if (opt.doangs) {
-    for (float& v : shown) v = v * kAngstromPerBohr;
-  }
-  run.scene.writeAtom(symbol, shown);
+  run.scene.writeAtom(symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]),
+                               opt.shownLength(position[2])});
 
   if (!opt.unwrap && cell) {
     // Only the slab extent needs the folded position.

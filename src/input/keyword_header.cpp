@@ -22,18 +22,10 @@ std::string_view freeColumns(const std::string& linebuf) {
 // "$cell vector": the three vector lines that follow, then the reciprocal
 // vectors and the header cell's parameters.
 void readCellBlock(Run& run) {
-  static constexpr Layout kVectorLine("(10x,3f20.14)");
   static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
   run.out.line("solid cell found");
   run.xtal.ndim = 3;
-  for (Vec3& vector : run.xtal.cellvec) {
-    // The file may not end inside the block: that is a read error.
-    if (!run.nextStructureLineOrEnd()) {
-      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of \"$cell vector\"");
-    }
-    LayoutReadResult result = kVectorLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
-    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
-  }
+  run.readCellVectors(run.xtal.cellvec, "\"$cell vector\"");
   recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
   abc(run.abcstart, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
   const Cell& c = run.xtal.cellvec;

@@ -70,7 +70,7 @@ void readRadiusOverrides(Run& run) {
     ElementEntry& entry = run.elements[z];
     if (colourRead) entry.colour = colour;
     entry.radius = radius;
-    run.out.write(kEcho, {view(symbol), std::int32_t{z}, radius, " au", radius * 0.529177f,
+    run.out.write(kEcho, {view(symbol), std::int32_t{z}, radius, " au", radius * kAngstromPerBohr,
                           " A  col=", entry.colour[0], entry.colour[1], entry.colour[2]});
   }
 }

@@ -144,9 +144,11 @@ void StepLoop::takeCoordinateLine() {
   if (run.xtal.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    Vec3 d{xyz[0] - reference[0], xyz[1] - reference[1], xyz[2] - reference[2]};
+    const Vec3 ref{reference[0], reference[1], reference[2]};
+    Vec3 d = minus(Vec3{xyz[0], xyz[1], xyz[2]}, ref);
     redresb(run.xtal, d);
-    for (std::size_t c = 0; c < 3; ++c) current[c] = reference[c] + d[c];
+    const Vec3 placed = plus(ref, d);
+    for (std::size_t c = 0; c < 3; ++c) current[c] = placed[c];
   } else {
     for (std::size_t c = 0; c < 3; ++c) current[c] = xyz[c];
   }
@@ -194,15 +196,8 @@ void StepLoop::readNewCell() {
   if (run.opt.allstrain) framegate = -1;
   istep = 0;
 
-  static constexpr Layout kCellLine("(10x,3f20.14)");
   Cell& cell = run.xtal.cellvec;
-  for (Vec3& vector : cell) {
-    if (!run.nextStructureLineOrEnd()) {
-      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of a new cell");
-    }
-    const LayoutReadResult result = kCellLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
-    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
-  }
+  run.readCellVectors(cell, "a new cell");
   if (framegate <= 0) {
     ++latstep;
     static constexpr Layout kCell("(a,i3,3(2x,3f8.3))");
@@ -218,23 +213,10 @@ void StepLoop::readNewCell() {
   recomputeCorners();
 }
 
-// Corners in scene order: each sign pair gives a corner and then the opposite one.
+// The whole box of the new cell, from -c to +c along the third direction.
 void StepLoop::recomputeCorners() {
-  static constexpr float kSigns[4][2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
-  const Vec3& a1 = run.xtal.cellvec[0];
-  const Vec3& a2 = run.xtal.cellvec[1];
   const Vec3& c = run.cornerThird;
-  for (std::size_t n = 0; n < 4; ++n) {
-    const float s1 = kSigns[n][0];
-    const float s2 = kSigns[n][1];
-    const float s3 = -(s1 * s2);
-    Vec3& corner = run.cellcorner[2 * n];
-    Vec3& opposite = run.cellcorner[2 * n + 1];
-    for (std::size_t k = 0; k < 3; ++k) {
-      corner[k] = 0.5f * ((s1 * a1[k] + s2 * a2[k]) + s3 * c[k]);
-      opposite[k] = -corner[k];
-    }
-  }
+  run.cellcorner = cellBoxCorners(run.xtal.cellvec[0], run.xtal.cellvec[1], scaled(-1.0f, c), scaled(1.0f, c));
 }
 
 }  // namespace

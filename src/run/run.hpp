@@ -15,12 +15,6 @@
 
 namespace quorvel {
 
-// Unit factors and solvation-surface constants, fixed for the whole run.
-inline constexpr float kAngstromPerBohr = 0.529177f;
-inline constexpr float kPicometrePerBohr = 52.9177f;
-inline constexpr float kSurfaceEnergyFactor = 1556834.9f;
-inline constexpr float kAveragingRadius = 0.94486344f;
-
 struct RunOptions {
   std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
   char drawmode = ' ';                           // first character of argument 2
@@ -38,6 +32,15 @@ struct RunOptions {
   std::int32_t nanim = 3;
   // Lower and upper bounds of x, then y, then z (bohr).
   std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
+
+  // A length in bohr in the unit the scene shows the atoms read, element
+  // radii and bond lengths in: picometre with dopm (which wins), angstrom with
+  // doangs, else bohr unchanged.
+  float shownLength(float bohr) const {
+    if (dopm) return bohr * kPicometrePerBohr;
+    if (doangs) return bohr * kAngstromPerBohr;
+    return bohr;
+  }
 };
 
 // Stored atoms for periodic completion are limited like this: the store is
@@ -108,6 +111,11 @@ struct Run {
   [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
   // "INCOOR, line 7, columns 11-30: cannot read a number from "..."".
   std::string unreadableField(int firstColumn, int lastColumn) const;
+  // Reads the three cell-vector lines that follow into `cell`, each with the
+  // x, y, z of a vector in the columns of an atom line. The file may not end
+  // inside them: that is the "Error" stop, its diagnostic naming `block`. A
+  // number that cannot be read ends the run with exit status 2.
+  void readCellVectors(Cell& cell, std::string_view block);
   // After recip on the three cell-vector lines just read: a cell without a
   // usable volume (coplanar vectors, or products out of float range) would
   // fold every atom into meaningless points, so it ends the run with exit

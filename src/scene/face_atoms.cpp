@@ -16,8 +16,6 @@ namespace {
 constexpr float kFacePosition = 0.5f;
 constexpr float kFaceTolerance = 0.01f;
 
-Vec3 minus(const Vec3& r, const Vec3& v) { return {r[0] - v[0], r[1] - v[1], r[2] - v[2]}; }
-
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source) {
   run.scene.writeAtom(symbol, position);
   appendImage(run, position, source, "norig_allface");
@@ -40,12 +38,7 @@ void writeFaceAtoms(Run& run) {
     const Vec3 r{entry[0], entry[1], entry[2]};
     const Symbol symbol = storedSymbol(storedElement(entry[3]));
 
-    Vec3 f{};
-    for (int i = 0; i < 3; ++i) {
-      float sum = 0.0f;
-      for (int c = 0; c < 3; ++c) sum = sum + r[c] * rec[i][c];
-      f[i] = sum;
-    }
+    const Vec3 f = toFractional(r, rec);
     run.out.write(kAtomLine, {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
 
     bool onFace[3];

@@ -36,9 +36,7 @@ BondImageSearch::BondImageSearch(std::span<const float> coor, std::span<const fl
   for (int o = 0; o < kOffsetCount; ++o) {
     const float multiple[3] = {static_cast<float>(o / 9 - 1), static_cast<float>(o / 3 % 3 - 1),
                                static_cast<float>(o % 3 - 1)};
-    for (int j = 0; j < 3; ++j) {
-      for (int c = 0; c < 3; ++c) offsetVec_[o][j][c] = multiple[j] * cell[j][c];
-    }
+    for (std::size_t j = 0; j < 3; ++j) offsetVec_[o][j] = scaled(multiple[j], cell[j]);
   }
   build();
 }
@@ -49,19 +47,13 @@ Vec3 BondImageSearch::homePosition(std::int32_t i) const {
 }
 
 Vec3 BondImageSearch::copyPosition(std::int32_t k, int offset) const {
-  const Vec3 r = homePosition(k);
   const auto& v = offsetVec_[offset];
-  Vec3 p;
-  for (int c = 0; c < 3; ++c) p[c] = ((r[c] + v[0][c]) + v[1][c]) + v[2][c];
-  return p;
+  return plus(plus(plus(homePosition(k), v[0]), v[1]), v[2]);
 }
 
 bool BondImageSearch::tryImage(std::int32_t home, const Vec3& at, float homeRadius, std::int32_t partner,
                                int offset, const Vec3& position, std::vector<BondImage>& out) const {
-  const float dx = position[0] - at[0];
-  const float dy = position[1] - at[1];
-  const float dz = position[2] - at[2];
-  const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const float d = vecnorm(minus(position, at));
   if (!(homeRadius + radius_[static_cast<std::size_t>(partner)] >= d)) return false;
   out.push_back(BondImage{home, partner, offset, position, d});
   return true;

@@ -25,12 +25,7 @@ void writeElementSpecies(Run& run) {
     const ElementEntry& element = run.elements[z];
     float radius;
     if (element.radius > 0.0f) {
-      radius = std::max(kSpeciesFactor * element.radius, kSpeciesMinimum);
-      if (opt.dopm) {
-        radius = radius * kPicometrePerBohr;
-      } else if (opt.doangs) {
-        radius = radius * kAngstromPerBohr;
-      }
+      radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
     } else if (element.radius < 0.0f) {
       radius = -element.radius;
     } else {
@@ -54,8 +49,8 @@ void writeClassSpecies(Run& run) {
 // smaller number with a positive radius; bonds reach up to the sum of the radii.
 void writeBondRules(Run& run) {
   const RunOptions& opt = run.opt;
-  float stick = kStickRadius;
-  if (opt.dopm) stick = kStickRadius * kPicometrePerBohr;
+  // The stick radius follows picometres only; in angstrom it stays as in bohr.
+  const float stick = opt.dopm ? kStickRadius * kPicometrePerBohr : kStickRadius;
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
@@ -66,12 +61,7 @@ void writeBondRules(Run& run) {
     for (int k = 1; k <= z; ++k) {
       float rk = run.elements[k].radius;
       if (!(rk > 0.0f)) continue;
-      float maximum = rk + rz;
-      if (opt.dopm) {
-        maximum = maximum * kPicometrePerBohr;
-      } else if (opt.doangs) {
-        maximum = maximum * kAngstromPerBohr;
-      }
+      const float maximum = opt.shownLength(rk + rz);
       run.scene.writeBond(nuc(z), nuc(k), {.minimum = 0.0f, .maximum = maximum, .radius = stick}, 1.0f);
     }
   }

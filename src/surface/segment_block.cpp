@@ -48,7 +48,7 @@ void writeCellArea(Run& run, float dielectricEnergy) {
   const Cell& v = run.xtal.cellvec;
   // z of the cross product of the first two vectors, signed: a clockwise
   // pair gives a negative area.
-  const float area = v[0][0] * v[1][1] - v[0][1] * v[1][0];
+  const float area = cross(v[0], v[1])[2];
   const float bothSides = 2.0f * area;
   static constexpr Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
   run.out.write(kCellArea, {"cell area12=", area, "    both sides=", bothSides, " [au]",

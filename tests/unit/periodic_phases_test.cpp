@@ -294,8 +294,9 @@ TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   run().fmax3 = 0.2f;
   writeCellOutline(run());
   EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
-  EXPECT_FLOAT_EQ(run().fmin3, -0.2f);
-  EXPECT_FLOAT_EQ(run().fmax3, 0.4f);
+  // The extent stays as the coordinate section left it.
+  EXPECT_EQ(run().fmin3, -0.1f);
+  EXPECT_EQ(run().fmax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
     const float z = run().cellcorner[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
