@@ -22,6 +22,9 @@ inline Symbol makeSymbol(std::string_view text) {
 // nuc: the symbol of element z (1..108).
 Symbol nuc(int z);
 
+// The symbol of element z, or two blanks when z is not 1..108.
+inline Symbol symbolOrBlanks(int z) { return z >= 1 && z <= kElementCount ? nuc(z) : Symbol{' ', ' '}; }
+
 // nugrep: number from -108 to -1 sets `symbol` to the symbol of -number;
 // number 0 or more looks `symbol` up after normalising its case in place
 // and sets number to 1..108 or -1; number below -108 prints a warning on

@@ -24,14 +24,14 @@ class MovieFile {
   // An optimisation frame: step, lattice step and label, then the coordinates
   // and the corners (none when `corners` is null).
   void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label,
-                  std::span<const float> coordinates, const std::array<Vec3, 8>* corners) {
+                  std::span<const Vec3> coordinates, const std::array<Vec3, 8>* corners) {
     sink_.record([&](std::string& out) {
       appendFrameHeader(out, istep, latstep, label);
       appendBlocks(out, coordinates, corners);
     });
   }
   // A vibration frame: mode number, frequency and amplitude, then the same blocks.
-  void writeModeFrame(std::int32_t mode, float frequency, float amplitude, std::span<const float> coordinates,
+  void writeModeFrame(std::int32_t mode, float frequency, float amplitude, std::span<const Vec3> coordinates,
                       const std::array<Vec3, 8>* corners) {
     sink_.record([&](std::string& out) {
       appendModeFrameHeader(out, mode, frequency, amplitude);
@@ -40,7 +40,7 @@ class MovieFile {
   }
 
  private:
-  static void appendBlocks(std::string& out, std::span<const float> coordinates,
+  static void appendBlocks(std::string& out, std::span<const Vec3> coordinates,
                            const std::array<Vec3, 8>* corners) {
     appendCoordinateBlock(out, coordinates);
     if (corners != nullptr) appendCornerBlock(out, *corners);

@@ -14,16 +14,12 @@ void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency,
   kModeFrame.write(out, {"frame mode", mode, frequency, " cm-1", amplitude});
 }
 
-void appendCoordinateBlock(std::string& out, std::span<const float> values) {
-  appendFixedBlock(out, values.data(), values.size(), 15, 8, 3);
+void appendCoordinateBlock(std::string& out, std::span<const Vec3> points) {
+  appendFixedBlock(out, points, 15, 8, 3);
 }
 
 void appendCornerBlock(std::string& out, const std::array<Vec3, 8>& corners) {
-  float values[24];
-  for (std::size_t c = 0; c < 8; ++c) {
-    for (std::size_t k = 0; k < 3; ++k) values[3 * c + k] = corners[c][k];
-  }
-  appendFixedBlock(out, values, 24, 12, 8, 3);
+  appendFixedBlock(out, corners, 12, 8, 3);
 }
 
 }  // namespace quorvel

@@ -17,7 +17,7 @@ void appendFrameHeader(std::string& out, std::int32_t istep, std::int32_t latste
 // "frame mode" header of a vibration frame: mode number, frequency, amplitude.
 void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude);
 // Coordinate block: 15 values a line.
-void appendCoordinateBlock(std::string& out, std::span<const float> values);
+void appendCoordinateBlock(std::string& out, std::span<const Vec3> points);
 // Corner block: the 24 corner values, 12 a line.
 void appendCornerBlock(std::string& out, const std::array<Vec3, 8>& corners);
 

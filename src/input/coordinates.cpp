@@ -37,14 +37,11 @@ void unwrapIntoCell(Run& run, Vec3& position) {
   trackExtent(run, f[2]);
 }
 
-// Appends an atom selected for periodic completion; its fourth value, the
-// element number, is filled in once the record is written.
-void storeForCompletion(Run& run, const Vec3& position) {
-  run.coor.insert(run.coor.end(), {position[0], position[1], position[2], 0.0f});
-  run.ncoor += 4;
-  run.storedSource.push_back(run.nat);
-  if (run.ncoor > kStoreLimitReals) {
-    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kStoreLimitReals / 4) +
+// Appends an atom of element z selected for periodic completion.
+void storeForCompletion(Run& run, const Vec3& position, int z) {
+  run.coor.push_back(StoredAtom{position, z, run.nat()});
+  if (run.coor.size() > static_cast<std::size_t>(kMaxStoredAtoms)) {
+    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kMaxStoredAtoms) +
                               " atoms to complete periodically"};
   }
 }
@@ -71,19 +68,19 @@ void readAtom(Run& run, std::string& symbolText) {
   const RunOptions& opt = run.opt;
   const bool cell = run.xtal.ndim == 3;
   // An atom without a known element is never completed periodically: the
-  // later phases look its radius up by element number.
+  // later phases look its radius up by element number. Marker atoms stored
+  // under "$allbonds" carry their element number as well.
   const bool selected = known && (opt.allbonds || (opt.allface && z <= kLastChemicalElement));
   if (opt.unwrap && cell) {
     unwrapIntoCell(run, position);
-    if (selected) storeForCompletion(run, position);
+    if (selected) storeForCompletion(run, position, z);
   } else if (selected) {
     Vec3 f{};
     redresa(run.xtal, position, f);
-    storeForCompletion(run, position);
+    storeForCompletion(run, position, z);
   }
 
-  run.coor0.insert(run.coor0.end(), {position[0], position[1], position[2]});
-  run.nat += 1;
+  run.coor0.push_back(position);
   run.scene.writeAtom(symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]),
                                opt.shownLength(position[2])});
 
@@ -94,11 +91,7 @@ void readAtom(Run& run, std::string& symbolText) {
     redresa(run.xtal, folded, f);
     trackExtent(run, f[2]);
   }
-  if (!known) return;
-  // Marker atoms stored under "$allbonds" carry their element number as well,
-  // so that the bond images find their radius.
-  if (selected) run.coor[static_cast<std::size_t>(run.ncoor - 1)] = static_cast<float>(z);
-  useElement(run.elements, z, symbol, run.out);
+  if (known) useElement(run.elements, z, symbol, run.out);
 }
 
 // A layer with a vacuum gap of at least 15 bohr along z is a slab; a slab is
@@ -121,7 +114,6 @@ void testForSlab(Run& run) {
 
 void readCoordinates(Run& run) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
-  run.ncoor = 0;
   run.fmin3 = 1.0f;
   run.fmax3 = -1.0f;
   std::string symbolText(2, ' ');

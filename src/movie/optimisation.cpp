@@ -18,10 +18,10 @@ constexpr std::size_t kLabelWidth = 78;
 // Columns 20 to 78 of the latest step-end line label every frame.
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
-// The current geometry holds at least this many values, or one whole frame of
-// atoms and images when that is more; repeated step-end lines never push it
-// further.
-constexpr std::size_t kGeometryValues = 90000;
+// The current geometry holds at least this many points (90000 reals), or one
+// whole frame of atoms and images when that is more; repeated step-end lines
+// never push it further.
+constexpr std::size_t kGeometryPoints = 30000;
 
 
 bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
@@ -35,7 +35,7 @@ bool isLatticeStepEnd(const std::string& line) {
 struct StepLoop {
   explicit StepLoop(Run& r)
       : run(r),
-        geometryCap(std::max(kGeometryValues, 3 * (static_cast<std::size_t>(r.nat) + static_cast<std::size_t>(r.nimg)))) {}
+        geometryCap(std::max(kGeometryPoints, r.coor0.size() + r.images.size())) {}
 
   Run& run;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
@@ -45,7 +45,7 @@ struct StepLoop {
   std::int32_t framegate = 0;
   bool latfinal = false;  // the current line completes a lattice step
   std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
-  std::size_t ncur = 0;  // values of the current geometry filled for this frame
+  std::size_t ncur = 0;  // points of the current geometry filled for this frame
   // A free read that ends early at "/" leaves the values of the line before.
   float xyz[3] = {0.0f, 0.0f, 0.0f};
   std::size_t geometryCap;
@@ -123,9 +123,7 @@ void StepLoop::latticeStepEnd() {
 
 void StepLoop::takeCoordinateLine() {
   run.mvcontent = true;
-  const std::size_t k = ncur;
-  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
-  if (k + 3 > atomValues) {
+  if (ncur >= run.coor0.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
       run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
@@ -139,39 +137,37 @@ void StepLoop::takeCoordinateLine() {
   if (readFree(columns, {&xyz[0], &xyz[1], &xyz[2]}) != FreeOutcome::Complete) {
     run.unreadableNumber(8, 42);
   }
-  float* current = run.coor.data() + k;
-  const float* reference = run.coor0.data() + k;
+  const Vec3 read{xyz[0], xyz[1], xyz[2]};
+  Vec3& current = run.curgeom[ncur];
   if (run.xtal.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    const Vec3 ref{reference[0], reference[1], reference[2]};
-    Vec3 d = minus(Vec3{xyz[0], xyz[1], xyz[2]}, ref);
+    const Vec3& reference = run.coor0[ncur];
+    Vec3 d = minus(read, reference);
     redresb(run.xtal, d);
-    const Vec3 placed = plus(ref, d);
-    for (std::size_t c = 0; c < 3; ++c) current[c] = placed[c];
+    current = plus(reference, d);
   } else {
-    for (std::size_t c = 0; c < 3; ++c) current[c] = xyz[c];
+    current = read;
   }
-  ncur += 3;
+  ++ncur;
 }
 
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static constexpr Layout kFrameNo("(a,4i4,a)");
-  run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg, label});
+  run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
 
   appendImages();
   const bool corners = run.xtal.ndim > 0 && !run.opt.dolines;
-  run.movie.writeFrame(istep, latstep, label, std::span<const float>(run.coor.data(), ncur),
+  run.movie.writeFrame(istep, latstep, label, std::span<const Vec3>(run.curgeom.data(), ncur),
                        corners ? &run.cellcorner : nullptr);
 }
 
 // Each image follows its source atom: it is shifted by the atom's folded
 // displacement from the atom's reference position.
 void StepLoop::appendImages() {
-  const std::size_t nimg = static_cast<std::size_t>(run.nimg);
-  if (nimg == 0) return;
-  const std::size_t needed = ncur + 3 * nimg;
+  if (run.images.empty()) return;
+  const std::size_t needed = ncur + run.images.size();
   if (needed > geometryCap) {
     if (!warnedLongFrame) {
       run.out.line("Warning: repeated step-end lines without a step header; "
@@ -180,14 +176,13 @@ void StepLoop::appendImages() {
     }
     return;
   }
-  if (run.coor.size() < needed) run.coor.resize(needed);
-  for (std::size_t i = 0; i < nimg; ++i) {
-    const std::size_t source = 3 * static_cast<std::size_t>(run.imgsrc[i]);
-    Vec3 d{run.coor[source] - run.coor0[source], run.coor[source + 1] - run.coor0[source + 1],
-           run.coor[source + 2] - run.coor0[source + 2]};
+  if (run.curgeom.size() < needed) run.curgeom.resize(needed);
+  for (const Image& image : run.images) {
+    const auto source = static_cast<std::size_t>(image.imgsrc);
+    Vec3 d = minus(run.curgeom[source], run.coor0[source]);
     redresb(run.xtal, d);
-    for (std::size_t c = 0; c < 3; ++c) run.coor[ncur + c] = run.imgpos[3 * i + c] + d[c];
-    ncur += 3;
+    run.curgeom[ncur] = plus(image.position, d);
+    ++ncur;
   }
 }
 

@@ -35,21 +35,21 @@ class ModeAnimation {
   // Mode vectors of the current block: mode m, atom a, component k at
   // m * 3 nat + 3 a + k.
   std::vector<float> vib_;
-  std::vector<float> frame_;
+  std::vector<Vec3> frame_;
   // Last count reached by the frame loop; the two "Error:" messages print it.
   std::int32_t counter_ = 0;
 };
 
 void ModeAnimation::animate() {
-  const std::int32_t nat = run_.nat;
+  const std::int32_t nat = run_.nat();
   static constexpr Layout kEntry("(a,3i5)");
-  run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
+  run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg(), 3 * nat});
   computeAmplitudes();
 
   const std::int32_t modes = 3 * nat;
   if (modes == 0) throw StructureEnd{};
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
-  frame_.assign(3 * (static_cast<std::size_t>(nat) + static_cast<std::size_t>(run_.nimg)), 0.0f);
+  frame_.assign(run_.coor0.size() + run_.images.size(), Vec3{});
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
@@ -128,7 +128,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   targets.clear();
   targets.emplace_back(&symbol);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&row[m]);
-  const std::size_t values = 3 * static_cast<std::size_t>(run_.nat);
+  const std::size_t values = 3 * run_.coor0.size();
   for (std::size_t v = 0; v < values; ++v) {
     readModeVectorLine();
     result = kModeVector.read(run_.linebuf, targets);
@@ -145,8 +145,8 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
 }
 
 void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
-  const std::size_t nat = static_cast<std::size_t>(run_.nat);
-  const std::size_t points = nat + static_cast<std::size_t>(run_.nimg);
+  const std::size_t nat = run_.coor0.size();
+  const std::size_t points = frame_.size();
   const bool corners = run_.xtal.ndim > 0 && !run_.opt.dolines;
   for (std::int32_t m = 0; m < nblk; ++m) {
     run_.mvcontent = true;
@@ -155,9 +155,9 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       // Atoms move along their mode vector; images along their source atom's.
       counter_ = 0;
       for (std::size_t i = 0; i < points; ++i) {
-        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.imgsrc[i - nat]);
+        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.images[i - nat].imgsrc);
         for (std::size_t k = 0; k < 3; ++k) {
-          frame_[3 * i + k] = mode[3 * j + k] * amplitude + run_.coor[3 * i + k];
+          frame_[i][k] = mode[3 * j + k] * amplitude + run_.curgeom[i][k];
         }
       }
       counter_ = static_cast<std::int32_t>(3 * points);

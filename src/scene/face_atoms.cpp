@@ -1,11 +1,9 @@
 // Copies of stored atoms that lie on upper cell faces, at the opposite faces,
 // edges and corners (with allface).
-#include <algorithm>
 #include <cmath>
 
 #include "scene/image_list.hpp"
 #include "scene/phases.hpp"
-#include "scene/stored_atoms.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -25,25 +23,21 @@ void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_
 
 void writeFaceAtoms(Run& run) {
   if (!run.opt.allface) return;
-  run.out.writeFree({"ck_nat", run.nat, run.ncoor});
+  run.out.writeFree({"ck_nat", run.nat(), run.ncoor()});
 
   static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
   const Cell& v = run.xtal.cellvec;
   const Cell& rec = run.xtal.recvec;
-  const std::size_t count =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(run.ncoor, 0)), run.coor.size()) /
-      kRealsPerStoredAtom;
-  for (std::size_t s = 0; s < count; ++s) {
-    const float* entry = &run.coor[s * kRealsPerStoredAtom];
-    const Vec3 r{entry[0], entry[1], entry[2]};
-    const Symbol symbol = storedSymbol(storedElement(entry[3]));
+  for (const StoredAtom& atom : run.coor) {
+    const Vec3& r = atom.position;
+    const Symbol symbol = symbolOrBlanks(atom.element);
 
     const Vec3 f = toFractional(r, rec);
     run.out.write(kAtomLine, {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
 
     bool onFace[3];
     for (int i = 0; i < 3; ++i) onFace[i] = std::fabs(f[i] - kFacePosition) < kFaceTolerance;
-    const std::int32_t source = s < run.storedSource.size() ? run.storedSource[s] : static_cast<std::int32_t>(s);
+    const std::int32_t source = atom.source;
     for (int i = 0; i < 3; ++i) {
       if (!onFace[i]) continue;
       const Vec3 ri = minus(r, v[i]);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "scene/stored_atoms.hpp"
 
 namespace quorvel {
 
@@ -29,10 +28,10 @@ bool finite3(const Vec3& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) 
 
 }  // namespace
 
-BondImageSearch::BondImageSearch(std::span<const float> coor, std::span<const float> radius,
+BondImageSearch::BondImageSearch(std::span<const Vec3> positions, std::span<const float> radius,
                                  const Cell& cell)
-    : coor_(coor), radius_(radius) {
-  count_ = static_cast<std::int32_t>(std::min(coor.size() / kRealsPerStoredAtom, radius.size()));
+    : positions_(positions), radius_(radius) {
+  count_ = static_cast<std::int32_t>(std::min(positions.size(), radius.size()));
   for (int o = 0; o < kOffsetCount; ++o) {
     const float multiple[3] = {static_cast<float>(o / 9 - 1), static_cast<float>(o / 3 % 3 - 1),
                                static_cast<float>(o % 3 - 1)};
@@ -41,10 +40,7 @@ BondImageSearch::BondImageSearch(std::span<const float> coor, std::span<const fl
   build();
 }
 
-Vec3 BondImageSearch::homePosition(std::int32_t i) const {
-  const std::size_t base = static_cast<std::size_t>(i) * kRealsPerStoredAtom;
-  return {coor_[base], coor_[base + 1], coor_[base + 2]};
-}
+Vec3 BondImageSearch::homePosition(std::int32_t i) const { return positions_[static_cast<std::size_t>(i)]; }
 
 Vec3 BondImageSearch::copyPosition(std::int32_t k, int offset) const {
   const auto& v = offsetVec_[offset];

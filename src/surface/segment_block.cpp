@@ -66,31 +66,32 @@ void writeDensityRange(Run& run, const DensityRange& range) {
 // Reads segment lines until a line does not read in the form, the file ends,
 // or the capacity is reached (then with the warning).
 void readSegments(Run& run, SegmentBlock& block) {
-  const int stride = block.sixValue ? kSixValueStride : kFourValueStride;
-  const std::int32_t capacity = block.sixValue ? kSixValueCapacity : kFourValueCapacity;
-  block.values.assign(static_cast<std::size_t>(capacity) * static_cast<std::size_t>(stride), 0.0f);
-  block.count = 0;
+  const auto capacity = static_cast<std::size_t>(block.sixValue ? kSixValueCapacity : kFourValueCapacity);
+  block.segments.clear();
 
   StructureLines more(run);
   std::int32_t number = 0;  // segment number: only the density range uses it
   std::int32_t atom = 0;    // atom number: read, not used
   float discarded[2] = {0.0f, 0.0f};
   DensityRange range;
-  while (block.count < capacity) {
+  while (block.segments.size() < capacity) {
     if (!run.nextStructureLineOrEnd()) return;
-    float* s = block.values.data() + static_cast<std::size_t>(block.count) * static_cast<std::size_t>(stride);
+    // Values a read leaves alone (it ends at "/") stay 0.
+    Segment s;
+    float unused = 0.0f;
+    Vec3& p = s.position;
     FreeOutcome outcome;
     if (block.sixValue) {
-      const FreeTarget targets[] = {&number, &atom, s, s + 1, s + 2, s + 3, s + 4, s + 5};
+      const FreeTarget targets[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
       outcome = readFree(run.linebuf, more, targets);
     } else {
-      const FreeTarget targets[] = {&number, &atom, s, s + 1, s + 2, &discarded[0], &discarded[1], s + 3};
+      const FreeTarget targets[] = {&number, &atom, &p[0], &p[1], &p[2], &discarded[0], &discarded[1], &s.density};
       outcome = readFree(run.linebuf, more, targets);
     }
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
-    if (!block.sixValue) range.add(s[3], number);
-    ++block.count;
+    if (!block.sixValue) range.add(s.density, number);
+    block.segments.push_back(s);
   }
   if (!block.sixValue) writeDensityRange(run, range);
   run.out.writeFree({"Warning too many segments"});

@@ -20,10 +20,8 @@ inline constexpr float kPlainClassStep = 0.010000001f;      // with the factor 5
 inline constexpr float kPlainClassFactor = 5.5f;
 inline constexpr float kNeutralClass = 11.0f;
 
-// Segment records: six reals (x, y, z, charge, area, unused) or four
-// (x, y, z, charge density). Both capacities fill 90000 reals.
-inline constexpr int kSixValueStride = 6;
-inline constexpr int kFourValueStride = 4;
+// Segments a block holds at most: six-value segments took six reals each
+// and four-value ones four, so that both capacities filled 90000 reals.
 inline constexpr std::int32_t kSixValueCapacity = 15000;
 inline constexpr std::int32_t kFourValueCapacity = 22500;
 

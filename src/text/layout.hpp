@@ -276,10 +276,11 @@ class Layout {
 void appendFixed(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
-// Appends `n` values as fW.D fields, `perLine` to a line, each line ended by
-// '\n': the same text as Layout("(<perLine>f<width>.<decimals>)").write
-// (an empty line when n is 0), without walking the layout items.
-void appendFixedBlock(std::string& out, const float* values, std::size_t n, int perLine, int width,
+// Appends the values of `triples` (x, y, z of each point in turn) as fW.D
+// fields, `perLine` to a line, each line ended by '\n': the same text as
+// Layout("(<perLine>f<width>.<decimals>)").write (an empty line when there are
+// none), without walking the layout items.
+void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
                       int decimals);
 
 // Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D

@@ -17,8 +17,12 @@ namespace {
 TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
   std::string out;
   float seven[21];
-  for (int i = 0; i < 21; ++i) seven[i] = static_cast<float>(i) * 0.5f - 3.0f;
-  appendCoordinateBlock(out, seven);
+  std::array<Vec3, 7> points;
+  for (int i = 0; i < 21; ++i) {
+    seven[i] = static_cast<float>(i) * 0.5f - 3.0f;
+    points[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)] = seven[i];
+  }
+  appendCoordinateBlock(out, points);
   std::string expected;
   Layout("(15f8.3)").write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],  seven[6],
                                       seven[7],  seven[8],  seven[9],  seven[10], seven[11], seven[12], seven[13],
