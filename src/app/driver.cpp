@@ -28,11 +28,6 @@ bool fileExists(const std::string& path) {
 
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-void println(Sink& sink, std::string_view text) {
-  sink.put(text);
-  sink.put('\n');
-}
-
 // The phases after start-up, in run order, each with the condition under
 // which it runs. A phase that meets the end of the structure file throws
 // StructureEnd, which leads to the end-of-run step. `section` names the part
@@ -77,23 +72,21 @@ void startUp(Run& run, const std::vector<std::string>& args) {
 
   std::string name;
   if (allBlank(run.opt.strucname)) {
-    println(run.out, "no arg1 given -> analyzing INCOOR file");
+    run.out.line("no arg1 given -> analyzing INCOOR file");
     name = "INCOOR";
   } else {
     name = run.opt.strucname.substr(0, run.opt.strucname.find_last_not_of(' ') + 1);
   }
   if (!fileExists(name)) {
-    println(run.out, "Error: file " + name + " does not exist");
+    run.out.line("Error: file " + name + " does not exist");
     throw FatalStop{"error", "cannot find the structure file " + name};
   }
   if (!allBlank(run.opt.strucname)) {
-    println(run.out, "analyzing file: " + run.opt.strucname);
+    run.out.line("analyzing file: " + run.opt.strucname);
   }
   run.structure.open(name);
   if (run.opt.drawmode != ' ') {
-    run.out.put("enforce drawing of all ");
-    run.out.put(run.opt.drawmode);
-    run.out.put('\n');
+    run.out.line("enforce drawing of all ", std::string_view(&run.opt.drawmode, 1));
   }
   if (run.structure.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
@@ -107,13 +100,11 @@ void startUp(Run& run, const std::vector<std::string>& args) {
 // The end of the structure file: report the last line, drop an empty movie,
 // print the lattice-change report.
 void endOfRun(Run& run) {
-  run.out.put("End, last line ");
-  run.out.put(run.linebuf);
-  run.out.put('\n');
+  run.out.line("End, last line ", run.linebuf);
   if (run.scene.isOpen()) {
     // The file ended before the scene was finished: keep what was written,
     // but say so rather than let the file pass for complete.
-    println(run.out, "Warning: the structure file ended early; l0.bs has no species, bond or closing records");
+    run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
   }
   removeEmptyMovie(run);
   if (run.latreport) printLatticeReport(run);

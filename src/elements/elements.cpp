@@ -53,10 +53,9 @@ Symbol nuc(int z) {
 
 void nugrep(Symbol& symbol, int& number, Sink& console) {
   if (number < -kElementCount) {
-    static const Layout kWarning("(a,2i9)");
-    kWarning.write(console.buffer(),
-                   {"Warning: nugrep nuchar out of range", std::int32_t{number}, std::int32_t{kElementCount}});
-    console.maybeFlush();
+    static constexpr Layout kWarning("(a,2i9)");
+    console.write(kWarning,
+                  {"Warning: nugrep nuchar out of range", std::int32_t{number}, std::int32_t{kElementCount}});
   } else if (number < 0) {
     symbol = nuc(-number);
     return;
@@ -98,10 +97,9 @@ void useElement(ElementTable& table, int z, const Symbol& symbol, Sink& console)
   }
   if (!entry.reported) {
     entry.reported = true;
-    static const Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
-    kFirstUse.write(console.buffer(), {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
-                                       entry.colour[2], std::int32_t{z}});
-    console.maybeFlush();
+    static constexpr Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
+    console.write(kFirstUse, {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
+                              entry.colour[2], std::int32_t{z}});
   }
 }
 

@@ -22,15 +22,21 @@ inline Symbol makeSymbol(std::string_view text) {
 // nuc: the symbol of element z (1..108).
 Symbol nuc(int z);
 
+// The symbol of element z, or two blanks when z is not 1..108.
+inline Symbol symbolOrBlanks(int z) { return z >= 1 && z <= kElementCount ? nuc(z) : Symbol{' ', ' '}; }
+
 // nugrep: number from -108 to -1 sets `symbol` to the symbol of -number;
 // number 0 or more looks `symbol` up after normalising its case in place
 // and sets number to 1..108 or -1; number below -108 prints a warning on
 // `console` and then looks the symbol up.
 void nugrep(Symbol& symbol, int& number, Sink& console);
 
+// Red, green and blue, each from 0 to 1.
+using Colour = std::array<float, 3>;
+
 struct ElementEntry {
   float radius = 0.0f;  // bohr; 0 = not set yet
-  std::array<float, 3> colour{0.0f, 0.0f, 1.0f};
+  Colour colour{0.0f, 0.0f, 1.0f};
   bool reported = false;
 };
 

@@ -19,32 +19,18 @@ std::string_view freeColumns(const std::string& linebuf) {
   return std::string_view(linebuf).substr(kFreeFirstColumn);
 }
 
-void println(Run& run, std::string_view text) {
-  run.out.put(text);
-  run.out.put('\n');
-}
-
 // "$cell vector": the three vector lines that follow, then the reciprocal
 // vectors and the header cell's parameters.
 void readCellBlock(Run& run) {
-  static const Layout kVectorLine("(10x,3f20.14)");
-  static const Layout kCellReport("(a,3x,3(2x,3f8.3))");
-  println(run, "solid cell found");
+  static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
+  run.out.line("solid cell found");
   run.xtal.ndim = 3;
-  for (Vec3& vector : run.xtal.cellvec) {
-    // The file may not end inside the block: that is a read error.
-    if (!run.nextStructureLineOrEnd()) {
-      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of \"$cell vector\"");
-    }
-    LayoutReadResult result = kVectorLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
-    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
-  }
+  run.readCellVectors(run.xtal.cellvec, "\"$cell vector\"");
   recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
   abc(run.abcstart, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
   const Cell& c = run.xtal.cellvec;
-  kCellReport.write(run.out.buffer(), {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
-                                       c[2][0], c[2][1], c[2][2]});
-  run.out.maybeFlush();
+  run.out.write(kCellReport, {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
+                              c[2][0], c[2][1], c[2][2]});
   run.requireUsableCell();
 }
 
@@ -64,7 +50,7 @@ void readVibrationSettings(Run& run) {
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
 // Columns 8 and 9 are not read; a bound that cannot be read becomes 0.
 void readCosmoBound(Run& run, int bound) {
-  static const Layout kReport("(a,f10.5,a)");
+  static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
       "cosmo points with y <", "cosmo points with z >", "cosmo points with z <",
@@ -72,8 +58,7 @@ void readCosmoBound(Run& run, int bound) {
   auto index = static_cast<std::size_t>(bound);
   float& value = run.opt.cosmobox[index];
   if (readFree(freeColumns(run.linebuf), {&value}) != FreeOutcome::Complete) value = 0.0f;
-  kReport.write(run.out.buffer(), {kTexts[index], value, " a0 are shown"});
-  run.out.maybeFlush();
+  run.out.write(kReport, {kTexts[index], value, " a0 are shown"});
 }
 
 // Acts on one header line; returns true for the "$coordinates" line.
@@ -112,7 +97,7 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
 // The drawing mode chooses between the two completion modes the header asked
 // for; both need a cell.
 void settleDrawingModes(Run& run) {
-  static const Layout kModeReport("(a,i3)");
+  static constexpr Layout kModeReport("(a,i3)");
   RunOptions& opt = run.opt;
   if (opt.allbonds && opt.drawmode == 'f') {
     opt.allbonds = false;
@@ -126,9 +111,8 @@ void settleDrawingModes(Run& run) {
     opt.allbonds = false;
     opt.allface = false;
   }
-  if (opt.allbonds) kModeReport.write(run.out.buffer(), {"show all bonds", run.xtal.ndim});
-  if (opt.allface) kModeReport.write(run.out.buffer(), {"show all face atoms"});
-  run.out.maybeFlush();
+  if (opt.allbonds) run.out.write(kModeReport, {"show all bonds", run.xtal.ndim});
+  if (opt.allface) run.out.write(kModeReport, {"show all face atoms"});
 }
 
 }  // namespace

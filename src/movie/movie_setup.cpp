@@ -1,7 +1,5 @@
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "movie/phases.hpp"
 #include "text/columns.hpp"
 #include "text/stops.hpp"
@@ -33,7 +31,7 @@ void setUpMovie(Run& run) {
     if (startsWith(line, "df") || startsWith(line, "cell")) break;
     if (startsWith(line, "Harmonic")) {
       run.vibmode = true;
-      run.out.put("vibration steps detected\n");
+      run.out.line("vibration steps detected");
       break;
     }
   }
@@ -43,11 +41,8 @@ void setUpMovie(Run& run) {
   run.mvcontent = false;
 
   // Current geometry: the atoms where the scene put them, then the images.
-  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
-  const std::size_t imageValues = 3 * static_cast<std::size_t>(run.nimg);
-  run.coor.assign(atomValues + imageValues, 0.0f);
-  std::copy_n(run.coor0.begin(), atomValues, run.coor.begin());
-  std::copy_n(run.imgpos.begin(), imageValues, run.coor.begin() + static_cast<std::ptrdiff_t>(atomValues));
+  run.curgeom = run.coor0;
+  for (const Image& image : run.images) run.curgeom.push_back(image.position);
 }
 
 void removeEmptyMovie(Run& run) {

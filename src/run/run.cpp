@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "text/layout.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
@@ -24,9 +25,7 @@ bool Run::nextStructureLineOrEnd() {
 }
 
 void Run::readErrorStop(const std::string& cause) {
-  out.put("Error");
-  out.put(linebuf);
-  out.put('\n');
+  out.line("Error", linebuf);
   throw FatalStop{"", cause};
 }
 
@@ -51,9 +50,16 @@ void Run::unreadableNumber(int firstColumn, int lastColumn) const {
   throw RunFailure{"quorvel: " + unreadableField(firstColumn, lastColumn)};
 }
 
-}  // namespace quorvel
-
-namespace quorvel {
+void Run::readCellVectors(Cell& cell, std::string_view block) {
+  static constexpr Layout kVectorLine("(10x,3f20.14)");
+  for (Vec3& vector : cell) {
+    if (!nextStructureLineOrEnd()) {
+      readErrorStop(afterLine() + ": the file ends inside the three cell-vector lines of " + std::string(block));
+    }
+    const LayoutReadResult result = kVectorLine.read(linebuf, {&vector[0], &vector[1], &vector[2]});
+    if (!result.ok) unreadableNumber(result.firstColumn, result.lastColumn);
+  }
+}
 
 void Run::requireUsableCell() const {
   if (cellIsUsable(xtal, cellVolume)) return;

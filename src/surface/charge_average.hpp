@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "surface/segment.hpp"
+
 namespace quorvel {
 
 // For x above this, std::exp(-x) in float is exactly 0 (the true value is
@@ -24,18 +26,18 @@ double averagingReach();
 
 class ChargeAverager {
  public:
-  // `segments` holds six reals per segment: x, y, z, charge, area, unused.
-  ChargeAverager(std::span<const float> segments, std::int32_t count);
+  // Segments of a six-value block (position, charge, area).
+  explicit ChargeAverager(std::span<const Segment> segments);
 
   // Averaged charge density around segment i (0-based).
   float average(std::int32_t i);
 
  private:
-  float x(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6]; }
-  float y(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 1]; }
-  float z(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 2]; }
-  float charge(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 3]; }
-  float area(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 4]; }
+  float x(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[0]; }
+  float y(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[1]; }
+  float z(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[2]; }
+  float charge(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].charge; }
+  float area(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].area; }
 
   float exponential(std::int32_t i, std::int32_t j) const;
   float averageOverAll(std::int32_t i) const;
@@ -50,7 +52,7 @@ class ChargeAverager {
     if (word > lastWord_) lastWord_ = word;
   }
 
-  std::span<const float> segments_;
+  std::span<const Segment> segments_;
   std::int32_t count_;
   std::vector<float> denominator_;          // area_j + pi w^2, as every term uses it
   std::vector<bool> regular_;               // every value finite, denominator finite and non-zero

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -179,17 +180,22 @@ void appendInteger(std::string& out, std::int64_t value, int width) {
   appendRightAligned(out, std::string_view(first, static_cast<std::size_t>(end - first)), width);
 }
 
-void appendFixedBlock(std::string& out, const float* values, std::size_t n, int perLine, int width,
+void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
                       int decimals) {
   if (perLine < 1) throw std::logic_error("fixed block with fewer than one value per line");
-  if (n == 0) {
+  if (triples.empty()) {
     out.push_back('\n');
     return;
   }
   const auto per = static_cast<std::size_t>(perLine);
-  for (std::size_t i = 0; i < n; ++i) {
-    appendFixed(out, values[i], width, decimals);
-    if ((i + 1) % per == 0 || i + 1 == n) out.push_back('\n');
+  const std::size_t n = 3 * triples.size();
+  std::size_t i = 0;
+  for (const std::array<float, 3>& triple : triples) {
+    for (const float value : triple) {
+      appendFixed(out, value, width, decimals);
+      ++i;
+      if (i % per == 0 || i == n) out.push_back('\n');
+    }
   }
 }
 

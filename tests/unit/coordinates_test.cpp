@@ -28,9 +28,27 @@ void setCell(Run& run, float a, float b, float c) {
 }
 
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
-void expectNear(const std::vector<float>& actual, const std::vector<float>& expected) {
+void expectNear(const std::vector<Vec3>& actual, const std::vector<Vec3>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "index " << i;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(actual[i][k], expected[i][k], 1e-5f) << "point " << i;
+  }
+}
+
+// The stored atoms as positions, element numbers and sources.
+void expectStored(const std::vector<StoredAtom>& coor, const std::vector<Vec3>& positions,
+                  const std::vector<int>& elements, const std::vector<std::int32_t>& sources) {
+  std::vector<Vec3> p;
+  std::vector<int> e;
+  std::vector<std::int32_t> s;
+  for (const StoredAtom& atom : coor) {
+    p.push_back(atom.position);
+    e.push_back(atom.element);
+    s.push_back(atom.source);
+  }
+  expectNear(p, positions);
+  EXPECT_EQ(e, elements);
+  EXPECT_EQ(s, sources);
 }
 
 int countLines(const std::string& text) {
@@ -49,8 +67,8 @@ TEST(Coordinates, StoreLimitStopsAtTheAtomThatOverflowsIt) {
     t.run->opt.allbonds = true;
     if (atoms == 22499) {
       readCoordinates(*t.run);
-      EXPECT_EQ(t.run->ncoor, 89996);
-      EXPECT_EQ(t.run->nat, 22499);
+      EXPECT_EQ(t.run->ncoor(), 89996);
+      EXPECT_EQ(t.run->nat(), 22499);
       continue;
     }
     try {
@@ -63,7 +81,7 @@ TEST(Coordinates, StoreLimitStopsAtTheAtomThatOverflowsIt) {
     EXPECT_EQ(t.console(),
               "Element Radius (display RGBcolor) in ATOMR format\n"
               "H   0.7981    0.970  0.970  0.970    1\n");
-    EXPECT_EQ(t.run->nat, 22499);
+    EXPECT_EQ(t.run->nat(), 22499);
     EXPECT_EQ(countLines(t.scene()), 22499);
   }
 }
@@ -75,11 +93,10 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
   t.run->opt.allface = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  EXPECT_EQ(run.ncoor, 8);
-  expectNear(run.coor, {5, 0, 0, 6, 2, 0, 0, 8});
-  EXPECT_EQ(run.storedSource, (std::vector<std::int32_t>{1, 3}));
-  EXPECT_EQ(run.nat, 4);
-  expectNear(run.coor0, {0, 0, 0, 5, 0, 0, 1, 1, 1, 2, 0, 0});
+  EXPECT_EQ(run.ncoor(), 8);
+  expectStored(run.coor, {{5, 0, 0}, {2, 0, 0}}, {6, 8}, {1, 3});
+  EXPECT_EQ(run.nat(), 4);
+  expectNear(run.coor0, {{0, 0, 0}, {5, 0, 0}, {1, 1, 1}, {2, 0, 0}});
   EXPECT_EQ(t.scene(),
             " atom      Qa         0.000     0.000     0.000\n"
             " atom      C          5.000     0.000     0.000\n"
@@ -100,8 +117,7 @@ TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
   t.run->opt.allbonds = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  expectNear(run.coor, {1, 0, 0, 108, 0, 0, 3, 1});
-  EXPECT_EQ(run.storedSource, (std::vector<std::int32_t>{0, 2}));
+  expectStored(run.coor, {{1, 0, 0}, {0, 0, 3}}, {108, 1}, {0, 2});
   EXPECT_EQ(run.elements[108].radius, -0.2f);
   EXPECT_NE(t.console().find("unknown element symbol \"  \" on line 2"), std::string::npos);
 }
@@ -112,11 +128,11 @@ TEST(Coordinates, UnwrapKeepsLayersTogether) {
   t.run->opt.unwrap = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  EXPECT_EQ(run.ncoor, 0);
-  ASSERT_EQ(run.coor0.size(), 6u);
-  EXPECT_NEAR(run.coor0[2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
-  EXPECT_NEAR(run.coor0[3], 2.0f, 1e-5f);
-  EXPECT_EQ(run.coor0[5], -0.09f);  // f3 -0.005 stays
+  EXPECT_TRUE(run.coor.empty());
+  ASSERT_EQ(run.coor0.size(), 2u);
+  EXPECT_NEAR(run.coor0[0][2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
+  EXPECT_NEAR(run.coor0[1][0], 2.0f, 1e-5f);
+  EXPECT_EQ(run.coor0[1][2], -0.09f);  // f3 -0.005 stays
   EXPECT_NEAR(run.fmax3, 0.7f, 1e-6f);
   EXPECT_NEAR(run.fmin3, -0.005f, 1e-6f);
 }

@@ -49,11 +49,8 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   run.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
   recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
   run.opt.dolines = true;
-  run.nat = 1;
-  run.coor0 = {1.0f, 2.0f, 3.0f};
-  run.nimg = 1000;
-  run.imgsrc.assign(1000, 0);
-  run.imgpos.assign(3000, 4.0f);
+  run.coor0 = {{1.0f, 2.0f, 3.0f}};
+  run.images.assign(1000, Image{{4.0f, 4.0f, 4.0f}, 0});
 
   std::string structure = "df            x\ndf    1  1.5 2.0 3.0\n";
   for (int i = 0; i < 32; ++i) structure += "df  bin\n";
@@ -76,7 +73,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   EXPECT_EQ(frameValues[28], 87003u);
   EXPECT_EQ(frameValues[29], 87003u);
   EXPECT_EQ(frameValues[31], 87003u);
-  EXPECT_LE(run.coor.size(), 90000u);
+  EXPECT_LE(run.curgeom.size(), 30000u);
 
   const std::string report = console();
   std::size_t warnings = 0;
@@ -89,11 +86,8 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
-  run.nat = 40000;
-  run.coor0.assign(120000, 0.5f);
-  run.nimg = 2;
-  run.imgsrc = {0, 39999};
-  run.imgpos.assign(6, 1.0f);
+  run.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
+  run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
   std::string structure = "df            x\n";
   for (int i = 0; i < 40000; ++i) structure += "df    1  0.5 0.5 0.5\n";
   structure += "df  bin\ndf  bin\n";

@@ -37,13 +37,18 @@ class PeriodicPhases : public ::testing::Test {
     for (int i = 0; i < 3; ++i) run().xtal.recvec[i][i] = 1.0f / cell[i][i];
   }
   // Appends a stored atom; every atom is also counted as read.
-  void store(float x, float y, float z, float element) {
-    run().storedSource.push_back(run().nat);
-    run().coor.insert(run().coor.end(), {x, y, z, element});
-    run().ncoor += 4;
-    run().coor0.insert(run().coor0.end(), {x, y, z});
-    ++run().nat;
+  void store(float x, float y, float z, int element) {
+    run().coor.push_back(StoredAtom{{x, y, z}, element, run().nat()});
+    run().coor0.push_back({x, y, z});
   }
+  // Source atoms of the image list, in order.
+  std::vector<std::int32_t> imgsrc() {
+    std::vector<std::int32_t> sources;
+    for (const Image& image : run().images) sources.push_back(image.imgsrc);
+    return sources;
+  }
+  // Image atoms already listed, copies of atom 0.
+  void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
   void setRadius(int z, float radius) { run().elements[z].radius = radius; }
 
   std::vector<std::string> sceneLines() {
@@ -79,9 +84,10 @@ TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
       " atom      C         -5.500     0.000     0.000 C    2   1  0.500  0.500  1.000",
   };
   EXPECT_EQ(sceneLines(), expected);
-  EXPECT_EQ(run().nimg, 2);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{1, 0}));
-  EXPECT_EQ(run().imgpos, (std::vector<float>{5.5f, 0, 0, -5.5f, 0, 0}));
+  EXPECT_EQ(run().nimg(), 2);
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(run().images[0].position, (Vec3{5.5f, 0, 0}));
+  EXPECT_EQ(run().images[1].position, (Vec3{-5.5f, 0, 0}));
   EXPECT_EQ(console(), "");
 }
 
@@ -96,8 +102,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   setRadius(108, -0.2f);
   // An atom of unknown element is read but not stored: the image list counts
   // sources among the atoms read.
-  run().coor0.insert(run().coor0.end(), {0, 0, 0});
-  ++run().nat;
+  run().coor0.push_back({0, 0, 0});
   store(-4.6f, 0, 0, 8);
   store(4.4f, 0, 0, 1);
   store(4.7f, 0.5f, 0, 108);
@@ -111,7 +116,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
       " atom      O          5.400     0.000     0.000 Q    3   1 -0.200  1.200  0.860",
   };
   EXPECT_EQ(sceneLines(), expected);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{2, 3, 1, 1}));
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{2, 3, 1, 1}));
 }
 
 TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
@@ -129,7 +134,7 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(47), " C    1****  0.300  0.300  0.500");
   EXPECT_EQ(lines[1].substr(47), " C ****   1  0.300  0.300  0.500");
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{10000, 0}));
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{10000, 0}));
 }
 
 TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
@@ -144,9 +149,7 @@ TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.stoptext, "norig_allbonds");
   }
-  EXPECT_EQ(run().nimg, 2001);
-  EXPECT_EQ(run().imgsrc.size(), 2000u);
-  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  EXPECT_EQ(run().nimg(), 2000);
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 2001u);
   // 100 images per offset: image 2001 is partner 1 at the 21st offset after
@@ -199,8 +202,8 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
                     static_cast<double>(f[2] * 40));
       EXPECT_EQ(lines[n], expected) << "copy " << n;
     }
-    EXPECT_EQ(run().nimg, static_cast<std::int32_t>(c.copies.size()));
-    EXPECT_EQ(run().imgsrc, std::vector<std::int32_t>(c.copies.size(), 0));
+    EXPECT_EQ(run().nimg(), static_cast<std::int32_t>(c.copies.size()));
+    EXPECT_EQ(imgsrc(), std::vector<std::int32_t>(c.copies.size(), 0));
   }
 }
 
@@ -208,30 +211,25 @@ TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
   setCell(kCube);
   run().opt.allface = true;
   // A marker read first but not stored: the face atom is the second atom read.
-  run().coor0.insert(run().coor0.end(), {0, 0, 0});
-  ++run().nat;
+  run().coor0.push_back({0, 0, 0});
   store(5.0f, 2.0f, 1.0f, 8);
   store(-1.0f, 0.0f, 0.0f, 1);
-  run().nimg = 3;  // bond images before these
-  run().imgsrc = {0, 1, 1};
-  run().imgpos.assign(9, 0.0f);
+  listImages(3);  // bond images before these
+  run().images[1].imgsrc = 1;
+  run().images[2].imgsrc = 1;
   writeFaceAtoms(run());
   EXPECT_EQ(console(),
             " ck_nat           3           8\n"
             " atom  O        5.000     2.000     1.000     0.500     0.200     0.100\n"
             " atom  H       -1.000     0.000     0.000    -0.100     0.000     0.000\n");
   EXPECT_EQ(sceneLines(), std::vector<std::string>{" atom      O         -5.000     2.000     1.000"});
-  EXPECT_EQ(run().nimg, 4);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{0, 1, 1, 1}));
-  EXPECT_EQ(run().imgpos.size(), 12u);
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{0, 1, 1, 1}));
 }
 
 TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
   setCell(kCube);
   run().opt.allface = true;
-  run().nimg = 1998;
-  run().imgsrc.assign(1998, 0);
-  run().imgpos.assign(3 * 1998, 0.0f);
+  listImages(1998);
   store(5.0f, 5.0f, 5.0f, 6);  // seven copies; the third is image 2001
   try {
     writeFaceAtoms(run());
@@ -240,9 +238,7 @@ TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
     EXPECT_EQ(stop.stoptext, "norig_allface");
   }
   EXPECT_EQ(sceneLines().size(), 3u);
-  EXPECT_EQ(run().nimg, 2001);
-  EXPECT_EQ(run().imgsrc.size(), 2000u);
-  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  EXPECT_EQ(run().nimg(), 2000);
   EXPECT_TRUE(console().ends_with(kLimitMessage));
 }
 
@@ -294,8 +290,9 @@ TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   run().fmax3 = 0.2f;
   writeCellOutline(run());
   EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
-  EXPECT_FLOAT_EQ(run().fmin3, -0.2f);
-  EXPECT_FLOAT_EQ(run().fmax3, 0.4f);
+  // The extent stays as the coordinate section left it.
+  EXPECT_EQ(run().fmin3, -0.1f);
+  EXPECT_EQ(run().fmax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
     const float z = run().cellcorner[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
