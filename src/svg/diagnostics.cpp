@@ -1,0 +1,39 @@
+#include "svg/diagnostics.hpp"
+
+namespace quorvel::svg {
+
+namespace {
+constexpr long kShownLineWarnings = 30;
+}
+
+void Diagnostics::put(std::string_view text) {
+  std::string line = "quorvel-svg: ";
+  line.append(text);
+  line.push_back('\n');
+  std::fwrite(line.data(), 1, line.size(), err_);
+}
+
+void Diagnostics::warn(std::string_view text) { put(text); }
+
+void Diagnostics::warnAt(std::string_view file, long line, std::string_view text) {
+  if (++lineWarnings_ > kShownLineWarnings) return;
+  put(std::string(file) + ", line " + std::to_string(line) + ": " + std::string(text));
+}
+
+void Diagnostics::error(std::string_view text) { put(text); }
+
+void Diagnostics::finish() {
+  if (lineWarnings_ > kShownLineWarnings) {
+    put(std::to_string(lineWarnings_ - kShownLineWarnings) + " more warnings about single lines not shown");
+  }
+  lineWarnings_ = 0;
+}
+
+std::string quoteName(std::string_view name) {
+  std::string text = "'";
+  for (char c : name) text.push_back(static_cast<unsigned char>(c) < ' ' || c == 127 ? '?' : c);
+  text.push_back('\'');
+  return text;
+}
+
+}  // namespace quorvel::svg
