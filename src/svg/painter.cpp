@@ -94,10 +94,12 @@ void Painter::collectSegments(const std::vector<float>& positions) {
 bool Painter::paint(const std::vector<float>& positions, SvgText& out) {
   const bool complete = findSticks(scene_, atomsBySpecies_, positions, stickLimit_, sticks_);
   collectSegments(positions);
+  findEnclosedAtoms(scene_, atomsBySpecies_, positions, enclosed_);
   items_.clear();
   for (std::size_t s = 0; s < atomsBySpecies_.size(); ++s) {
     if (!(scene_.species[s].radius > 0.0f)) continue;
     for (std::uint32_t atom : atomsBySpecies_[s]) {
+      if (enclosed_[atom]) continue;
       items_.push_back({dot(view_.toward, &positions[3 * static_cast<std::size_t>(atom)]), kAtom, atom});
     }
   }

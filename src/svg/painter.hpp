@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "svg/bond_search.hpp"
+#include "svg/enclosed_atoms.hpp"
 #include "svg/placement.hpp"
 #include "svg/scene.hpp"
 #include "svg/svg_text.hpp"
@@ -17,7 +18,7 @@ inline constexpr Rgb kLineColour{0.753f, 0.753f, 0.753f};  // #c0c0c0
 inline constexpr float kLineWidth = 2.0f;                   // pixels
 
 // Draws frames of one scene: each atom a circle with its species' shaded
-// fill, each bond a stick from sphere surface to sphere surface, each line
+// fill (unless its ball lies inside a larger one), each bond a stick from sphere surface to sphere surface, each line
 // record a thin line, all sorted far to near so that nearer things cover
 // farther ones.
 class Painter {
@@ -57,6 +58,7 @@ class Painter {
   std::string lineStyle_;
   std::vector<Stick> sticks_;
   std::vector<Segment> segments_;
+  std::vector<bool> enclosed_;
   std::vector<Item> items_;
 };
 
