@@ -10,8 +10,9 @@ scene_oracle works out from the scene file on its own.
               nothing covers, and the colour halfway along every bond
               stick and cell line that nothing covers.
   animations  the examples drawn with --animate (at 4 frames per second),
-              screenshots at two moments: each picture shows its first
-              frame, then another one that differs from it.
+              each shown twice on one page with its clock stopped at two
+              moments (SVG setCurrentTime): in the first frame and in the
+              second, which must differ.
 
 Exit status 77 (skipped) when chromium or xmllint is not installed.
 Usage: check_in_browser.py stills|animations <quorvel-svg binary> <source dir>
@@ -37,7 +38,7 @@ TOLERANCE = 6
 # centre is not wholly covered).
 SMALLEST_RADIUS, SMALLEST_WIDTH = 4.0, 3.0
 FPS = 4
-MOMENTS_MS = (100, 375)  # inside the first and the second frame at FPS
+MOMENTS = (0.1, 0.375)  # seconds: inside the first and the second frame at FPS
 
 
 def picture_list(source):
@@ -88,17 +89,17 @@ def screenshot(chromium, page, path, width, height, moment_ms):
     return png_pixels.Image(path)
 
 
-def write_page(folder, files):
-    """A page with the pictures side by side, COLUMNS in a row; returns its path and size."""
+def write_page(folder, blocks, columns, script=""):
+    """A page with the blocks (HTML of one picture each) side by side,
+    `columns` in a row; returns its path and size."""
     page = os.path.join(folder, "page.html")
     with open(page, "w", encoding="utf-8") as f:
         f.write('<!DOCTYPE html>\n<html><body style="margin:0">\n')
-        for i, file in enumerate(files):
-            f.write(f'<img src="{os.path.basename(file)}" style="position:absolute;'
-                    f'left:{(i % COLUMNS) * WIDTH}px;top:{(i // COLUMNS) * HEIGHT}px">\n')
-        f.write("</body></html>\n")
-    columns = min(len(files), COLUMNS)
-    return page, columns * WIDTH, ((len(files) + COLUMNS - 1) // COLUMNS) * HEIGHT
+        for i, block in enumerate(blocks):
+            f.write(f'<div style="position:absolute;left:{(i % columns) * WIDTH}px;'
+                    f'top:{(i // columns) * HEIGHT}px">{block}</div>\n')
+        f.write(f"<script>{script}</script>\n</body></html>\n")
+    return page, min(len(blocks), columns) * WIDTH, ((len(blocks) + columns - 1) // columns) * HEIGHT
 
 
 def near(actual, expected):
@@ -108,8 +109,8 @@ def near(actual, expected):
 class Region:
     """One picture's part of a screenshot."""
 
-    def __init__(self, image, index):
-        self.image, self.left, self.top = image, (index % COLUMNS) * WIDTH, (index // COLUMNS) * HEIGHT
+    def __init__(self, image, index, columns=COLUMNS):
+        self.image, self.left, self.top = image, (index % columns) * WIDTH, (index // columns) * HEIGHT
 
     def pixel(self, x, y):
         return self.image.pixel(self.left + int(x), self.top + int(y))
@@ -176,7 +177,7 @@ def check_stills(binary, source, chromium, folder, failures):
         files.append(os.path.join(folder, name + ".svg"))
         draw(binary, source, name, without(options, "--animate", "--fps"), files[-1])
     yield files
-    page, width, height = write_page(folder, files)
+    page, width, height = write_page(folder, [f'<img src="{os.path.basename(f)}">' for f in files], COLUMNS)
     image = screenshot(chromium, page, os.path.join(folder, "stills.png"), width, height, 500)
     for index, (name, options) in enumerate(pictures):
         picture = scene_oracle.Picture(os.path.join(source, "examples", name, "out", "l0.bs"),
@@ -192,19 +193,30 @@ def check_animations(binary, source, chromium, folder, failures):
         files.append(os.path.join(folder, name + ".svg"))
         draw(binary, source, name, without(options, "--fps") + ["--fps", str(FPS)], files[-1])
     yield files
-    page, width, height = write_page(folder, files)
-    shots = [screenshot(chromium, page, os.path.join(folder, f"at_{ms}.png"), width, height, ms)
-             for ms in MOMENTS_MS]
+    # Each picture inline, once per moment, its ids made unique on the page.
+    blocks = []
+    for moment in MOMENTS:
+        for index, file in enumerate(files):
+            svg = open(file, encoding="utf-8").read().split("?>\n", 1)[1]
+            prefix = f"m{len(blocks)}"
+            svg = svg.replace('id="s', f'id="{prefix}s').replace("url(#s", f"url(#{prefix}s")
+            blocks.append(svg.replace("<svg ", f'<svg data-moment="{moment}" ', 1))
+    script = ("addEventListener('load', () => document.querySelectorAll('svg[data-moment]').forEach(svg => {"
+              " svg.pauseAnimations(); svg.setCurrentTime(parseFloat(svg.dataset.moment)); }));")
+    page, width, height = write_page(folder, blocks, len(files), script)
+    shot = screenshot(chromium, page, os.path.join(folder, "animations.png"), width, height, 1000)
     for index, (name, _) in enumerate(animated):
-        first, second = Region(shots[0], index), Region(shots[1], index)
+        first, second = Region(shot, index, len(files)), Region(shot, index + len(files), len(files))
         for corner in first.corners() + second.corners():
             if not near(corner, scene_oracle.BACKGROUND):
                 failures.append(f"{name}: corner shows {corner}, not the background")
-        changed = sum(first.pixel(x, y) != second.pixel(x, y) for y in range(0, HEIGHT, 2) for x in range(0, WIDTH, 2))
+        # Edges of the same picture differ by a few tens between two places on the page.
+        changed = sum(max(abs(a - b) for a, b in zip(first.pixel(x, y), second.pixel(x, y))) > 64
+                      for y in range(0, HEIGHT, 2) for x in range(0, WIDTH, 2))
         print(f"{name}: {changed} of {WIDTH * HEIGHT // 4} sampled pixels change between "
-              f"{MOMENTS_MS[0]} and {MOMENTS_MS[1]} ms")
+              f"{MOMENTS[0]} s and {MOMENTS[1]} s")
         if changed < 20:
-            failures.append(f"{name}: the animation shows the same picture at {MOMENTS_MS[0]} and {MOMENTS_MS[1]} ms")
+            failures.append(f"{name}: the animation shows the same picture at {MOMENTS[0]} s and {MOMENTS[1]} s")
     if not animated:
         failures.append("examples/pictures.txt lists no animation")
 
