@@ -3,8 +3,6 @@
 // "@@MOVIE@@", the movie file. Each input runs in the same scratch folder,
 // in-process, warnings sent to /dev/null. A run must end with status 0 or 2,
 // and a picture it writes must be whole and hold no text a number cannot be.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,29 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "../../fuzz/scratch_folder.hpp"
 #include "svg/program.hpp"
 
+using namespace quorvel::fuzzing;
+
 namespace {
-
-std::FILE* devNull() {
-  static std::FILE* sink = std::fopen("/dev/null", "w");
-  return sink;
-}
-
-void enterScratchFolder() {
-  static bool entered = false;
-  if (entered) return;
-  entered = true;
-  char pattern[] = "/tmp/quorvel-svg-fuzz-XXXXXX";
-  if (::mkdtemp(pattern) == nullptr || ::chdir(pattern) != 0) std::abort();
-}
-
-void writeFile(const char* name, std::string_view content) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) std::abort();
-  std::fwrite(content.data(), 1, content.size(), file);
-  std::fclose(file);
-}
 
 // Options picked by the first byte: bits 0-1 the frames, bits 2-4 the view, bit 5 a tiny canvas.
 std::vector<std::string> optionsFor(std::uint8_t pick) {
@@ -52,7 +33,7 @@ std::vector<std::string> optionsFor(std::uint8_t pick) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  enterScratchFolder();
+  enterScratchFolder("quorvel-svg-fuzz");
   if (size == 0) return 0;
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   constexpr std::string_view kSplit = "\n@@MOVIE@@\n";
