@@ -20,17 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kModes[] = {"", "f", "b", "x"};
   const char* mode = kModes[data[0] % 4];
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  constexpr std::string_view kSplit = "\n@@ATOMR@@\n";
-  std::size_t split = rest.find(kSplit);
   std::remove("ATOMR");
   std::remove("l0.bs");
   std::remove("l0.mv");
-  if (split == std::string_view::npos) {
-    writeFile("INCOOR", rest);
-  } else {
-    writeFile("INCOOR", rest.substr(0, split + 1));
-    writeFile("ATOMR", rest.substr(split + kSplit.size()));
-  }
+  writeInputFiles(rest, "@@ATOMR@@", "INCOOR", "ATOMR");
   std::vector<std::string> args{"INCOOR"};
   if (*mode != '\0') args.emplace_back(mode);
   int status = quorvel::runQuorvel(args, devNull(), devNull());

@@ -32,4 +32,18 @@ inline void writeFile(const char* name, std::string_view content) {
   std::fclose(file);
 }
 
+// Writes `input` into the file `first`; where a line `marker` (e.g.
+// "@@ATOMR@@") splits it, the part after that line goes into `second`.
+inline void writeInputFiles(std::string_view input, std::string_view marker, const char* first,
+                            const char* second) {
+  const std::string split = "\n" + std::string(marker) + "\n";
+  const std::size_t at = input.find(split);
+  if (at == std::string_view::npos) {
+    writeFile(first, input);
+    return;
+  }
+  writeFile(first, input.substr(0, at + 1));
+  writeFile(second, input.substr(at + split.size()));
+}
+
 }  // namespace quorvel::fuzzing

@@ -36,16 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   enterScratchFolder("quorvel-svg-fuzz");
   if (size == 0) return 0;
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  constexpr std::string_view kSplit = "\n@@MOVIE@@\n";
-  std::size_t split = rest.find(kSplit);
   std::remove("l0.mv");
   std::remove("out.svg");
-  if (split == std::string_view::npos) {
-    writeFile("l0.bs", rest);
-  } else {
-    writeFile("l0.bs", rest.substr(0, split + 1));
-    writeFile("l0.mv", rest.substr(split + kSplit.size()));
-  }
+  writeInputFiles(rest, "@@MOVIE@@", "l0.bs", "l0.mv");
   const int status = quorvel::svg::runQuorvelSvg(optionsFor(data[0]), devNull(), devNull());
   if (status != 0 && status != 2) std::abort();
   std::ifstream in("out.svg", std::ios::binary);
