@@ -3,7 +3,7 @@
 namespace quorvel::svg {
 
 namespace {
-constexpr long kShownLineWarnings = 30;
+constexpr long kShownWarnings = 30;
 }
 
 void Diagnostics::put(std::string_view text) {
@@ -15,18 +15,21 @@ void Diagnostics::put(std::string_view text) {
 
 void Diagnostics::warn(std::string_view text) { put(text); }
 
+void Diagnostics::warnAboutOne(std::string_view text) {
+  if (++manyWarnings_ <= kShownWarnings) put(text);
+}
+
 void Diagnostics::warnAt(std::string_view file, long line, std::string_view text) {
-  if (++lineWarnings_ > kShownLineWarnings) return;
-  put(std::string(file) + ", line " + std::to_string(line) + ": " + std::string(text));
+  warnAboutOne(std::string(file) + ", line " + std::to_string(line) + ": " + std::string(text));
 }
 
 void Diagnostics::error(std::string_view text) { put(text); }
 
 void Diagnostics::finish() {
-  if (lineWarnings_ > kShownLineWarnings) {
-    put(std::to_string(lineWarnings_ - kShownLineWarnings) + " more warnings about single lines not shown");
+  if (manyWarnings_ > kShownWarnings) {
+    put(std::to_string(manyWarnings_ - kShownWarnings) + " more warnings not shown");
   }
-  lineWarnings_ = 0;
+  manyWarnings_ = 0;
 }
 
 std::string quoteName(std::string_view name) {

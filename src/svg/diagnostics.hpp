@@ -6,14 +6,17 @@
 namespace quorvel::svg {
 
 // Warnings and errors on standard error, each one line beginning
-// "quorvel-svg: ". Warnings about single records stop after a few dozen, so a
-// broken file of a million lines does not flood the terminal; finish() then
-// says how many were left out.
+// "quorvel-svg: ". Warnings about single lines or species stop after a few
+// dozen, so a broken file of a million lines does not flood the terminal;
+// finish() then says how many were left out.
 class Diagnostics {
  public:
   explicit Diagnostics(std::FILE* err) : err_(err) {}
 
+  // A warning about the whole run; always shown.
   void warn(std::string_view text);
+  // A warning about one of many things, shown while few have been.
+  void warnAboutOne(std::string_view text);
   // A warning about one line of a file: "FILE, line N: TEXT".
   void warnAt(std::string_view file, long line, std::string_view text);
   void error(std::string_view text);
@@ -23,7 +26,7 @@ class Diagnostics {
   void put(std::string_view text);
 
   std::FILE* err_;
-  long lineWarnings_ = 0;
+  long manyWarnings_ = 0;
 };
 
 // "NAME" in quotes, with control characters shown as '?', for messages.

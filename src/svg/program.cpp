@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kFailure = 2;
 
-bool isReadable(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 // True when `output` names an existing file that is `input` too.
 bool sameFile(const std::string& output, const std::string& input) {
   std::error_code error;
@@ -39,7 +32,8 @@ std::string moviePath(const Options& options) {
   const std::string& scene = options.scene;
   if (scene.size() < 3 || scene.compare(scene.size() - 3, 3, ".bs") != 0) return {};
   std::string movie = scene.substr(0, scene.size() - 3) + ".mv";
-  return isReadable(movie) ? movie : std::string();
+  std::error_code error;
+  return std::filesystem::exists(movie, error) ? movie : std::string();
 }
 
 void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
@@ -47,7 +41,7 @@ void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
   for (std::uint32_t s : scene.atomSpecies) ++atoms[s];
   for (std::size_t s = 0; s < scene.species.size(); ++s) {
     if (atoms[s] > 0 && !scene.species[s].described) {
-      diagnostics.warn("species " + quoteName(scene.species[s].name) + " has no spec record; its " +
+      diagnostics.warnAboutOne("species " + quoteName(scene.species[s].name) + " has no spec record; its " +
                        std::to_string(atoms[s]) + (atoms[s] == 1 ? " atom is" : " atoms are") + " not drawn");
     }
   }
@@ -93,7 +87,13 @@ bool planFrames(const Options& options, const Scene& scene, const std::string& m
     }
     return false;
   }
-  // An animation is scaled to hold every frame: a first pass finds the extent.
+  // An animation is scaled to hold every frame: a first pass finds the
+  // extent, so the movie is read twice and cannot be a pipe.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(movie, error)) {
+    diagnostics.error("--animate reads the movie twice, and " + movie + " is not a regular file");
+    return false;
+  }
   std::vector<float> frame = scene.atomPositions;
   while (reader.nextFrame(frame)) {
     ++plan.frames;
@@ -158,10 +158,6 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   if (!readScene(options.scene, scene, diagnostics)) return kFailure;
   warnUndescribedSpecies(scene, diagnostics);
   const std::string movie = moviePath(options);
-  if (!options.movie.empty() && !isReadable(movie)) {
-    diagnostics.error("cannot read " + movie + ": " + std::strerror(errno));
-    return kFailure;
-  }
   if (options.output != "-" && (sameFile(options.output, options.scene) || sameFile(options.output, movie))) {
     diagnostics.error("the picture " + options.output + " would overwrite an input file");
     return kFailure;

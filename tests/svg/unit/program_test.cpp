@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -133,6 +134,15 @@ TEST(Program, AtomsOfASpeciesWithoutSpecAreLeftOutWithAWarning) {
   EXPECT_EQ(elements(run.out, "circle").size(), 3u);
   EXPECT_EQ(elements(run.out, "radialGradient").size(), 2u);
   EXPECT_FALSE(folder.exists("l0.svg"));
+
+  // Forty such species: thirty warnings and a count.
+  std::string many = kScene;
+  for (int i = 0; i < 40; ++i) many += "atom X" + std::to_string(i) + " 0 0 0\n";
+  folder.write("l0.bs", many);
+  const SvgRun flood = SvgFolder::run({"-o", "-"});
+  EXPECT_EQ(flood.status, 0);
+  EXPECT_EQ(std::count(flood.err.begin(), flood.err.end(), '\n'), 31);
+  EXPECT_TRUE(flood.err.ends_with("quorvel-svg: 10 more warnings not shown\n")) << flood.err;
 }
 
 // Frame 1 moves B to x = 3, frame 2 moves A to x = -9.
@@ -162,9 +172,16 @@ TEST(Program, FramesComeFromTheMovieBesideTheScene) {
   EXPECT_EQ(none.err, "quorvel-svg: --frame 1 needs a movie, and l0.bs has none beside it (name it after the "
                       "scene)\n");
   EXPECT_EQ(SvgFolder::run({"l0.bs", "other.mv", "--frame", "2"}).status, 0);
-  const SvgRun missing = SvgFolder::run({"l0.bs", "missing.mv"});
+  // A movie is only opened when a frame of it is drawn.
+  EXPECT_EQ(SvgFolder::run({"l0.bs", "missing.mv"}).status, 0);
+  const SvgRun missing = SvgFolder::run({"l0.bs", "missing.mv", "--frame", "1"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "quorvel-svg: cannot read missing.mv: No such file or directory\n");
+  // An animation reads its movie twice: a pipe or a folder will not do.
+  std::filesystem::create_directory("folder.mv");
+  const SvgRun folderMovie = SvgFolder::run({"l0.bs", "folder.mv", "--animate"});
+  EXPECT_EQ(folderMovie.status, 2);
+  EXPECT_EQ(folderMovie.err, "quorvel-svg: --animate reads the movie twice, and folder.mv is not a regular file\n");
 }
 
 TEST(Program, AnimationShowsEachFrameInTurnAtOneScale) {

@@ -143,7 +143,7 @@ TEST(SceneReader, ManyBadLinesGiveAFewWarningsAndACount) {
   const Read read = readText(folder, text);
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(std::count(read.warnings.begin(), read.warnings.end(), '\n'), 31);
-  EXPECT_NE(read.warnings.find("quorvel-svg: 70 more warnings about single lines not shown\n"), std::string::npos);
+  EXPECT_NE(read.warnings.find("quorvel-svg: 70 more warnings not shown\n"), std::string::npos);
 }
 
 TEST(SceneReader, LongLinesAndALastLineWithoutLineFeed) {
