@@ -21,7 +21,7 @@ jobs=${2:-1}
 out="$root/build-fuzz"
 mkdir -p "$out/corpus" "$out/artifacts"
 
-sources=$(find "$root/src" -name '*.cpp' ! -name main.cpp)
+sources=$(find "$root/src" -name '*.cpp' ! -name '*main.cpp')
 # shellcheck disable=SC2086
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
