@@ -22,9 +22,6 @@ constexpr const char* kOverrideFile = "ATOMR";
 }  // namespace
 
 void readRadiusOverrides(Run& run) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(kOverrideFile, ignored)) return;
-
   run.out.writeFree({"customized cutoff radii:( R_cut = r_a + r_b )"});
   LineFile file;
   file.open(kOverrideFile);
