@@ -38,7 +38,7 @@ void removeStaleMovie(const Run& run) {
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, const std::vector<std::string>& args) {
   CommandLine& command = run.command;
-  std::string arg1 = args.size() > 0 ? args[0] : std::string();
+  std::string arg1 = !args.empty() ? args[0] : std::string();
   command.strucname = arg1.substr(0, kNameWidth);
   command.strucname.resize(kNameWidth, ' ');
   command.drawmode = args.size() > 1 && !args[1].empty() ? args[1][0] : ' ';

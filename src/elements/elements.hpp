@@ -16,7 +16,7 @@ inline constexpr int kLastChemicalElement = 103;
 using Symbol = std::array<char, 2>;
 inline std::string_view view(const Symbol& s) { return std::string_view(s.data(), 2); }
 inline Symbol makeSymbol(std::string_view text) {
-  return Symbol{text.size() > 0 ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
+  return Symbol{!text.empty() ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
 }
 
 // nuc: the symbol of element z (1..108).

@@ -36,9 +36,10 @@ void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[
 // Eight corner pseudo-atoms with their species, and a stick from each A
 // corner to the B corners of the other three pairs.
 void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
-  for (std::int32_t n = 1; n <= 4; ++n) {
-    run.scene.writeCornerAtom('A', n, corners[static_cast<std::size_t>(2 * (n - 1))]);
-    run.scene.writeCornerAtom('B', n, corners[static_cast<std::size_t>(2 * (n - 1) + 1)]);
+  for (std::size_t pair = 0; pair < 4; ++pair) {
+    const auto n = static_cast<std::int32_t>(pair + 1);
+    run.scene.writeCornerAtom('A', n, corners[2 * pair]);
+    run.scene.writeCornerAtom('B', n, corners[2 * pair + 1]);
   }
   run.scene.writeEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {

@@ -23,7 +23,7 @@ void writeElementSpecies(Run& run) {
   const RunOptions& opt = run.opt();
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementEntry& element = run.elements[z];
-    float radius;
+    float radius = 0.0f;
     if (element.radius > 0.0f) {
       radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
     } else if (element.radius < 0.0f) {

@@ -80,15 +80,10 @@ void readSegments(Run& run, SegmentBlock& block) {
     Segment s;
     float unused = 0.0f;
     Vec3& p = s.position;
-    FreeOutcome outcome;
-    if (block.sixValue) {
-      const FreeTarget targets[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
-      outcome = readFree(run.linebuf, more, targets);
-    } else {
-      const FreeTarget targets[] = {&number,       &atom,         &p[0],     &p[1], &p[2],
-                                    &discarded[0], &discarded[1], &s.density};
-      outcome = readFree(run.linebuf, more, targets);
-    }
+    const FreeTarget sixValues[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
+    const FreeTarget fourValues[] = {&number,       &atom,         &p[0],     &p[1], &p[2],
+                                     &discarded[0], &discarded[1], &s.density};
+    const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
     if (!block.sixValue) range.add(s.density, number);
