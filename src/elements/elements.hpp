@@ -2,7 +2,6 @@
 // Element numbers 1..108 (103 chemical elements, then the markers Qa, Qb, Qc,
 // Qd and Q), their two-character symbols and per-element radius and colour.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "text/sink.hpp"

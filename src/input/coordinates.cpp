@@ -2,7 +2,6 @@
 // is folded where the options ask for it, kept in the point stores, written as
 // an atom record and gives its element a radius; at the end the slab test.
 #include <string>
-#include <string_view>
 
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"

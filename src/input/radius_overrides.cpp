@@ -3,10 +3,8 @@
 // green and blue as free-format numbers.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "input/phases.hpp"
 #include "text/layout.hpp"

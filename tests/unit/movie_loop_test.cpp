@@ -1,12 +1,8 @@
 // The movie phase run in-process on a prepared run record: limits of the
 // current geometry that no well-formed structure file reaches.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,8 +14,6 @@
 
 namespace quorvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 class MovieLoop : public ::testing::Test {
  protected:

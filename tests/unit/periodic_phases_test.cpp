@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,6 @@
 
 namespace quorvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
 const std::string kLimitMessage = "too many bonds across cell, increase norig\n";
