@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
-#include "input/options.hpp"
+#include "input/settle_options.hpp"
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
 #include "text/layout.hpp"

@@ -1,6 +1,6 @@
 // Settling the options: the completion mode the coordinate section needs, and
 // every option of the run once the atoms have been read.
-#include "input/options.hpp"
+#include "input/settle_options.hpp"
 
 #include "input/phases.hpp"
 #include "text/layout.hpp"
