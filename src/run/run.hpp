@@ -61,8 +61,8 @@ struct MovieState {
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;
-  Vec3 cornerThird{};                 // the third direction of the drawn box
-  std::array<Vec3, 8> corners{};      // the drawn box of the current cell
+  Vec3 cornerThird{};             // the third direction of the drawn box
+  std::array<Vec3, 8> corners{};  // the drawn box of the current cell
   // The current geometry: the atoms read, then the images, where the latest
   // frame put them (bohr).
   std::vector<Vec3> curgeom;
