@@ -47,7 +47,7 @@ constexpr int kShadedLast = 33;
 }  // namespace
 
 Symbol nuc(int z) {
-  const char* s = kSymbols + 2 * (z - 1);
+  const char* s = kSymbols + 2 * static_cast<std::ptrdiff_t>(z - 1);
   return Symbol{s[0], s[1]};
 }
 

@@ -2,7 +2,6 @@
 // Element numbers 1..108 (103 chemical elements, then the markers Qa, Qb, Qc,
 // Qd and Q), their two-character symbols and per-element radius and colour.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "text/sink.hpp"
@@ -16,7 +15,7 @@ inline constexpr int kLastChemicalElement = 103;
 using Symbol = std::array<char, 2>;
 inline std::string_view view(const Symbol& s) { return std::string_view(s.data(), 2); }
 inline Symbol makeSymbol(std::string_view text) {
-  return Symbol{text.size() > 0 ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
+  return Symbol{!text.empty() ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
 }
 
 // nuc: the symbol of element z (1..108).

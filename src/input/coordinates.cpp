@@ -2,7 +2,6 @@
 // is folded where the options ask for it, kept in the point stores, written as
 // an atom record and gives its element a radius; at the end the slab test.
 #include <string>
-#include <string_view>
 
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
@@ -21,26 +20,26 @@ constexpr float kUnwrapFloor = -0.01f;
 constexpr float kSlabGap = 15.0f;
 
 void trackExtent(Run& run, float f3) {
-  if (f3 > run.fmax3) run.fmax3 = f3;
-  if (f3 < run.fmin3) run.fmin3 = f3;
+  if (f3 > run.atoms.fmax3) run.atoms.fmax3 = f3;
+  if (f3 < run.atoms.fmin3) run.atoms.fmin3 = f3;
 }
 
 // "$unwrap" with a cell: fold into the home cell, but keep the third
 // fractional coordinate from -0.01 up to below 0.99.
 void unwrapIntoCell(Run& run, Vec3& position) {
   Vec3 f{};
-  redresa(run.xtal, position, f);
+  redresa(run.header.xtal, position, f);
   if (f[2] < kUnwrapFloor) {
     f[2] = f[2] + 1.0f;
-    position = fromFractional(f, run.xtal.cellvec);
+    position = fromFractional(f, run.header.xtal.cellvec);
   }
   trackExtent(run, f[2]);
 }
 
 // Appends an atom of element z selected for periodic completion.
 void storeForCompletion(Run& run, const Vec3& position, int z) {
-  run.coor.push_back(StoredAtom{position, z, run.nat()});
-  if (run.coor.size() > static_cast<std::size_t>(kMaxStoredAtoms)) {
+  run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
+  if (run.atoms.coor.size() > static_cast<std::size_t>(kMaxStoredAtoms)) {
     throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kMaxStoredAtoms) +
                               " atoms to complete periodically"};
   }
@@ -65,22 +64,23 @@ void readAtom(Run& run, std::string& symbolText) {
   const bool known = ElementTable::valid(z);
   if (!known) warnUnknownSymbol(run, symbol);
 
-  const RunOptions& opt = run.opt;
-  const bool cell = run.xtal.ndim == 3;
+  const KeywordOptions& opt = run.header.keywords;
+  const Completion& completion = run.header.completion;
+  const bool cell = run.header.xtal.ndim == 3;
   // An atom without a known element is never completed periodically: the
   // later phases look its radius up by element number. Marker atoms stored
   // under "$allbonds" carry their element number as well.
-  const bool selected = known && (opt.allbonds || (opt.allface && z <= kLastChemicalElement));
+  const bool selected = known && (completion.allbonds || (completion.allface && z <= kLastChemicalElement));
   if (opt.unwrap && cell) {
     unwrapIntoCell(run, position);
     if (selected) storeForCompletion(run, position, z);
   } else if (selected) {
     Vec3 f{};
-    redresa(run.xtal, position, f);
+    redresa(run.header.xtal, position, f);
     storeForCompletion(run, position, z);
   }
 
-  run.coor0.push_back(position);
+  run.atoms.coor0.push_back(position);
   run.scene.writeAtom(symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]),
                                opt.shownLength(position[2])});
 
@@ -88,25 +88,20 @@ void readAtom(Run& run, std::string& symbolText) {
     // Only the slab extent needs the folded position.
     Vec3 folded = position;
     Vec3 f{};
-    redresa(run.xtal, folded, f);
+    redresa(run.header.xtal, folded, f);
     trackExtent(run, f[2]);
   }
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
-// A layer with a vacuum gap of at least 15 bohr along z is a slab; a slab is
-// completed with bonds unless face atoms were asked for.
+// A layer with a vacuum gap of at least 15 bohr along z is a slab.
 void testForSlab(Run& run) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
-  static constexpr Layout kBondsReport("(a,i3)");
-  float t = (1.0f - (run.fmax3 - run.fmin3)) * run.xtal.cellvec[2][2];
+  AtomStores& atoms = run.atoms;
+  const float t = (1.0f - (atoms.fmax3 - atoms.fmin3)) * run.header.xtal.cellvec[2][2];
   if (t >= kSlabGap) {
-    run.out.write(kSlabReport, {"slab detected!", run.fmin3, run.fmax3});
-    run.opt.slab = true;
-  }
-  if (run.opt.slab && !run.opt.allface) {
-    run.opt.allbonds = true;
-    run.out.write(kBondsReport, {"show all bonds in slab"});
+    run.out.write(kSlabReport, {"slab detected!", atoms.fmin3, atoms.fmax3});
+    atoms.slabFound = true;
   }
 }
 
@@ -114,8 +109,8 @@ void testForSlab(Run& run) {
 
 void readCoordinates(Run& run) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
-  run.fmin3 = 1.0f;
-  run.fmax3 = -1.0f;
+  run.atoms.fmin3 = 1.0f;
+  run.atoms.fmax3 = -1.0f;
   std::string symbolText(2, ' ');
   for (;;) {
     run.nextStructureLine();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
+#include "input/settle_options.hpp"
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
 #include "text/layout.hpp"
@@ -24,20 +25,20 @@ std::string_view freeColumns(const std::string& linebuf) {
 void readCellBlock(Run& run) {
   static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
   run.out.line("solid cell found");
-  run.xtal.ndim = 3;
-  run.readCellVectors(run.xtal.cellvec, "\"$cell vector\"");
-  recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
-  abc(run.abcstart, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
-  const Cell& c = run.xtal.cellvec;
+  run.header.xtal.ndim = 3;
+  run.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  abc(run.header.abcstart, run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
+  const Cell& c = run.header.xtal.cellvec;
   run.out.write(kCellReport, {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
                               c[2][0], c[2][1], c[2][2]});
-  run.requireUsableCell();
+  run.requireUsableCell(run.header.xtal, run.header.cellVolume);
 }
 
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude
 // restores both defaults, a missing step count restores the count only.
 void readVibrationSettings(Run& run) {
-  RunOptions& opt = run.opt;
+  KeywordOptions& opt = run.header.keywords;
   if (readFree(freeColumns(run.linebuf), {&opt.vibampli}) != FreeOutcome::Complete) {
     opt.vibampli = 1.0f;
     opt.nanim = 3;
@@ -56,14 +57,14 @@ void readCosmoBound(Run& run, int bound) {
       "cosmo points with y <", "cosmo points with z >", "cosmo points with z <",
   };
   auto index = static_cast<std::size_t>(bound);
-  float& value = run.opt.cosmobox[index];
+  float& value = run.header.keywords.cosmobox[index];
   if (readFree(freeColumns(run.linebuf), {&value}) != FreeOutcome::Complete) value = 0.0f;
   run.out.write(kReport, {kTexts[index], value, " a0 are shown"});
 }
 
 // Acts on one header line; returns true for the "$coordinates" line.
 bool applyKeyword(Run& run, HeaderKeyword keyword) {
-  RunOptions& opt = run.opt;
+  KeywordOptions& opt = run.header.keywords;
   switch (keyword) {
     case HeaderKeyword::CellVector:
       readCellBlock(run);
@@ -94,25 +95,13 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
   return false;
 }
 
-// The drawing mode chooses between the two completion modes the header asked
-// for; both need a cell.
-void settleDrawingModes(Run& run) {
+// The completion the coordinate section stores atoms for, and its report.
+void chooseAndReportCompletion(Run& run) {
   static constexpr Layout kModeReport("(a,i3)");
-  RunOptions& opt = run.opt;
-  if (opt.allbonds && opt.drawmode == 'f') {
-    opt.allbonds = false;
-    opt.allface = true;
-  }
-  if (opt.allface && opt.drawmode == 'b') {
-    opt.allface = false;
-    opt.allbonds = true;
-  }
-  if (run.xtal.ndim <= 2) {
-    opt.allbonds = false;
-    opt.allface = false;
-  }
-  if (opt.allbonds) run.out.write(kModeReport, {"show all bonds", run.xtal.ndim});
-  if (opt.allface) run.out.write(kModeReport, {"show all face atoms"});
+  HeaderResult& header = run.header;
+  header.completion = chooseCompletion(header.keywords, run.command.drawmode, header.xtal.ndim);
+  if (header.completion.allbonds) run.out.write(kModeReport, {"show all bonds", header.xtal.ndim});
+  if (header.completion.allface) run.out.write(kModeReport, {"show all face atoms"});
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ void readKeywordHeader(Run& run) {
     run.nextStructureLine();
     if (applyKeyword(run, matchHeaderKeyword(run.linebuf))) break;
   }
-  settleDrawingModes(run);
+  chooseAndReportCompletion(run);
 }
 
 }  // namespace quorvel

@@ -3,10 +3,8 @@
 // green and blue as free-format numbers.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "input/phases.hpp"
 #include "text/layout.hpp"
@@ -22,9 +20,6 @@ constexpr const char* kOverrideFile = "ATOMR";
 }  // namespace
 
 void readRadiusOverrides(Run& run) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(kOverrideFile, ignored)) return;
-
   run.out.writeFree({"customized cutoff radii:( R_cut = r_a + r_b )"});
   LineFile file;
   file.open(kOverrideFile);

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "movie/phases.hpp"
@@ -35,8 +36,8 @@ void appendPartialChange(std::string& out, const std::array<float, 7>& start,
 }  // namespace
 
 void printLatticeReport(Run& run) {
-  const std::array<float, 7>& start = run.abcstart;
-  const std::array<float, 7>& final = run.abcfinal;
+  const std::array<float, 7>& start = run.header.abcstart;
+  const std::array<float, 7>& final = run.movie.abcfinal;
   Sink& out = run.out;
   writeParameters(out, "ABC-deg", start);
   writeParameters(out, "ABC-fin", final);

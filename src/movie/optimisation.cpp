@@ -35,9 +35,11 @@ bool isLatticeStepEnd(const std::string& line) {
 struct StepLoop {
   explicit StepLoop(Run& r)
       : run(r),
-        geometryCap(std::max(kGeometryPoints, r.coor0.size() + r.images.size())) {}
+        movie(r.movie),
+        geometryCap(std::max(kGeometryPoints, r.atoms.coor0.size() + r.images.size())) {}
 
   Run& run;
+  MovieState& movie;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
   std::int32_t latstep = 0;  // new cells reported
   // Frames are written only while the gate is 0: an optimisation start closes
@@ -72,17 +74,17 @@ void StepLoop::readAll() {
 void StepLoop::handleLine() {
   const std::string& line = run.linebuf;
   if (startsWith(line, "Harmonic")) {
-    run.vibmode = true;
+    movie.vibmode = true;
     run.out.line("vibration steps detected");
   }
-  if (run.vibmode) {
+  if (movie.vibmode) {
     if (startsWith(line, "  Freq")) animateVibrations(run);
     return;
   }
   const bool stepEnd = startsWith(line, "df  bin");
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
   if (isLatticeStepEnd(line)) latticeStepEnd();
-  if (run.opt.allsteps) framegate = 0;
+  if (run.opt().allsteps) framegate = 0;
 
   if (isStepHeader(line)) {
     ncur = 0;
@@ -109,21 +111,21 @@ void StepLoop::handleLine() {
 
 void StepLoop::latticeStepEnd() {
   run.out.line("ck_ca ", run.linebuf);
-  if (!run.opt.latopt) return;
+  if (!run.opt().latopt) return;
   ++framegate;
   if (framegate == 0) latfinal = true;
   if (latfinal) {
-    run.latreport = true;
-    abc(run.abcfinal, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
+    movie.latreport = true;
+    abc(movie.abcfinal, movie.cell.cellvec, kAngstromPerBohr, movie.cellVolume);
     static constexpr Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
-    const auto& p = run.abcfinal;
+    const auto& p = movie.abcfinal;
     run.out.write(kAbcFinal, {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
   }
 }
 
 void StepLoop::takeCoordinateLine() {
-  run.mvcontent = true;
-  if (ncur >= run.coor0.size()) {
+  movie.mvcontent = true;
+  if (ncur >= run.atoms.coor0.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
       run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
@@ -138,13 +140,13 @@ void StepLoop::takeCoordinateLine() {
     run.unreadableNumber(8, 42);
   }
   const Vec3 read{xyz[0], xyz[1], xyz[2]};
-  Vec3& current = run.curgeom[ncur];
-  if (run.xtal.ndim > 0) {
+  Vec3& current = movie.curgeom[ncur];
+  if (movie.cell.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    const Vec3& reference = run.coor0[ncur];
+    const Vec3& reference = run.atoms.coor0[ncur];
     Vec3 d = minus(read, reference);
-    redresb(run.xtal, d);
+    redresb(movie.cell, d);
     current = plus(reference, d);
   } else {
     current = read;
@@ -158,9 +160,9 @@ void StepLoop::writeFrame() {
   run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
 
   appendImages();
-  const bool corners = run.xtal.ndim > 0 && !run.opt.dolines;
-  run.movie.writeFrame(istep, latstep, label, std::span<const Vec3>(run.curgeom.data(), ncur),
-                       corners ? &run.cellcorner : nullptr);
+  const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
+  movie.file.writeFrame(istep, latstep, label, std::span<const Vec3>(movie.curgeom.data(), ncur),
+                        corners ? &movie.corners : nullptr);
 }
 
 // Each image follows its source atom: it is shifted by the atom's folded
@@ -176,22 +178,22 @@ void StepLoop::appendImages() {
     }
     return;
   }
-  if (run.curgeom.size() < needed) run.curgeom.resize(needed);
+  if (movie.curgeom.size() < needed) movie.curgeom.resize(needed);
   for (const Image& image : run.images) {
     const auto source = static_cast<std::size_t>(image.imgsrc);
-    Vec3 d = minus(run.curgeom[source], run.coor0[source]);
-    redresb(run.xtal, d);
-    run.curgeom[ncur] = plus(image.position, d);
+    Vec3 d = minus(movie.curgeom[source], run.atoms.coor0[source]);
+    redresb(movie.cell, d);
+    movie.curgeom[ncur] = plus(image.position, d);
     ++ncur;
   }
 }
 
 void StepLoop::readNewCell() {
-  run.mvcontent = true;
-  if (run.opt.allstrain) framegate = -1;
+  movie.mvcontent = true;
+  if (run.opt().allstrain) framegate = -1;
   istep = 0;
 
-  Cell& cell = run.xtal.cellvec;
+  Cell& cell = movie.cell.cellvec;
   run.readCellVectors(cell, "a new cell");
   if (framegate <= 0) {
     ++latstep;
@@ -199,19 +201,20 @@ void StepLoop::readNewCell() {
     run.out.write(kCell, {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
                           cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }
-  recip(cell, run.xtal.recvec, run.cellVolume);
+  recip(cell, movie.cell.recvec, movie.cellVolume);
   // Only a periodic structure folds atoms into the new cell; a molecule keeps
   // its coordinates as read, whatever the cell lines hold.
-  if (run.xtal.ndim > 0) run.requireUsableCell();
+  if (movie.cell.ndim > 0) run.requireUsableCell(movie.cell, movie.cellVolume);
   // A slab keeps the header's third vector: its box height is not a cell edge.
-  if (!run.opt.slab) run.cornerThird = cell[2];
+  if (!run.opt().slab) movie.cornerThird = cell[2];
   recomputeCorners();
 }
 
 // The whole box of the new cell, from -c to +c along the third direction.
 void StepLoop::recomputeCorners() {
-  const Vec3& c = run.cornerThird;
-  run.cellcorner = cellBoxCorners(run.xtal.cellvec[0], run.xtal.cellvec[1], scaled(-1.0f, c), scaled(1.0f, c));
+  const Vec3& c = movie.cornerThird;
+  const Cell& cell = movie.cell.cellvec;
+  movie.corners = cellBoxCorners(cell[0], cell[1], scaled(-1.0f, c), scaled(1.0f, c));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class ModeAnimation {
 };
 
 void ModeAnimation::animate() {
-  const std::int32_t nat = run_.nat();
+  const std::int32_t nat = run_.atoms.nat();
   static constexpr Layout kEntry("(a,3i5)");
   run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg(), 3 * nat});
   computeAmplitudes();
@@ -49,7 +49,7 @@ void ModeAnimation::animate() {
   const std::int32_t modes = 3 * nat;
   if (modes == 0) throw StructureEnd{};
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
-  frame_.assign(run_.coor0.size() + run_.images.size(), Vec3{});
+  frame_.assign(run_.atoms.coor0.size() + run_.images.size(), Vec3{});
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
@@ -62,12 +62,12 @@ void ModeAnimation::animate() {
 // nanim samples of one sine period, starting at 0; the closing sample that
 // would repeat the first is left out.
 void ModeAnimation::computeAmplitudes() {
-  const std::int32_t nanim = run_.opt.nanim;
+  const std::int32_t nanim = run_.opt().nanim;
   ampl_.assign(nanim > 0 ? static_cast<std::size_t>(nanim) : 0, 0.0f);
   if (nanim > 0) {
     const float q = 6.28318f / static_cast<float>(nanim);
     for (std::int32_t s = 1; s <= nanim; ++s) {
-      ampl_[static_cast<std::size_t>(s - 1)] = std::sin(static_cast<float>(s - 1) * q) * run_.opt.vibampli;
+      ampl_[static_cast<std::size_t>(s - 1)] = std::sin(static_cast<float>(s - 1) * q) * run_.opt().vibampli;
     }
   }
   std::vector<Value> values;
@@ -128,7 +128,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   targets.clear();
   targets.emplace_back(&symbol);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&row[m]);
-  const std::size_t values = 3 * run_.coor0.size();
+  const std::size_t values = 3 * run_.atoms.coor0.size();
   for (std::size_t v = 0; v < values; ++v) {
     readModeVectorLine();
     result = kModeVector.read(run_.linebuf, targets);
@@ -145,11 +145,11 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
 }
 
 void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
-  const std::size_t nat = run_.coor0.size();
+  const std::size_t nat = run_.atoms.coor0.size();
   const std::size_t points = frame_.size();
-  const bool corners = run_.xtal.ndim > 0 && !run_.opt.dolines;
+  const bool corners = run_.movie.cell.ndim > 0 && !run_.opt().dolines;
   for (std::int32_t m = 0; m < nblk; ++m) {
-    run_.mvcontent = true;
+    run_.movie.mvcontent = true;
     const float* mode = vib_.data() + static_cast<std::size_t>(m) * 3 * nat;
     for (float amplitude : ampl_) {
       // Atoms move along their mode vector; images along their source atom's.
@@ -157,11 +157,12 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       for (std::size_t i = 0; i < points; ++i) {
         const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.images[i - nat].imgsrc);
         for (std::size_t k = 0; k < 3; ++k) {
-          frame_[i][k] = mode[3 * j + k] * amplitude + run_.curgeom[i][k];
+          frame_[i][k] = mode[3 * j + k] * amplitude + run_.movie.curgeom[i][k];
         }
       }
       counter_ = static_cast<std::int32_t>(3 * points);
-      run_.movie.writeModeFrame(mode0 + m, freq_[m], amplitude, frame_, corners ? &run_.cellcorner : nullptr);
+      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, frame_,
+                                     corners ? &run_.movie.corners : nullptr);
     }
   }
 }

@@ -1,110 +1,96 @@
 #pragma once
-// Everything one run shares between its phases. A phase writes the fields it
-// owns; later phases read them.
+// Everything one run shares between its phases, grouped by the phase that
+// writes it; later phases only read it. The console, the line buffer, the
+// structure and scene files and the element table are tools the phases use
+// in turn.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/elements.hpp"
 #include "formats/movie_file.hpp"
 #include "formats/scene_file.hpp"
 #include "lattice/lattice.hpp"
+#include "run/options.hpp"
+#include "run/records.hpp"
 #include "text/line_file.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
 
-struct RunOptions {
+// Written at start-up: the command line.
+struct CommandLine {
   std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
   char drawmode = ' ';                           // first character of argument 2
-  bool allbonds = false;
-  bool allface = false;
-  bool slab = false;
-  bool allstrain = false;
-  bool allsteps = false;
-  bool dolines = false;
-  bool doangs = false;
-  bool dopm = false;
-  bool unwrap = false;
-  bool latopt = false;
-  float vibampli = 1.0f;
-  std::int32_t nanim = 3;
-  // Lower and upper bounds of x, then y, then z (bohr).
-  std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
-
-  // A length in bohr in the unit the scene shows the atoms read, element
-  // radii and bond lengths in: picometre with dopm (which wins), angstrom with
-  // doangs, else bohr unchanged.
-  float shownLength(float bohr) const {
-    if (dopm) return bohr * kPicometrePerBohr;
-    if (doangs) return bohr * kAngstromPerBohr;
-    return bohr;
-  }
 };
 
-// An atom kept for periodic completion: one entry of `coor`.
-struct StoredAtom {
-  Vec3 position{};          // bohr, folded into the home cell
-  int element = 0;          // element number, 1..108
-  std::int32_t source = 0;  // its number among the atoms read, from 0
+// Written by the keyword header.
+struct HeaderResult {
+  KeywordOptions keywords;
+  Completion completion;            // chosen from the keywords, the drawing mode and the cell
+  Lattice xtal;                     // the header's cell; ndim 0 for a molecule
+  float cellVolume = 0.0f;          // of that cell
+  std::array<float, 7> abcstart{};  // its parameters (angstrom, degrees)
 };
 
-// A bond image or face copy: one entry of the image list.
-struct Image {
-  Vec3 position{};          // bohr
-  std::int32_t imgsrc = 0;  // the atom it copies, numbered among the atoms read from 0
+// Written by the coordinate section.
+struct AtomStores {
+  std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
+  std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
+  // The range of the third fractional coordinate over the atoms of a cell.
+  float fmin3 = 1.0f;
+  float fmax3 = -1.0f;
+  bool slabFound = false;  // a vacuum gap of 15 bohr or more along z
+
+  // Atoms read; reals in use in `coor`, four per stored atom.
+  std::int32_t nat() const { return static_cast<std::int32_t>(coor0.size()); }
+  std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
 };
 
-// `coor` holds four reals per stored atom within 90000 reals: the store is
-// full (stop "n3") once it would hold more than 89999, i.e. beyond this many atoms.
-inline constexpr std::int32_t kMaxStoredAtoms = 89999 / 4;
-// At most this many images (bond images and face copies together).
-inline constexpr std::int32_t kMaxImages = 2000;
+// Written by the movie phases.
+struct MovieState {
+  MovieFile file;              // "l0.mv"
+  bool created = false;        // "l0.mv" has been created
+  bool mvcontent = false;      // it has something to show
+  bool vibmode = false;        // the file holds vibration modes
+  bool latreport = false;      // a lattice step was completed: report the change at the end
+  std::array<float, 7> abcfinal{};
+  // The current cell: the header's until a lattice step brings a new one.
+  Lattice cell;
+  float cellVolume = 0.0f;
+  Vec3 cornerThird{};             // the third direction of the drawn box
+  std::array<Vec3, 8> corners{};  // the drawn box of the current cell
+  // The current geometry: the atoms read, then the images, where the latest
+  // frame put them (bohr).
+  std::vector<Vec3> curgeom;
+};
 
 struct Run {
   explicit Run(std::FILE* consoleFile) : out(consoleFile, "standard output", false) {}
 
   Sink out;  // the console report
-  RunOptions opt;
-  ElementTable elements;
-  Lattice xtal;
-  std::array<float, 7> abcstart{};
-  float cellVolume = 0.0f;  // from the latest recip call
-
   std::string linebuf = std::string(kLineWidth, ' ');
   LineFile structure;
   SceneFile scene;
+  // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
+  ElementTable elements;
 
-  // Atoms selected for periodic completion, in the order read.
-  std::vector<StoredAtom> coor;
-  // Every atom read, where the scene placed it (bohr).
-  std::vector<Vec3> coor0;
-  float fmin3 = 1.0f;
-  float fmax3 = -1.0f;
+  CommandLine command;               // start-up
+  HeaderResult header;               // keyword header
+  AtomStores atoms;                  // coordinate section
+  std::vector<Image> images;         // bond images, then face copies, in scene order
+  std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
+  bool cosmoseen = false;            // solvation surface: solvation data seen
+  MovieState movie;                  // movie phases
 
-  // Image list: bond images and face copies, in scene order.
-  std::vector<Image> images;
+  // The settled options (defaults until they are settled).
+  const RunOptions& opt() const { return opt_; }
+  // Settles the options, once: a second call is a programming error.
+  void settle(const RunOptions& options);
 
-  std::array<Vec3, 8> cellcorner{};  // A1, B1, A2, B2, A3, B3, A4, B4
-  Vec3 cornerThird{};                // copy of the header's third cell vector
-
-  bool cosmoseen = false;
-
-  // Movie phase.
-  bool movieCreated = false;
-  bool mvcontent = false;
-  bool vibmode = false;
-  bool latreport = false;
-  std::array<float, 7> abcfinal{};
-  MovieFile movie;
-  // The movie's current geometry: the atoms read, then the images, where the
-  // latest frame put them (bohr).
-  std::vector<Vec3> curgeom;
-
-  // Atoms read, reals in use in `coor` (four per stored atom), images.
-  std::int32_t nat() const { return static_cast<std::int32_t>(coor0.size()); }
-  std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
   std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
 
   // Reads the next structure-file line into linebuf. At the end of the file
@@ -134,7 +120,11 @@ struct Run {
   // usable volume (coplanar vectors, or products out of float range) would
   // fold every atom into meaningless points, so it ends the run with exit
   // status 2 and a diagnostic naming the lines.
-  void requireUsableCell() const;
+  void requireUsableCell(const Lattice& lattice, float volume) const;
+
+ private:
+  RunOptions opt_;
+  bool settled_ = false;
 };
 
 }  // namespace quorvel

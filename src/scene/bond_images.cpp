@@ -10,24 +10,23 @@
 namespace quorvel {
 
 void writeBondImages(Run& run) {
-  if (!run.opt.allbonds) return;
 
   // Position, element and radius of each stored atom. Marker atoms carry
   // their own numbers and radii (Q's radius is negative, so its bonds are
   // shorter); an atom without a valid element number takes no part (NaN radius).
-  const std::size_t count = run.coor.size();
+  const std::size_t count = run.atoms.coor.size();
   std::vector<Vec3> position(count);
   std::vector<int> element(count);
   std::vector<float> radius(count);
   for (std::size_t s = 0; s < count; ++s) {
-    const StoredAtom& atom = run.coor[s];
+    const StoredAtom& atom = run.atoms.coor[s];
     const int e = ElementTable::valid(atom.element) ? atom.element : 0;
     position[s] = atom.position;
     element[s] = e;
     radius[s] = e != 0 ? run.elements[e].radius : std::numeric_limits<float>::quiet_NaN();
   }
 
-  const BondImageSearch search(position, radius, run.xtal.cellvec);
+  const BondImageSearch search(position, radius, run.header.xtal.cellvec);
   std::vector<BondImage> images;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
     images.clear();
@@ -45,7 +44,7 @@ void writeBondImages(Run& run) {
                                 .homeRadius = run.elements[ei].radius,
                                 .partnerRadius = run.elements[ek].radius,
                                 .distance = image.distance});
-      const std::int32_t source = run.coor[static_cast<std::size_t>(image.partner)].source;
+      const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
       appendImage(run, image.position, source, "norig_allbonds");
     }
   }

@@ -36,9 +36,10 @@ void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[
 // Eight corner pseudo-atoms with their species, and a stick from each A
 // corner to the B corners of the other three pairs.
 void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
-  for (std::int32_t n = 1; n <= 4; ++n) {
-    run.scene.writeCornerAtom('A', n, corners[static_cast<std::size_t>(2 * (n - 1))]);
-    run.scene.writeCornerAtom('B', n, corners[static_cast<std::size_t>(2 * (n - 1) + 1)]);
+  for (std::size_t pair = 0; pair < 4; ++pair) {
+    const auto n = static_cast<std::int32_t>(pair + 1);
+    run.scene.writeCornerAtom('A', n, corners[2 * pair]);
+    run.scene.writeCornerAtom('B', n, corners[2 * pair + 1]);
   }
   run.scene.writeEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {
@@ -56,27 +57,25 @@ void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
 }  // namespace
 
 void writeCellOutline(Run& run) {
-  if (run.xtal.ndim != 3) return;
-  const Vec3& v1 = run.xtal.cellvec[0];
-  const Vec3& v2 = run.xtal.cellvec[1];
-  const Vec3& v3 = run.xtal.cellvec[2];
-  run.cornerThird = v3;
+  const Vec3& v1 = run.header.xtal.cellvec[0];
+  const Vec3& v2 = run.header.xtal.cellvec[1];
+  const Vec3& v3 = run.header.xtal.cellvec[2];
 
   // Extent along V3 as multiples of V3 from the centre: the occupied layer for
   // a slab (its fractional bounds doubled, because the box positions are
   // halved), else the full cell.
   float lower = -1.0f;
   float upper = 1.0f;
-  if (run.opt.slab) {
+  if (run.opt().slab) {
     static constexpr Layout kSlabLine("(a,3f10.3)");
-    run.out.write(kSlabLine, {"ck_slab", run.fmin3, run.fmax3, vecnorm(v3)});
-    upper = run.fmax3 * 2.0f;
-    lower = run.fmin3 * 2.0f;
+    run.out.write(kSlabLine, {"ck_slab", run.atoms.fmin3, run.atoms.fmax3, vecnorm(v3)});
+    upper = run.atoms.fmax3 * 2.0f;
+    lower = run.atoms.fmin3 * 2.0f;
   }
   // end[0] = E(-1), end[1] = E(+1).
   const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
 
-  if (run.opt.dolines) {
+  if (run.opt().dolines) {
     writeEdgeLines(run, v1, v2, end);
     run.scene.writeEmpty();
     return;

@@ -22,13 +22,12 @@ void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_
 }  // namespace
 
 void writeFaceAtoms(Run& run) {
-  if (!run.opt.allface) return;
-  run.out.writeFree({"ck_nat", run.nat(), run.ncoor()});
+  run.out.writeFree({"ck_nat", run.atoms.nat(), run.atoms.ncoor()});
 
   static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
-  const Cell& v = run.xtal.cellvec;
-  const Cell& rec = run.xtal.recvec;
-  for (const StoredAtom& atom : run.coor) {
+  const Cell& v = run.header.xtal.cellvec;
+  const Cell& rec = run.header.xtal.recvec;
+  for (const StoredAtom& atom : run.atoms.coor) {
     const Vec3& r = atom.position;
     const Symbol symbol = symbolOrBlanks(atom.element);
 

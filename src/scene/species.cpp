@@ -20,10 +20,10 @@ constexpr float kClassStep = 0.1f;
 constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
 
 void writeElementSpecies(Run& run) {
-  const RunOptions& opt = run.opt;
+  const RunOptions& opt = run.opt();
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementEntry& element = run.elements[z];
-    float radius;
+    float radius = 0.0f;
     if (element.radius > 0.0f) {
       radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
     } else if (element.radius < 0.0f) {
@@ -48,7 +48,7 @@ void writeClassSpecies(Run& run) {
 // Each element with a positive radius pairs with itself and every element of
 // smaller number with a positive radius; bonds reach up to the sum of the radii.
 void writeBondRules(Run& run) {
-  const RunOptions& opt = run.opt;
+  const RunOptions& opt = run.opt();
   // The stick radius follows picometres only; in angstrom it stays as in bohr.
   const float stick = opt.dopm ? kStickRadius * kPicometrePerBohr : kStickRadius;
   for (int z = 1; z <= kElementCount; ++z) {

@@ -45,7 +45,7 @@ struct DensityRange {
 };
 
 void writeCellArea(Run& run, float dielectricEnergy) {
-  const Cell& v = run.xtal.cellvec;
+  const Cell& v = run.header.xtal.cellvec;
   // z of the cross product of the first two vectors, signed: a clockwise
   // pair gives a negative area.
   const float area = cross(v[0], v[1])[2];
@@ -80,14 +80,10 @@ void readSegments(Run& run, SegmentBlock& block) {
     Segment s;
     float unused = 0.0f;
     Vec3& p = s.position;
-    FreeOutcome outcome;
-    if (block.sixValue) {
-      const FreeTarget targets[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
-      outcome = readFree(run.linebuf, more, targets);
-    } else {
-      const FreeTarget targets[] = {&number, &atom, &p[0], &p[1], &p[2], &discarded[0], &discarded[1], &s.density};
-      outcome = readFree(run.linebuf, more, targets);
-    }
+    const FreeTarget sixValues[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
+    const FreeTarget fourValues[] = {&number,       &atom,         &p[0],     &p[1], &p[2],
+                                     &discarded[0], &discarded[1], &s.density};
+    const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
     if (!block.sixValue) range.add(s.density, number);
@@ -100,7 +96,7 @@ void readSegments(Run& run, SegmentBlock& block) {
 }  // namespace
 
 bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block) {
-  if (run.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
+  if (run.header.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
   for (int skip = 0; skip < 2; ++skip) {
     if (!run.nextStructureLineOrEnd()) return false;
   }

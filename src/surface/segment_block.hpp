@@ -1,7 +1,6 @@
 #pragma once
 // The first "$segment" block of the structure file: the cell-area line of a
 // periodic structure, two skipped lines, then the segment lines.
-#include <cstdint>
 #include <vector>
 
 #include "run/run.hpp"

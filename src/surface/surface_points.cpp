@@ -22,7 +22,7 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
   std::int32_t point = 0;
   for (std::size_t i = 0; i < block.segments.size(); ++i) {
     const Vec3& p = block.segments[i].position;
-    if (!insideBox(run.opt, p)) continue;
+    if (!insideBox(run.opt(), p)) continue;
     const float density = averager.average(static_cast<std::int32_t>(i));
     ++point;
     const float scaled = density / kAveragedClassStep;

@@ -187,16 +187,19 @@ void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> tr
     out.push_back('\n');
     return;
   }
-  const auto per = static_cast<std::size_t>(perLine);
-  const std::size_t n = 3 * triples.size();
-  std::size_t i = 0;
+  // Counted down rather than divided: this runs for every value of a frame.
+  std::size_t leftInLine = static_cast<std::size_t>(perLine);
   for (const std::array<float, 3>& triple : triples) {
     for (const float value : triple) {
       appendFixed(out, value, width, decimals);
-      ++i;
-      if (i % per == 0 || i == n) out.push_back('\n');
+      if (--leftInLine == 0) {
+        out.push_back('\n');
+        leftInLine = static_cast<std::size_t>(perLine);
+      }
     }
   }
+  // The last line ends here unless it was full.
+  if (leftInLine != static_cast<std::size_t>(perLine)) out.push_back('\n');
 }
 
 bool readFixedField(std::string_view field, int decimals, float& value) {

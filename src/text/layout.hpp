@@ -203,7 +203,9 @@ class Layout {
           if (topLevel) layout_.restart_ = first;
           for (int k = 1; k < count; ++k) {
             if (layout_.count_ + length > kMaxItems) fail("too many items");
-            for (std::size_t i = 0; i < length; ++i) layout_.items_[layout_.count_++] = layout_.items_[first + i];
+            for (std::size_t i = 0; i < length; ++i) {
+              layout_.items_[layout_.count_++] = layout_.items_[first + i];
+            }
           }
           return;
         }

@@ -67,7 +67,7 @@ bool LineFile::fill() {
   std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
   end_ += got;
   if (got == 0) {
-    if (std::ferror(file_)) {
+    if (std::ferror(file_) != 0) {
       error_ = true;
     } else {
       eof_ = true;

@@ -168,9 +168,9 @@ TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
   const Layout layout("(15f8.3)");
   std::vector<std::array<float, 3>> points;
   std::vector<Value> values;
+  auto value = [](int k) { return static_cast<float>(k) * 1.0625f - 7.0f; };
   for (int i = 0; i < 11; ++i) {
-    points.push_back({static_cast<float>(3 * i) * 1.0625f - 7.0f, static_cast<float>(3 * i + 1) * 1.0625f - 7.0f,
-                      static_cast<float>(3 * i + 2) * 1.0625f - 7.0f});
+    points.push_back({value(3 * i), value(3 * i + 1), value(3 * i + 2)});
     for (const float v : points.back()) values.emplace_back(v);
   }
   for (const std::size_t n : {0u, 1u, 5u, 6u, 10u, 11u}) {

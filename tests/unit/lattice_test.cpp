@@ -233,7 +233,8 @@ TEST(Vec3Helpers, SumFromZeroDiffersOnlyInTheSignOfZero) {
 // the negated A corner before it, as the movie's corner lines need.
 TEST(CellBoxCorners, WholeCellCornersComeInOppositePairs) {
   const Vec3 c = kOblique[2];
-  const std::array<Vec3, 8> corners = cellBoxCorners(kOblique[0], kOblique[1], scaled(-1.0f, c), scaled(1.0f, c));
+  const std::array<Vec3, 8> corners =
+      cellBoxCorners(kOblique[0], kOblique[1], scaled(-1.0f, c), scaled(1.0f, c));
   for (std::size_t n = 0; n < 8; n += 2) EXPECT_EQ(corners[n + 1], negated(corners[n])) << "pair " << n / 2;
   // A1 = 0.5 (-v1 - v2 - v3).
   for (std::size_t k = 0; k < 3; ++k) {

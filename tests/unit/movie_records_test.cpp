@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <random>
+#include <array>
 #include <string>
 
 #include "text/layout.hpp"
@@ -51,8 +47,5 @@ TEST(MovieBlocks, FrameHeaders) {
   appendModeFrameHeader(out, 12, 1234.56f, -0.866f);
   EXPECT_EQ(out, "frame mode   12  1234.6 cm-1  -0.866\n");
 }
-
-// The direct conversion of plain numbers must agree with the free read, and
-// anything unusual must still be read the free-read way.
 }  // namespace
 }  // namespace quorvel

@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,6 @@
 
 namespace quorvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
 const std::string kLimitMessage = "too many bonds across cell, increase norig\n";
@@ -32,14 +28,14 @@ class PeriodicPhases : public ::testing::Test {
 
   // A cell with its dual vectors (cubic or otherwise axis-aligned cells only).
   void setCell(const Cell& cell) {
-    run().xtal.cellvec = cell;
-    run().xtal.ndim = 3;
-    for (int i = 0; i < 3; ++i) run().xtal.recvec[i][i] = 1.0f / cell[i][i];
+    run().header.xtal.cellvec = cell;
+    run().header.xtal.ndim = 3;
+    for (int i = 0; i < 3; ++i) run().header.xtal.recvec[i][i] = 1.0f / cell[i][i];
   }
   // Appends a stored atom; every atom is also counted as read.
   void store(float x, float y, float z, int element) {
-    run().coor.push_back(StoredAtom{{x, y, z}, element, run().nat()});
-    run().coor0.push_back({x, y, z});
+    run().atoms.coor.push_back(StoredAtom{{x, y, z}, element, run().atoms.nat()});
+    run().atoms.coor0.push_back({x, y, z});
   }
   // Source atoms of the image list, in order.
   std::vector<std::int32_t> imgsrc() {
@@ -49,6 +45,12 @@ class PeriodicPhases : public ::testing::Test {
   }
   // Image atoms already listed, copies of atom 0.
   void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
+  // Settles the options with one flag on, as the phases find them.
+  void settleWith(bool KeywordOptions::*flag) {
+    RunOptions options;
+    options.*flag = true;
+    run().settle(options);
+  }
   void setRadius(int z, float radius) { run().elements[z].radius = radius; }
 
   std::vector<std::string> sceneLines() {
@@ -74,7 +76,7 @@ class PeriodicPhases : public ::testing::Test {
 
 TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 0.5f);
   store(4.5f, 0, 0, 6);
   store(-4.5f, 0, 0, 6);
@@ -96,13 +98,13 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   // shortens its bonds: 0.86 from the O copy bonds, 1.25 does not. An atom
   // without an element never bonds, not even 0.64 from the O copy.
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(1, 0.4f);
   setRadius(8, 1.2f);
   setRadius(108, -0.2f);
   // An atom of unknown element is read but not stored: the image list counts
   // sources among the atoms read.
-  run().coor0.push_back({0, 0, 0});
+  run().atoms.coor0.push_back({0, 0, 0});
   store(-4.6f, 0, 0, 8);
   store(4.4f, 0, 0, 1);
   store(4.7f, 0.5f, 0, 108);
@@ -121,7 +123,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
 
 TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   setCell(Cell{{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}});
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 0.3f);
   store(-49.75f, 0, 0, 6);
   for (int n = 1; n < 10000; ++n) {
@@ -140,7 +142,7 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
 TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
   // 100 atoms that bond to every copy: the first home atom alone has 2600.
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 20.0f);
   for (int n = 0; n < 100; ++n) store(static_cast<float>(n) * 0.05f, 0, 0, 6);
   try {
@@ -189,7 +191,7 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
     SCOPED_TRACE(c.name);
     restart();
     setCell(cell);
-    run().opt.allface = true;
+    settleWith(&RunOptions::allface);
     store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);
     writeFaceAtoms(run());
     const std::vector<std::string> lines = sceneLines();
@@ -209,9 +211,9 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
 
 TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
   setCell(kCube);
-  run().opt.allface = true;
+  settleWith(&RunOptions::allface);
   // A marker read first but not stored: the face atom is the second atom read.
-  run().coor0.push_back({0, 0, 0});
+  run().atoms.coor0.push_back({0, 0, 0});
   store(5.0f, 2.0f, 1.0f, 8);
   store(-1.0f, 0.0f, 0.0f, 1);
   listImages(3);  // bond images before these
@@ -228,7 +230,7 @@ TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
 
 TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
   setCell(kCube);
-  run().opt.allface = true;
+  settleWith(&RunOptions::allface);
   listImages(1998);
   store(5.0f, 5.0f, 5.0f, 6);  // seven copies; the third is image 2001
   try {
@@ -246,7 +248,7 @@ TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
 
 TEST_F(PeriodicPhases, CubicCellAsTwelveLines) {
   setCell(kCube);
-  run().opt.dolines = true;
+  settleWith(&RunOptions::dolines);
   writeCellOutline(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 13u);
@@ -280,31 +282,24 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   const std::array<Vec3, 8> expected{{{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5},
                                       {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
   EXPECT_EQ(run().cellcorner, expected);
-  EXPECT_EQ(run().cornerThird, (Vec3{0, 0, 10}));
 }
 
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
-  run().opt.slab = true;
-  run().fmin3 = -0.1f;
-  run().fmax3 = 0.2f;
+  settleWith(&RunOptions::slab);
+  run().atoms.fmin3 = -0.1f;
+  run().atoms.fmax3 = 0.2f;
   writeCellOutline(run());
   EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
   // The extent stays as the coordinate section left it.
-  EXPECT_EQ(run().fmin3, -0.1f);
-  EXPECT_EQ(run().fmax3, 0.2f);
+  EXPECT_EQ(run().atoms.fmin3, -0.1f);
+  EXPECT_EQ(run().atoms.fmax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
     const float z = run().cellcorner[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
   }
   EXPECT_EQ(run().cellcorner[0][2], -4.0f);  // A1 at the bottom, B1 at the top
   EXPECT_EQ(run().cellcorner[1][2], 8.0f);
-}
-
-TEST_F(PeriodicPhases, MoleculeHasNoOutline) {
-  writeCellOutline(run());
-  EXPECT_TRUE(sceneLines().empty());
-  EXPECT_EQ(console(), "");
 }
 
 }  // namespace
