@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_CONTACT "quorvel maintainers <maintainers@users.noreply.c-seed
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "turn electronic-structure output into a ball-and-stick scene and movie")
 set(CPACK_PACKAGE_DESCRIPTION
-  "quorvel reads the text output of an atomistic electronic-structure calculation\n(structure, cell, solvation surface, optimisation steps, vibration modes)\nand writes a scene file and a movie file for a ball-and-stick viewer.")
+  "quorvel reads the text output of an atomistic electronic-structure calculation\n(structure, cell, solvation surface, optimisation steps, vibration modes)\nand writes a scene file and a movie file for a ball-and-stick viewer;\nquorvel-svg draws them as SVG pictures and animations.")
 
 find_program(QUORVEL_GZIP gzip REQUIRED)
 set(QUORVEL_DOC_DIR share/doc/${PROJECT_NAME})

@@ -6,13 +6,10 @@
 #include <exception>
 #include <string>
 
+#include "app/phase_table.hpp"
 #include "app/usage.hpp"
-#include "input/phases.hpp"
 #include "movie/phases.hpp"
 #include "run/run.hpp"
-#include "scene/phases.hpp"
-#include "surface/phases.hpp"
-#include "text/layout.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
@@ -28,36 +25,6 @@ bool fileExists(const std::string& path) {
 
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-void println(Sink& sink, std::string_view text) {
-  sink.put(text);
-  sink.put('\n');
-}
-
-// The phases after start-up, in run order, each with the condition under
-// which it runs. A phase that meets the end of the structure file throws
-// StructureEnd, which leads to the end-of-run step. `section` names the part
-// of the structure file a phase reads while the scene is still unfinished.
-struct Phase {
-  void (*run)(Run&);
-  bool (*when)(const Run&);
-  const char* section = nullptr;
-};
-
-bool always(const Run&) { return true; }
-bool atomrExists(const Run&) { return fileExists("ATOMR"); }
-bool withAllbonds(const Run& run) { return run.opt.allbonds; }
-bool withAllface(const Run& run) { return run.opt.allface; }
-bool withCell(const Run& run) { return run.xtal.ndim == 3; }
-
-constexpr Phase kPhases[] = {
-    {readRadiusOverrides, atomrExists},
-    {readKeywordHeader, always, "in the keyword header, before \"$coordinates\""},
-    {readCoordinates, always, "in the coordinate section"},
-    {writeBondImages, withAllbonds},     {writeFaceAtoms, withAllface}, {writeCellOutline, withCell},
-    {readSolvationSurface, always},      {writeSpeciesAndBonds, always}, {setUpMovie, always},
-    {runMovieLoop, always},
-};
-
 // A movie of an earlier run must not sit beside the new scene, whether or not
 // this run gets to write one. Only a regular file is removed, never the
 // structure file itself.
@@ -70,65 +37,61 @@ void removeStaleMovie(const Run& run) {
 
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, const std::vector<std::string>& args) {
-  std::string arg1 = args.size() > 0 ? args[0] : std::string();
-  run.opt.strucname = arg1.substr(0, kNameWidth);
-  run.opt.strucname.resize(kNameWidth, ' ');
-  run.opt.drawmode = args.size() > 1 && !args[1].empty() ? args[1][0] : ' ';
+  CommandLine& command = run.command;
+  std::string arg1 = !args.empty() ? args[0] : std::string();
+  command.strucname = arg1.substr(0, kNameWidth);
+  command.strucname.resize(kNameWidth, ' ');
+  command.drawmode = args.size() > 1 && !args[1].empty() ? args[1][0] : ' ';
 
   std::string name;
-  if (allBlank(run.opt.strucname)) {
-    println(run.out, "no arg1 given -> analyzing INCOOR file");
+  if (allBlank(command.strucname)) {
+    run.out.line("no arg1 given -> analyzing INCOOR file");
     name = "INCOOR";
   } else {
-    name = run.opt.strucname.substr(0, run.opt.strucname.find_last_not_of(' ') + 1);
+    name = command.strucname.substr(0, command.strucname.find_last_not_of(' ') + 1);
   }
   if (!fileExists(name)) {
-    println(run.out, "Error: file " + name + " does not exist");
+    run.out.line("Error: file " + name + " does not exist");
     throw FatalStop{"error", "cannot find the structure file " + name};
   }
-  if (!allBlank(run.opt.strucname)) {
-    println(run.out, "analyzing file: " + run.opt.strucname);
+  if (!allBlank(command.strucname)) {
+    run.out.line("analyzing file: " + command.strucname);
   }
   run.structure.open(name);
-  if (run.opt.drawmode != ' ') {
-    run.out.put("enforce drawing of all ");
-    run.out.put(run.opt.drawmode);
-    run.out.put('\n');
+  if (command.drawmode != ' ') {
+    run.out.line("enforce drawing of all ", std::string_view(&command.drawmode, 1));
   }
   if (run.structure.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
   run.scene.create("l0.bs");
   removeStaleMovie(run);
-  run.xtal.ndim = 0;
   run.elements.setDefaults();
 }
 
 // The end of the structure file: report the last line, drop an empty movie,
 // print the lattice-change report.
 void endOfRun(Run& run) {
-  run.out.put("End, last line ");
-  run.out.put(run.linebuf);
-  run.out.put('\n');
+  run.out.line("End, last line ", run.linebuf);
   if (run.scene.isOpen()) {
     // The file ended before the scene was finished: keep what was written,
     // but say so rather than let the file pass for complete.
-    println(run.out, "Warning: the structure file ended early; l0.bs has no species, bond or closing records");
+    run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
   }
   removeEmptyMovie(run);
-  if (run.latreport) printLatticeReport(run);
+  if (run.movie.latreport) printLatticeReport(run);
 }
 
 // Flushes and closes the output files; a failed write ends with status 2.
 void closeOutputs(Run& run) {
   run.scene.close();
-  run.movie.close();
+  run.movie.file.close();
   run.out.flush();
 }
 
 // After a failure: keep whatever can still be written, report nothing more.
 void closeOutputsQuietly(Run& run) {
-  for (auto close : {+[](Run& r) { r.scene.close(); }, +[](Run& r) { r.movie.close(); },
+  for (auto close : {+[](Run& r) { r.scene.close(); }, +[](Run& r) { r.movie.file.close(); },
                      +[](Run& r) { r.out.flush(); }}) {
     try {
       close(run);
@@ -141,7 +104,7 @@ void closeOutputsQuietly(Run& run) {
 std::string outputState(const Run& run, bool started) {
   if (!started) return "l0.bs and l0.mv were not touched";
   if (run.scene.isOpen()) return "l0.bs is incomplete";
-  if (!run.movieCreated) return "l0.bs is complete, no movie was written";
+  if (!run.movie.created) return "l0.bs is complete, no movie was written";
   return "l0.bs is complete, l0.mv is incomplete";
 }
 
@@ -159,7 +122,7 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     try {
       startUp(run, args);
       started = true;
-      for (const Phase& phase : kPhases) {
+      for (const Phase& phase : phaseTable()) {
         current = &phase;
         if (phase.when(run)) phase.run(run);
       }

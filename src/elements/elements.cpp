@@ -47,16 +47,15 @@ constexpr int kShadedLast = 33;
 }  // namespace
 
 Symbol nuc(int z) {
-  const char* s = kSymbols + 2 * (z - 1);
+  const char* s = kSymbols + 2 * static_cast<std::ptrdiff_t>(z - 1);
   return Symbol{s[0], s[1]};
 }
 
 void nugrep(Symbol& symbol, int& number, Sink& console) {
   if (number < -kElementCount) {
-    static const Layout kWarning("(a,2i9)");
-    kWarning.write(console.buffer(),
-                   {"Warning: nugrep nuchar out of range", std::int32_t{number}, std::int32_t{kElementCount}});
-    console.maybeFlush();
+    static constexpr Layout kWarning("(a,2i9)");
+    console.write(kWarning,
+                  {"Warning: nugrep nuchar out of range", std::int32_t{number}, std::int32_t{kElementCount}});
   } else if (number < 0) {
     symbol = nuc(-number);
     return;
@@ -98,10 +97,9 @@ void useElement(ElementTable& table, int z, const Symbol& symbol, Sink& console)
   }
   if (!entry.reported) {
     entry.reported = true;
-    static const Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
-    kFirstUse.write(console.buffer(), {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
-                                       entry.colour[2], std::int32_t{z}});
-    console.maybeFlush();
+    static constexpr Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
+    console.write(kFirstUse, {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
+                              entry.colour[2], std::int32_t{z}});
   }
 }
 

@@ -2,7 +2,6 @@
 // Element numbers 1..108 (103 chemical elements, then the markers Qa, Qb, Qc,
 // Qd and Q), their two-character symbols and per-element radius and colour.
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "text/sink.hpp"
@@ -16,11 +15,14 @@ inline constexpr int kLastChemicalElement = 103;
 using Symbol = std::array<char, 2>;
 inline std::string_view view(const Symbol& s) { return std::string_view(s.data(), 2); }
 inline Symbol makeSymbol(std::string_view text) {
-  return Symbol{text.size() > 0 ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
+  return Symbol{!text.empty() ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
 }
 
 // nuc: the symbol of element z (1..108).
 Symbol nuc(int z);
+
+// The symbol of element z, or two blanks when z is not 1..108.
+inline Symbol symbolOrBlanks(int z) { return z >= 1 && z <= kElementCount ? nuc(z) : Symbol{' ', ' '}; }
 
 // nugrep: number from -108 to -1 sets `symbol` to the symbol of -number;
 // number 0 or more looks `symbol` up after normalising its case in place
@@ -28,9 +30,12 @@ Symbol nuc(int z);
 // `console` and then looks the symbol up.
 void nugrep(Symbol& symbol, int& number, Sink& console);
 
+// Red, green and blue, each from 0 to 1.
+using Colour = std::array<float, 3>;
+
 struct ElementEntry {
   float radius = 0.0f;  // bohr; 0 = not set yet
-  std::array<float, 3> colour{0.0f, 0.0f, 1.0f};
+  Colour colour{0.0f, 0.0f, 1.0f};
   bool reported = false;
 };
 

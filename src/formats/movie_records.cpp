@@ -4,26 +4,22 @@
 
 namespace quorvel {
 
-void writeFrameHeader(std::string& out, std::int32_t istep, std::int32_t latstep, std::string_view label) {
-  static const Layout kFrame("(a,i5,i3,a)");
+void appendFrameHeader(std::string& out, std::int32_t istep, std::int32_t latstep, std::string_view label) {
+  static constexpr Layout kFrame("(a,i5,i3,a)");
   kFrame.write(out, {"frame", istep, latstep, label});
 }
 
-void writeModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude) {
-  static const Layout kModeFrame("(a,i5,f8.1,a,f8.3,a)");
+void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude) {
+  static constexpr Layout kModeFrame("(a,i5,f8.1,a,f8.3,a)");
   kModeFrame.write(out, {"frame mode", mode, frequency, " cm-1", amplitude});
 }
 
-void writeCoordinateBlock(std::string& out, std::span<const float> values) {
-  appendFixedBlock(out, values.data(), values.size(), 15, 8, 3);
+void appendCoordinateBlock(std::string& out, std::span<const Vec3> points) {
+  appendFixedBlock(out, points, 15, 8, 3);
 }
 
-void writeCornerBlock(std::string& out, const std::array<Vec3, 8>& corners) {
-  float values[24];
-  for (std::size_t c = 0; c < 8; ++c) {
-    for (std::size_t k = 0; k < 3; ++k) values[3 * c + k] = corners[c][k];
-  }
-  appendFixedBlock(out, values, 24, 12, 8, 3);
+void appendCornerBlock(std::string& out, const std::array<Vec3, 8>& corners) {
+  appendFixedBlock(out, corners, 12, 8, 3);
 }
 
 }  // namespace quorvel

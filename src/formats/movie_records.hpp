@@ -13,12 +13,12 @@
 namespace quorvel {
 
 // "frame" header of an optimisation frame: step, lattice step, label.
-void writeFrameHeader(std::string& out, std::int32_t istep, std::int32_t latstep, std::string_view label);
+void appendFrameHeader(std::string& out, std::int32_t istep, std::int32_t latstep, std::string_view label);
 // "frame mode" header of a vibration frame: mode number, frequency, amplitude.
-void writeModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude);
+void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude);
 // Coordinate block: 15 values a line.
-void writeCoordinateBlock(std::string& out, std::span<const float> values);
+void appendCoordinateBlock(std::string& out, std::span<const Vec3> points);
 // Corner block: the 24 corner values, 12 a line.
-void writeCornerBlock(std::string& out, const std::array<Vec3, 8>& corners);
+void appendCornerBlock(std::string& out, const std::array<Vec3, 8>& corners);
 
 }  // namespace quorvel

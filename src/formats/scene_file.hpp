@@ -1,13 +1,34 @@
 #pragma once
 // "l0.bs", the ball-and-stick scene: one record per line, each written through
-// its fixed layout.
+// its fixed layout. Positions are bohr unless the caller has converted them.
 #include <cstdint>
 #include <string>
 
 #include "elements/elements.hpp"
+#include "lattice/lattice.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
+
+// An image atom and the bond it draws: the copy of `image` at `position`,
+// bonded to the stored atom `home`; the numbers are store positions from 1.
+struct ImageAtomRecord {
+  Symbol image;
+  Vec3 position;
+  Symbol home;
+  std::int32_t homeNumber;
+  std::int32_t partnerNumber;
+  float homeRadius;
+  float partnerRadius;
+  float distance;
+};
+
+// A bond rule between two species, drawn from `minimum` to `maximum` bohr.
+struct BondRecord {
+  float minimum;
+  float maximum;
+  float radius;  // of the stick
+};
 
 class SceneFile {
  public:
@@ -16,22 +37,23 @@ class SceneFile {
   void close() { sink_.close(); }
   void flush() { sink_.flush(); }
 
-  void writeAtom(const Symbol& symbol, float x, float y, float z);
-  void writeImageAtom(const Symbol& image, float x, float y, float z, const Symbol& home,
-                      std::int32_t homeNumber, std::int32_t partnerNumber, float homeRadius,
-                      float partnerRadius, float distance);
-  void writeLine(float x1, float y1, float z1, float x2, float y2, float z2);
-  void writeCornerAtom(char letter, std::int32_t n, float x, float y, float z);
-  void writeCornerSpec(char letter, std::int32_t n, float radius, float red, float green, float blue);
-  void writeCornerBond(std::int32_t n, std::int32_t m, float minimum, float maximum, float radius,
-                       float red, float green, float blue);
-  void writeSurfacePoint(std::int32_t colourClass, float x, float y, float z, std::int32_t point,
-                         float density, float scaledDensity);
-  void writeSurfacePointPlain(std::int32_t colourClass, float x, float y, float z, std::int32_t point);
-  void writeSpec(const Symbol& symbol, float radius, float red, float green, float blue);
-  void writeClassSpec(std::int32_t colourClass, float radius, float red, float green, float blue);
-  void writeBond(const Symbol& first, const Symbol& second, float minimum, float maximum,
-                 float radius, float colourValue);
+  void writeAtom(const Symbol& symbol, const Vec3& position);
+  void writeImageAtom(const ImageAtomRecord& record);
+  void writeLine(const Vec3& from, const Vec3& to);
+  // Cell-box corners "A1".."A4" and "B1".."B4", their species and the sticks
+  // from each A corner to the B corners.
+  void writeCornerAtom(char letter, std::int32_t n, const Vec3& position);
+  void writeCornerSpec(char letter, std::int32_t n, float radius, const Colour& colour);
+  void writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond, const Colour& colour);
+  // Surface points: the colour class, the position, the point's number, and
+  // for averaged charges the density and its value in class steps.
+  void writeSurfacePoint(std::int32_t colourClass, const Vec3& position, std::int32_t point, float density,
+                         float scaledDensity);
+  void writeSurfacePointPlain(std::int32_t colourClass, const Vec3& position, std::int32_t point);
+  void writeSpec(const Symbol& symbol, float radius, const Colour& colour);
+  void writeClassSpec(std::int32_t colourClass, float radius, const Colour& colour);
+  // `colourValue` is the record's one colour field.
+  void writeBond(const Symbol& first, const Symbol& second, const BondRecord& bond, float colourValue);
   void writeEmpty();
   void writeClosing();
 

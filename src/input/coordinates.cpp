@@ -2,7 +2,6 @@
 // is folded where the options ask for it, kept in the point stores, written as
 // an atom record and gives its element a radius; at the end the slab test.
 #include <string>
-#include <string_view>
 
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
@@ -21,52 +20,39 @@ constexpr float kUnwrapFloor = -0.01f;
 constexpr float kSlabGap = 15.0f;
 
 void trackExtent(Run& run, float f3) {
-  if (f3 > run.fmax3) run.fmax3 = f3;
-  if (f3 < run.fmin3) run.fmin3 = f3;
+  if (f3 > run.atoms.fmax3) run.atoms.fmax3 = f3;
+  if (f3 < run.atoms.fmin3) run.atoms.fmin3 = f3;
 }
 
 // "$unwrap" with a cell: fold into the home cell, but keep the third
 // fractional coordinate from -0.01 up to below 0.99.
 void unwrapIntoCell(Run& run, Vec3& position) {
   Vec3 f{};
-  redresa(run.xtal, position, f);
+  redresa(run.header.xtal, position, f);
   if (f[2] < kUnwrapFloor) {
     f[2] = f[2] + 1.0f;
-    const Cell& cell = run.xtal.cellvec;
-    for (std::size_t i = 0; i < 3; ++i) {
-      float sum = 0.0f;
-      for (std::size_t j = 0; j < 3; ++j) sum = sum + f[j] * cell[j][i];
-      position[i] = sum;
-    }
+    position = fromFractional(f, run.header.xtal.cellvec);
   }
   trackExtent(run, f[2]);
 }
 
-// Appends an atom selected for periodic completion; its fourth value, the
-// element number, is filled in once the record is written.
-void storeForCompletion(Run& run, const Vec3& position) {
-  run.coor.insert(run.coor.end(), {position[0], position[1], position[2], 0.0f});
-  run.ncoor += 4;
-  run.storedSource.push_back(run.nat);
-  if (run.ncoor > kStoreLimitReals) {
-    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kStoreLimitReals / 4) +
+// Appends an atom of element z selected for periodic completion.
+void storeForCompletion(Run& run, const Vec3& position, int z) {
+  run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
+  if (run.atoms.coor.size() > static_cast<std::size_t>(kMaxStoredAtoms)) {
+    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kMaxStoredAtoms) +
                               " atoms to complete periodically"};
   }
 }
 
 void warnUnknownSymbol(Run& run, const Symbol& symbol) {
-  std::string& out = run.out.buffer();
-  out.append("Warning: unknown element symbol \"");
-  out.append(view(symbol));
-  out.append("\" on line ");
-  out.append(std::to_string(run.structure.lineNumber()));
-  out.append(", atom drawn without element data\n");
-  run.out.maybeFlush();
+  run.out.line("Warning: unknown element symbol \"" + std::string(view(symbol)) + "\" on line " +
+               std::to_string(run.structure.lineNumber()) + ", atom drawn without element data");
 }
 
 // One atom line (already in linebuf).
 void readAtom(Run& run, std::string& symbolText) {
-  static const Layout kAtomLine("(a2,8x,3f20.14)");
+  static constexpr Layout kAtomLine("(a2,8x,3f20.14)");
   Vec3 position{};
   const LayoutReadResult result = kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
   if (!result.ok) {
@@ -78,76 +64,58 @@ void readAtom(Run& run, std::string& symbolText) {
   const bool known = ElementTable::valid(z);
   if (!known) warnUnknownSymbol(run, symbol);
 
-  const RunOptions& opt = run.opt;
-  const bool cell = run.xtal.ndim == 3;
+  const KeywordOptions& opt = run.header.keywords;
+  const Completion& completion = run.header.completion;
+  const bool cell = run.header.xtal.ndim == 3;
   // An atom without a known element is never completed periodically: the
-  // later phases look its radius up by element number.
-  const bool selected = known && (opt.allbonds || (opt.allface && z <= kLastChemicalElement));
+  // later phases look its radius up by element number. Marker atoms stored
+  // under "$allbonds" carry their element number as well.
+  const bool selected = known && (completion.allbonds || (completion.allface && z <= kLastChemicalElement));
   if (opt.unwrap && cell) {
     unwrapIntoCell(run, position);
-    if (selected) storeForCompletion(run, position);
+    if (selected) storeForCompletion(run, position, z);
   } else if (selected) {
     Vec3 f{};
-    redresa(run.xtal, position, f);
-    storeForCompletion(run, position);
+    redresa(run.header.xtal, position, f);
+    storeForCompletion(run, position, z);
   }
 
-  run.coor0.insert(run.coor0.end(), {position[0], position[1], position[2]});
-  run.nat += 1;
-  Vec3 shown = position;
-  if (opt.dopm) {
-    for (float& v : shown) v = v * kPicometrePerBohr;
-  } else if (opt.doangs) {
-    for (float& v : shown) v = v * kAngstromPerBohr;
-  }
-  run.scene.writeAtom(symbol, shown[0], shown[1], shown[2]);
+  run.atoms.coor0.push_back(position);
+  run.scene.writeAtom(symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]),
+                               opt.shownLength(position[2])});
 
   if (!opt.unwrap && cell) {
     // Only the slab extent needs the folded position.
     Vec3 folded = position;
     Vec3 f{};
-    redresa(run.xtal, folded, f);
+    redresa(run.header.xtal, folded, f);
     trackExtent(run, f[2]);
   }
-  if (!known) return;
-  // Marker atoms stored under "$allbonds" carry their element number as well,
-  // so that the bond images find their radius.
-  if (selected) run.coor[static_cast<std::size_t>(run.ncoor - 1)] = static_cast<float>(z);
-  useElement(run.elements, z, symbol, run.out);
+  if (known) useElement(run.elements, z, symbol, run.out);
 }
 
-// A layer with a vacuum gap of at least 15 bohr along z is a slab; a slab is
-// completed with bonds unless face atoms were asked for.
+// A layer with a vacuum gap of at least 15 bohr along z is a slab.
 void testForSlab(Run& run) {
-  static const Layout kSlabReport("(a,2f8.3)");
-  static const Layout kBondsReport("(a,i3)");
-  float t = (1.0f - (run.fmax3 - run.fmin3)) * run.xtal.cellvec[2][2];
+  static constexpr Layout kSlabReport("(a,2f8.3)");
+  AtomStores& atoms = run.atoms;
+  const float t = (1.0f - (atoms.fmax3 - atoms.fmin3)) * run.header.xtal.cellvec[2][2];
   if (t >= kSlabGap) {
-    kSlabReport.write(run.out.buffer(), {"slab detected!", run.fmin3, run.fmax3});
-    run.opt.slab = true;
+    run.out.write(kSlabReport, {"slab detected!", atoms.fmin3, atoms.fmax3});
+    atoms.slabFound = true;
   }
-  if (run.opt.slab && !run.opt.allface) {
-    run.opt.allbonds = true;
-    kBondsReport.write(run.out.buffer(), {"show all bonds in slab"});
-  }
-  run.out.maybeFlush();
 }
 
 }  // namespace
 
 void readCoordinates(Run& run) {
-  static const Layout kHeading("(a)");
-  kHeading.write(run.out.buffer(), {"Element Radius (display RGBcolor) in ATOMR format"});
-  run.out.maybeFlush();
-  run.ncoor = 0;
-  run.fmin3 = 1.0f;
-  run.fmax3 = -1.0f;
+  run.out.line("Element Radius (display RGBcolor) in ATOMR format");
+  run.atoms.fmin3 = 1.0f;
+  run.atoms.fmax3 = -1.0f;
   std::string symbolText(2, ' ');
   for (;;) {
     run.nextStructureLine();
     if (startsWith(run.linebuf, "$endq")) {
-      kHeading.write(run.out.buffer(), {"showing Q marker section"});
-      run.out.maybeFlush();
+      run.out.line("showing Q marker section");
       continue;
     }
     if (run.linebuf[0] == '$') break;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
+#include "input/settle_options.hpp"
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
 #include "text/layout.hpp"
@@ -19,39 +20,25 @@ std::string_view freeColumns(const std::string& linebuf) {
   return std::string_view(linebuf).substr(kFreeFirstColumn);
 }
 
-void println(Run& run, std::string_view text) {
-  run.out.put(text);
-  run.out.put('\n');
-}
-
 // "$cell vector": the three vector lines that follow, then the reciprocal
 // vectors and the header cell's parameters.
 void readCellBlock(Run& run) {
-  static const Layout kVectorLine("(10x,3f20.14)");
-  static const Layout kCellReport("(a,3x,3(2x,3f8.3))");
-  println(run, "solid cell found");
-  run.xtal.ndim = 3;
-  for (Vec3& vector : run.xtal.cellvec) {
-    // The file may not end inside the block: that is a read error.
-    if (!run.nextStructureLineOrEnd()) {
-      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of \"$cell vector\"");
-    }
-    LayoutReadResult result = kVectorLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
-    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
-  }
-  recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
-  abc(run.abcstart, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
-  const Cell& c = run.xtal.cellvec;
-  kCellReport.write(run.out.buffer(), {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
-                                       c[2][0], c[2][1], c[2][2]});
-  run.out.maybeFlush();
-  run.requireUsableCell();
+  static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
+  run.out.line("solid cell found");
+  run.header.xtal.ndim = 3;
+  run.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  abc(run.header.abcstart, run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
+  const Cell& c = run.header.xtal.cellvec;
+  run.out.write(kCellReport, {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
+                              c[2][0], c[2][1], c[2][2]});
+  run.requireUsableCell(run.header.xtal, run.header.cellVolume);
 }
 
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude
 // restores both defaults, a missing step count restores the count only.
 void readVibrationSettings(Run& run) {
-  RunOptions& opt = run.opt;
+  KeywordOptions& opt = run.header.keywords;
   if (readFree(freeColumns(run.linebuf), {&opt.vibampli}) != FreeOutcome::Complete) {
     opt.vibampli = 1.0f;
     opt.nanim = 3;
@@ -64,21 +51,20 @@ void readVibrationSettings(Run& run) {
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
 // Columns 8 and 9 are not read; a bound that cannot be read becomes 0.
 void readCosmoBound(Run& run, int bound) {
-  static const Layout kReport("(a,f10.5,a)");
+  static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
       "cosmo points with y <", "cosmo points with z >", "cosmo points with z <",
   };
   auto index = static_cast<std::size_t>(bound);
-  float& value = run.opt.cosmobox[index];
+  float& value = run.header.keywords.cosmobox[index];
   if (readFree(freeColumns(run.linebuf), {&value}) != FreeOutcome::Complete) value = 0.0f;
-  kReport.write(run.out.buffer(), {kTexts[index], value, " a0 are shown"});
-  run.out.maybeFlush();
+  run.out.write(kReport, {kTexts[index], value, " a0 are shown"});
 }
 
 // Acts on one header line; returns true for the "$coordinates" line.
 bool applyKeyword(Run& run, HeaderKeyword keyword) {
-  RunOptions& opt = run.opt;
+  KeywordOptions& opt = run.header.keywords;
   switch (keyword) {
     case HeaderKeyword::CellVector:
       readCellBlock(run);
@@ -109,26 +95,13 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
   return false;
 }
 
-// The drawing mode chooses between the two completion modes the header asked
-// for; both need a cell.
-void settleDrawingModes(Run& run) {
-  static const Layout kModeReport("(a,i3)");
-  RunOptions& opt = run.opt;
-  if (opt.allbonds && opt.drawmode == 'f') {
-    opt.allbonds = false;
-    opt.allface = true;
-  }
-  if (opt.allface && opt.drawmode == 'b') {
-    opt.allface = false;
-    opt.allbonds = true;
-  }
-  if (run.xtal.ndim <= 2) {
-    opt.allbonds = false;
-    opt.allface = false;
-  }
-  if (opt.allbonds) kModeReport.write(run.out.buffer(), {"show all bonds", run.xtal.ndim});
-  if (opt.allface) kModeReport.write(run.out.buffer(), {"show all face atoms"});
-  run.out.maybeFlush();
+// The completion the coordinate section stores atoms for, and its report.
+void chooseAndReportCompletion(Run& run) {
+  static constexpr Layout kModeReport("(a,i3)");
+  HeaderResult& header = run.header;
+  header.completion = chooseCompletion(header.keywords, run.command.drawmode, header.xtal.ndim);
+  if (header.completion.allbonds) run.out.write(kModeReport, {"show all bonds", header.xtal.ndim});
+  if (header.completion.allface) run.out.write(kModeReport, {"show all face atoms"});
 }
 
 }  // namespace
@@ -138,7 +111,7 @@ void readKeywordHeader(Run& run) {
     run.nextStructureLine();
     if (applyKeyword(run, matchHeaderKeyword(run.linebuf))) break;
   }
-  settleDrawingModes(run);
+  chooseAndReportCompletion(run);
 }
 
 }  // namespace quorvel

@@ -3,10 +3,8 @@
 // green and blue as free-format numbers.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "input/phases.hpp"
 #include "text/layout.hpp"
@@ -22,15 +20,11 @@ constexpr const char* kOverrideFile = "ATOMR";
 }  // namespace
 
 void readRadiusOverrides(Run& run) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(kOverrideFile, ignored)) return;
-
-  writeFree(run.out.buffer(), {"customized cutoff radii:( R_cut = r_a + r_b )"});
-  run.out.maybeFlush();
+  run.out.writeFree({"customized cutoff radii:( R_cut = r_a + r_b )"});
   LineFile file;
   file.open(kOverrideFile);
 
-  static const Layout kEcho("(2x,a2,i4,f7.2,a,f7.2,a,3f6.2)");
+  static constexpr Layout kEcho("(2x,a2,i4,f7.2,a,f7.2,a,3f6.2)");
   std::int32_t lineNumber = 0;
   for (;;) {
     ++lineNumber;
@@ -58,24 +52,21 @@ void readRadiusOverrides(Run& run) {
     const bool colourRead =
         readFree(numbers, {&fullRadius, &colour[0], &colour[1], &colour[2]}) == FreeOutcome::Complete;
     if (readFree(numbers, {&radius}) != FreeOutcome::Complete) {
-      writeFree(run.out.buffer(), {"reading ATOMR ended with Error on line ", lineNumber});
-      run.out.maybeFlush();
+      run.out.writeFree({"reading ATOMR ended with Error on line ", lineNumber});
       return;
     }
     if (!known) {
       // No table entry to change: say so and go on with the next line.
-      writeFree(run.out.buffer(), {"reading ATOMR: unknown element symbol ", line.substr(0, 2),
-                                   " on line ", lineNumber});
-      run.out.maybeFlush();
+      run.out.writeFree({"reading ATOMR: unknown element symbol ", line.substr(0, 2),
+                         " on line ", lineNumber});
       continue;
     }
 
     ElementEntry& entry = run.elements[z];
     if (colourRead) entry.colour = colour;
     entry.radius = radius;
-    kEcho.write(run.out.buffer(), {view(symbol), std::int32_t{z}, radius, " au", radius * 0.529177f,
-                                   " A  col=", entry.colour[0], entry.colour[1], entry.colour[2]});
-    run.out.maybeFlush();
+    run.out.write(kEcho, {view(symbol), std::int32_t{z}, radius, " au", radius * kAngstromPerBohr,
+                          " A  col=", entry.colour[0], entry.colour[1], entry.colour[2]});
   }
 }
 

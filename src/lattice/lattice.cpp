@@ -28,35 +28,21 @@ float nearestInteger(float x) {
 // Folds one point with the lattice's vectors; `fractional` receives the
 // reduced fractional coordinates.
 void fold(const Lattice& xtal, Vec3& point, Vec3& fractional) {
-  for (int i = 0; i < 3; ++i) {
-    float f = 0.0f;
-    for (int k = 0; k < 3; ++k) f = f + point[k] * xtal.recvec[i][k];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float f = dotFromZero(point, xtal.recvec[i]);
     // The offset puts points on a face onto the upper face of the home cell.
-    f = f - nearestInteger(f - 0.000001f);
-    fractional[i] = f;
+    fractional[i] = f - nearestInteger(f - 0.000001f);
   }
-  for (int c = 0; c < 3; ++c) {
-    float x = 0.0f;
-    for (int j = 0; j < 3; ++j) x = x + fractional[j] * xtal.cellvec[j][c];
-    point[c] = x;
-  }
+  point = fromFractional(fractional, xtal.cellvec);
 }
 
 }  // namespace
 
 void recip(const Cell& cell, Cell& rec, float& volume) {
-  for (int i = 0; i < 3; ++i) {
-    const Vec3& a = cell[(i + 1) % 3];
-    const Vec3& b = cell[(i + 2) % 3];
-    for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3;
-      const int j2 = (j + 2) % 3;
-      rec[i][j] = a[j1] * b[j2] - a[j2] * b[j1];
-    }
-  }
+  for (std::size_t i = 0; i < 3; ++i) rec[i] = cross(cell[(i + 1) % 3], cell[(i + 2) % 3]);
   // Signed triple product: dividing by it keeps the dual-basis relation for
   // left-handed cells as well.
-  const float signedVolume = cell[0][0] * rec[0][0] + cell[0][1] * rec[0][1] + cell[0][2] * rec[0][2];
+  const float signedVolume = dot(cell[0], rec[0]);
   for (Vec3& v : rec) {
     for (float& x : v) x = x / signedVolume;
   }
@@ -83,19 +69,41 @@ void abc(std::array<float, 7>& params, const Cell& cell, float factor, float vol
   params[6] = angle(cell[0], cell[1]);
 }
 
-float vecnorm(const Vec3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
 float angle(const Vec3& u, const Vec3& v) {
-  const float dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
-  const float uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
-  const float vv = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-  const float cosine = dot / std::sqrt(uu * vv);
+  const float cosine = dot(u, v) / std::sqrt(dot(u, u) * dot(v, v));
   // Only the arccosine is taken in double. A zero vector gives 0/0 = NaN,
   // which counts as parallel; rounding beyond +-1 is clipped.
   double c = static_cast<double>(cosine);
   if (c > 1.0 || std::isnan(c)) c = 1.0;
   if (c < -1.0) c = -1.0;
   return static_cast<float>(std::acos(c) * 57.2957763671875);
+}
+
+Vec3 toFractional(const Vec3& point, const Cell& recvec) {
+  return {dotFromZero(point, recvec[0]), dotFromZero(point, recvec[1]), dotFromZero(point, recvec[2])};
+}
+
+Vec3 fromFractional(const Vec3& f, const Cell& cellvec) {
+  Vec3 point;
+  for (std::size_t c = 0; c < 3; ++c) {
+    point[c] = ((0.0f + f[0] * cellvec[0][c]) + f[1] * cellvec[1][c]) + f[2] * cellvec[2][c];
+  }
+  return point;
+}
+
+std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd, const Vec3& upperEnd) {
+  auto end = [&](float sign) -> const Vec3& { return sign < 0.0f ? lowerEnd : upperEnd; };
+  std::array<Vec3, 8> corners;
+  std::size_t n = 0;
+  for (const float m : {-1.0f, 1.0f}) {
+    for (const float l : {-1.0f, 1.0f}) {
+      const float h = -(m * l);
+      const Vec3 side = plus(scaled(m, v1), scaled(l, v2));
+      corners[n++] = scaled(0.5f, plus(side, end(h)));
+      corners[n++] = negated(scaled(0.5f, minus(side, end(-h))));
+    }
+  }
+  return corners;
 }
 
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional) {

@@ -3,9 +3,14 @@
 // lengths, angles and folding of points into the home cell.
 #include <array>
 
+#include "lattice/vec3.hpp"
+
 namespace quorvel {
 
-using Vec3 = std::array<float, 3>;
+// Lengths are bohr inside the program; these are the only unit factors.
+inline constexpr float kAngstromPerBohr = 0.529177f;
+inline constexpr float kPicometrePerBohr = 52.9177f;
+
 // cell[v][c]: component c of vector v, so one vector's components are contiguous.
 using Cell = std::array<Vec3, 3>;
 
@@ -19,8 +24,12 @@ struct Lattice {
 void recip(const Cell& cell, Cell& rec, float& volume);
 // a, b, c (times factor), volume (times factor cubed), alpha, beta, gamma.
 void abc(std::array<float, 7>& params, const Cell& cell, float factor, float volume);
-float vecnorm(const Vec3& v);
 float angle(const Vec3& u, const Vec3& v);
+// Fractional coordinates of `point`: its dotFromZero with each reciprocal vector.
+Vec3 toFractional(const Vec3& point, const Cell& recvec);
+// The point at fractional coordinates `f`: for each component c,
+// ((0 + f0 cell[0][c]) + f1 cell[1][c]) + f2 cell[2][c].
+Vec3 fromFractional(const Vec3& f, const Cell& cellvec);
 // Fold `point` into the home cell and hand back its reduced fractional
 // coordinates. Does nothing (and leaves `fractional` alone) when ndim <= 0.
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional);
@@ -30,5 +39,12 @@ void redresb(const Lattice& xtal, Vec3& point);
 // real points. Coplanar vectors (volume 0) or vectors so long that their
 // products overflow fail.
 bool cellIsUsable(const Lattice& xtal, float volume);
+
+// The eight corners of a cell box in scene order A1, B1, A2, B2, A3, B3, A4,
+// B4, for the sign pairs (m, l) = (-1,-1), (-1,1), (1,-1), (1,1) of the first
+// two vectors and h = -(m l): A = 0.5 ((m v1 + l v2) + end(h)) and
+// B = -(0.5 ((m v1 + l v2) - end(-h))), where end(-1) and end(+1) are the
+// lower and upper ends of the box along the third direction.
+std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd, const Vec3& upperEnd);
 
 }  // namespace quorvel

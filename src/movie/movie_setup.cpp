@@ -1,7 +1,5 @@
 #include <unistd.h>
 
-#include <algorithm>
-
 #include "movie/phases.hpp"
 #include "text/columns.hpp"
 #include "text/stops.hpp"
@@ -26,33 +24,36 @@ void setUpMovie(Run& run) {
 
   // Find the first sign of optimisation steps or vibration modes; that line
   // is consumed. The end of the file here ends the run without a movie.
-  run.mvcontent = true;
+  run.movie.mvcontent = true;
   for (;;) {
     run.nextStructureLine();
     const std::string& line = run.linebuf;
     if (startsWith(line, "df") || startsWith(line, "cell")) break;
     if (startsWith(line, "Harmonic")) {
-      run.vibmode = true;
-      run.out.put("vibration steps detected\n");
+      run.movie.vibmode = true;
+      run.out.line("vibration steps detected");
       break;
     }
   }
 
-  run.movie.create(kMovieName);
-  run.movieCreated = true;
-  run.mvcontent = false;
+  run.movie.file.create(kMovieName);
+  run.movie.created = true;
+  run.movie.mvcontent = false;
 
-  // Current geometry: the atoms where the scene put them, then the images.
-  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
-  const std::size_t imageValues = 3 * static_cast<std::size_t>(run.nimg);
-  run.coor.assign(atomValues + imageValues, 0.0f);
-  std::copy_n(run.coor0.begin(), atomValues, run.coor.begin());
-  std::copy_n(run.imgpos.begin(), imageValues, run.coor.begin() + static_cast<std::ptrdiff_t>(atomValues));
+  // The current cell and its box start as the header's cell and the drawn
+  // outline; the current geometry as the atoms where the scene put them, then
+  // the images.
+  run.movie.cell = run.header.xtal;
+  run.movie.cellVolume = run.header.cellVolume;
+  run.movie.cornerThird = run.header.xtal.cellvec[2];
+  run.movie.corners = run.cellcorner;
+  run.movie.curgeom = run.atoms.coor0;
+  for (const Image& image : run.images) run.movie.curgeom.push_back(image.position);
 }
 
 void removeEmptyMovie(Run& run) {
-  if (!run.movieCreated || run.mvcontent) return;
-  run.movie.discard();
+  if (!run.movie.created || run.movie.mvcontent) return;
+  run.movie.file.discard();
   ::unlink(kMovieName);
 }
 

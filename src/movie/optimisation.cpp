@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "formats/movie_records.hpp"
 #include "movie/phases.hpp"
 #include "movie/vibration.hpp"
 #include "text/columns.hpp"
@@ -19,10 +18,10 @@ constexpr std::size_t kLabelWidth = 78;
 // Columns 20 to 78 of the latest step-end line label every frame.
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
-// The current geometry holds at least this many values, or one whole frame of
-// atoms and images when that is more; repeated step-end lines never push it
-// further.
-constexpr std::size_t kGeometryValues = 90000;
+// The current geometry holds at least this many points (90000 reals), or one
+// whole frame of atoms and images when that is more; repeated step-end lines
+// never push it further.
+constexpr std::size_t kGeometryPoints = 30000;
 
 
 bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
@@ -36,9 +35,11 @@ bool isLatticeStepEnd(const std::string& line) {
 struct StepLoop {
   explicit StepLoop(Run& r)
       : run(r),
-        geometryCap(std::max(kGeometryValues, 3 * (static_cast<std::size_t>(r.nat) + static_cast<std::size_t>(r.nimg)))) {}
+        movie(r.movie),
+        geometryCap(std::max(kGeometryPoints, r.atoms.coor0.size() + r.images.size())) {}
 
   Run& run;
+  MovieState& movie;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
   std::int32_t latstep = 0;  // new cells reported
   // Frames are written only while the gate is 0: an optimisation start closes
@@ -46,7 +47,7 @@ struct StepLoop {
   std::int32_t framegate = 0;
   bool latfinal = false;  // the current line completes a lattice step
   std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
-  std::size_t ncur = 0;  // values of the current geometry filled for this frame
+  std::size_t ncur = 0;  // points of the current geometry filled for this frame
   // A free read that ends early at "/" leaves the values of the line before.
   float xyz[3] = {0.0f, 0.0f, 0.0f};
   std::size_t geometryCap;
@@ -73,17 +74,17 @@ void StepLoop::readAll() {
 void StepLoop::handleLine() {
   const std::string& line = run.linebuf;
   if (startsWith(line, "Harmonic")) {
-    run.vibmode = true;
-    run.out.put("vibration steps detected\n");
+    movie.vibmode = true;
+    run.out.line("vibration steps detected");
   }
-  if (run.vibmode) {
+  if (movie.vibmode) {
     if (startsWith(line, "  Freq")) animateVibrations(run);
     return;
   }
   const bool stepEnd = startsWith(line, "df  bin");
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
   if (isLatticeStepEnd(line)) latticeStepEnd();
-  if (run.opt.allsteps) framegate = 0;
+  if (run.opt().allsteps) framegate = 0;
 
   if (isStepHeader(line)) {
     ncur = 0;
@@ -109,30 +110,25 @@ void StepLoop::handleLine() {
 }
 
 void StepLoop::latticeStepEnd() {
-  run.out.put("ck_ca ");
-  run.out.put(run.linebuf);
-  run.out.put('\n');
-  if (!run.opt.latopt) return;
+  run.out.line("ck_ca ", run.linebuf);
+  if (!run.opt().latopt) return;
   ++framegate;
   if (framegate == 0) latfinal = true;
   if (latfinal) {
-    run.latreport = true;
-    abc(run.abcfinal, run.xtal.cellvec, kAngstromPerBohr, run.cellVolume);
-    static const Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
-    const auto& p = run.abcfinal;
-    kAbcFinal.write(run.out.buffer(), {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
-    run.out.maybeFlush();
+    movie.latreport = true;
+    abc(movie.abcfinal, movie.cell.cellvec, kAngstromPerBohr, movie.cellVolume);
+    static constexpr Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
+    const auto& p = movie.abcfinal;
+    run.out.write(kAbcFinal, {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
   }
 }
 
 void StepLoop::takeCoordinateLine() {
-  run.mvcontent = true;
-  const std::size_t k = ncur;
-  const std::size_t atomValues = 3 * static_cast<std::size_t>(run.nat);
-  if (k + 3 > atomValues) {
+  movie.mvcontent = true;
+  if (ncur >= run.atoms.coor0.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
-      run.out.put("Warning: coordinate lines beyond the atoms of the structure are ignored\n");
+      run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
       warnedExtraAtoms = true;
     }
     return;
@@ -143,106 +139,82 @@ void StepLoop::takeCoordinateLine() {
   if (readFree(columns, {&xyz[0], &xyz[1], &xyz[2]}) != FreeOutcome::Complete) {
     run.unreadableNumber(8, 42);
   }
-  float* current = run.coor.data() + k;
-  const float* reference = run.coor0.data() + k;
-  if (run.xtal.ndim > 0) {
+  const Vec3 read{xyz[0], xyz[1], xyz[2]};
+  Vec3& current = movie.curgeom[ncur];
+  if (movie.cell.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    Vec3 d{xyz[0] - reference[0], xyz[1] - reference[1], xyz[2] - reference[2]};
-    redresb(run.xtal, d);
-    for (std::size_t c = 0; c < 3; ++c) current[c] = reference[c] + d[c];
+    const Vec3& reference = run.atoms.coor0[ncur];
+    Vec3 d = minus(read, reference);
+    redresb(movie.cell, d);
+    current = plus(reference, d);
   } else {
-    for (std::size_t c = 0; c < 3; ++c) current[c] = xyz[c];
+    current = read;
   }
-  ncur += 3;
+  ++ncur;
 }
 
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
-  static const Layout kFrameNo("(a,4i4,a)");
-  kFrameNo.write(run.out.buffer(), {"frame no=", istep, latstep, framegate, run.nimg, label});
-  run.out.maybeFlush();
+  static constexpr Layout kFrameNo("(a,4i4,a)");
+  run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
 
-  std::string& movie = run.movie.buffer();
-  writeFrameHeader(movie, istep, latstep, label);
   appendImages();
-  writeCoordinateBlock(movie, std::span<const float>(run.coor.data(), ncur));
-  if (run.xtal.ndim > 0 && !run.opt.dolines) writeCornerBlock(movie, run.cellcorner);
-  run.movie.maybeFlush();
+  const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
+  movie.file.writeFrame(istep, latstep, label, std::span<const Vec3>(movie.curgeom.data(), ncur),
+                        corners ? &movie.corners : nullptr);
 }
 
 // Each image follows its source atom: it is shifted by the atom's folded
 // displacement from the atom's reference position.
 void StepLoop::appendImages() {
-  const std::size_t nimg = static_cast<std::size_t>(run.nimg);
-  if (nimg == 0) return;
-  const std::size_t needed = ncur + 3 * nimg;
+  if (run.images.empty()) return;
+  const std::size_t needed = ncur + run.images.size();
   if (needed > geometryCap) {
     if (!warnedLongFrame) {
-      run.out.put("Warning: repeated step-end lines without a step header; "
-                  "image atoms are not appended again to over-long frames\n");
+      run.out.line("Warning: repeated step-end lines without a step header; "
+                   "image atoms are not appended again to over-long frames");
       warnedLongFrame = true;
     }
     return;
   }
-  if (run.coor.size() < needed) run.coor.resize(needed);
-  for (std::size_t i = 0; i < nimg; ++i) {
-    const std::size_t source = 3 * static_cast<std::size_t>(run.imgsrc[i]);
-    Vec3 d{run.coor[source] - run.coor0[source], run.coor[source + 1] - run.coor0[source + 1],
-           run.coor[source + 2] - run.coor0[source + 2]};
-    redresb(run.xtal, d);
-    for (std::size_t c = 0; c < 3; ++c) run.coor[ncur + c] = run.imgpos[3 * i + c] + d[c];
-    ncur += 3;
+  if (movie.curgeom.size() < needed) movie.curgeom.resize(needed);
+  for (const Image& image : run.images) {
+    const auto source = static_cast<std::size_t>(image.imgsrc);
+    Vec3 d = minus(movie.curgeom[source], run.atoms.coor0[source]);
+    redresb(movie.cell, d);
+    movie.curgeom[ncur] = plus(image.position, d);
+    ++ncur;
   }
 }
 
 void StepLoop::readNewCell() {
-  run.mvcontent = true;
-  if (run.opt.allstrain) framegate = -1;
+  movie.mvcontent = true;
+  if (run.opt().allstrain) framegate = -1;
   istep = 0;
 
-  static const Layout kCellLine("(10x,3f20.14)");
-  Cell& cell = run.xtal.cellvec;
-  for (Vec3& vector : cell) {
-    if (!run.nextStructureLineOrEnd()) {
-      run.readErrorStop(run.afterLine() + ": the file ends inside the three cell-vector lines of a new cell");
-    }
-    const LayoutReadResult result = kCellLine.read(run.linebuf, {&vector[0], &vector[1], &vector[2]});
-    if (!result.ok) run.unreadableNumber(result.firstColumn, result.lastColumn);
-  }
+  Cell& cell = movie.cell.cellvec;
+  run.readCellVectors(cell, "a new cell");
   if (framegate <= 0) {
     ++latstep;
-    static const Layout kCell("(a,i3,3(2x,3f8.3))");
-    kCell.write(run.out.buffer(), {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
-                                   cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
-    run.out.maybeFlush();
+    static constexpr Layout kCell("(a,i3,3(2x,3f8.3))");
+    run.out.write(kCell, {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
+                          cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }
-  recip(cell, run.xtal.recvec, run.cellVolume);
+  recip(cell, movie.cell.recvec, movie.cellVolume);
   // Only a periodic structure folds atoms into the new cell; a molecule keeps
   // its coordinates as read, whatever the cell lines hold.
-  if (run.xtal.ndim > 0) run.requireUsableCell();
+  if (movie.cell.ndim > 0) run.requireUsableCell(movie.cell, movie.cellVolume);
   // A slab keeps the header's third vector: its box height is not a cell edge.
-  if (!run.opt.slab) run.cornerThird = cell[2];
+  if (!run.opt().slab) movie.cornerThird = cell[2];
   recomputeCorners();
 }
 
-// Corners in scene order: each sign pair gives a corner and then the opposite one.
+// The whole box of the new cell, from -c to +c along the third direction.
 void StepLoop::recomputeCorners() {
-  static constexpr float kSigns[4][2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
-  const Vec3& a1 = run.xtal.cellvec[0];
-  const Vec3& a2 = run.xtal.cellvec[1];
-  const Vec3& c = run.cornerThird;
-  for (std::size_t n = 0; n < 4; ++n) {
-    const float s1 = kSigns[n][0];
-    const float s2 = kSigns[n][1];
-    const float s3 = -(s1 * s2);
-    Vec3& corner = run.cellcorner[2 * n];
-    Vec3& opposite = run.cellcorner[2 * n + 1];
-    for (std::size_t k = 0; k < 3; ++k) {
-      corner[k] = 0.5f * ((s1 * a1[k] + s2 * a2[k]) + s3 * c[k]);
-      opposite[k] = -corner[k];
-    }
-  }
+  const Vec3& c = movie.cornerThird;
+  const Cell& cell = movie.cell.cellvec;
+  movie.corners = cellBoxCorners(cell[0], cell[1], scaled(-1.0f, c), scaled(1.0f, c));
 }
 
 }  // namespace

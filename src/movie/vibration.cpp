@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/movie_records.hpp"
 #include "text/layout.hpp"
 #include "text/stops.hpp"
 
@@ -36,21 +35,21 @@ class ModeAnimation {
   // Mode vectors of the current block: mode m, atom a, component k at
   // m * 3 nat + 3 a + k.
   std::vector<float> vib_;
-  std::vector<float> frame_;
+  std::vector<Vec3> frame_;
   // Last count reached by the frame loop; the two "Error:" messages print it.
   std::int32_t counter_ = 0;
 };
 
 void ModeAnimation::animate() {
-  const std::int32_t nat = run_.nat;
-  static const Layout kEntry("(a,3i5)");
-  kEntry.write(run_.out.buffer(), {"parsing vibration vectors now", nat, run_.nimg, 3 * nat});
+  const std::int32_t nat = run_.atoms.nat();
+  static constexpr Layout kEntry("(a,3i5)");
+  run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg(), 3 * nat});
   computeAmplitudes();
 
   const std::int32_t modes = 3 * nat;
   if (modes == 0) throw StructureEnd{};
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
-  frame_.assign(3 * (static_cast<std::size_t>(nat) + static_cast<std::size_t>(run_.nimg)), 0.0f);
+  frame_.assign(run_.atoms.coor0.size() + run_.images.size(), Vec3{});
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
@@ -63,27 +62,26 @@ void ModeAnimation::animate() {
 // nanim samples of one sine period, starting at 0; the closing sample that
 // would repeat the first is left out.
 void ModeAnimation::computeAmplitudes() {
-  const std::int32_t nanim = run_.opt.nanim;
+  const std::int32_t nanim = run_.opt().nanim;
   ampl_.assign(nanim > 0 ? static_cast<std::size_t>(nanim) : 0, 0.0f);
   if (nanim > 0) {
     const float q = 6.28318f / static_cast<float>(nanim);
     for (std::int32_t s = 1; s <= nanim; ++s) {
-      ampl_[static_cast<std::size_t>(s - 1)] = std::sin(static_cast<float>(s - 1) * q) * run_.opt.vibampli;
+      ampl_[static_cast<std::size_t>(s - 1)] = std::sin(static_cast<float>(s - 1) * q) * run_.opt().vibampli;
     }
   }
   std::vector<Value> values;
   values.reserve(ampl_.size() + 1);
   values.emplace_back("anim");
   for (float a : ampl_) values.emplace_back(a);
-  static const Layout kAnim("(a,(t7,10f7.3))");
-  kAnim.write(run_.out.buffer(), values);
-  run_.out.maybeFlush();
+  static constexpr Layout kAnim("(a,(t7,10f7.3))");
+  run_.out.write(kAnim, values);
   // Before any frame the count stands where the amplitude loop left it.
   counter_ = nanim >= 1 ? nanim + 1 : 1;
 }
 
 void ModeAnimation::stop(std::string_view message, const std::string& cause) {
-  writeFree(run_.out.buffer(), {message, counter_});
+  run_.out.writeFree({message, counter_});
   throw FatalStop{"", cause};
 }
 
@@ -113,31 +111,30 @@ void ModeAnimation::readModeVectorLine() {
 void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   const std::size_t count = static_cast<std::size_t>(nblk);
   readTableLine();
-  static const Layout kFrequencies("(4x,9(6x,f7.1))");
+  static constexpr Layout kFrequencies("(4x,9(6x,f7.1))");
   std::vector<ReadTarget> targets;
   targets.reserve(count + 1);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&freq_[m]);
   LayoutReadResult result = kFrequencies.read(run_.linebuf, targets);
   if (!result.ok) run_.unreadableNumber(result.firstColumn, result.lastColumn);
-  static const Layout kEcho("(i3,a)");
-  kEcho.write(run_.out.buffer(), {mode0, run_.linebuf});
-  run_.out.maybeFlush();
+  static constexpr Layout kEcho("(i3,a)");
+  run_.out.write(kEcho, {mode0, run_.linebuf});
   readTableLine();
 
   // Mode-vector lines: three per atom (x, y, z), the block's modes side by side.
-  static const Layout kModeVector("(1x,a2,2x,9f13.3)");
+  static constexpr Layout kModeVector("(1x,a2,2x,9f13.3)");
   std::string symbol;
   float row[kBlockModes] = {};
   targets.clear();
   targets.emplace_back(&symbol);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&row[m]);
-  const std::size_t values = 3 * static_cast<std::size_t>(run_.nat);
+  const std::size_t values = 3 * run_.atoms.coor0.size();
   for (std::size_t v = 0; v < values; ++v) {
     readModeVectorLine();
     result = kModeVector.read(run_.linebuf, targets);
     if (!result.ok) {
-      static const Layout kError97("(a,i5/a)");
-      kError97.write(run_.out.buffer(), {"Error: 97", nblk, run_.linebuf});
+      static constexpr Layout kError97("(a,i5/a)");
+      run_.out.write(kError97, {"Error: 97", nblk, run_.linebuf});
       stop("Error: eof parsing vibration modes",
            run_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");
     }
@@ -148,27 +145,24 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
 }
 
 void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
-  const std::size_t nat = static_cast<std::size_t>(run_.nat);
-  const std::size_t points = nat + static_cast<std::size_t>(run_.nimg);
-  const bool corners = run_.xtal.ndim > 0 && !run_.opt.dolines;
+  const std::size_t nat = run_.atoms.coor0.size();
+  const std::size_t points = frame_.size();
+  const bool corners = run_.movie.cell.ndim > 0 && !run_.opt().dolines;
   for (std::int32_t m = 0; m < nblk; ++m) {
-    run_.mvcontent = true;
+    run_.movie.mvcontent = true;
     const float* mode = vib_.data() + static_cast<std::size_t>(m) * 3 * nat;
     for (float amplitude : ampl_) {
       // Atoms move along their mode vector; images along their source atom's.
       counter_ = 0;
       for (std::size_t i = 0; i < points; ++i) {
-        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.imgsrc[i - nat]);
+        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.images[i - nat].imgsrc);
         for (std::size_t k = 0; k < 3; ++k) {
-          frame_[3 * i + k] = mode[3 * j + k] * amplitude + run_.coor[3 * i + k];
+          frame_[i][k] = mode[3 * j + k] * amplitude + run_.movie.curgeom[i][k];
         }
       }
       counter_ = static_cast<std::int32_t>(3 * points);
-      std::string& movie = run_.movie.buffer();
-      writeModeFrameHeader(movie, mode0 + m, freq_[m], amplitude);
-      writeCoordinateBlock(movie, frame_);
-      if (corners) writeCornerBlock(movie, run_.cellcorner);
-      run_.movie.maybeFlush();
+      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, frame_,
+                                     corners ? &run_.movie.corners : nullptr);
     }
   }
 }

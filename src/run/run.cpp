@@ -1,11 +1,19 @@
 #include "run/run.hpp"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
+#include "text/layout.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
+
+void Run::settle(const RunOptions& options) {
+  if (settled_) throw std::logic_error("the options are settled once");
+  opt_ = options;
+  settled_ = true;
+}
 
 void Run::nextStructureLine() {
   if (!nextStructureLineOrEnd()) throw StructureEnd{};
@@ -24,9 +32,7 @@ bool Run::nextStructureLineOrEnd() {
 }
 
 void Run::readErrorStop(const std::string& cause) {
-  out.put("Error");
-  out.put(linebuf);
-  out.put('\n');
+  out.line("Error", linebuf);
   throw FatalStop{"", cause};
 }
 
@@ -51,17 +57,25 @@ void Run::unreadableNumber(int firstColumn, int lastColumn) const {
   throw RunFailure{"quorvel: " + unreadableField(firstColumn, lastColumn)};
 }
 
-}  // namespace quorvel
+void Run::readCellVectors(Cell& cell, std::string_view block) {
+  static constexpr Layout kVectorLine("(10x,3f20.14)");
+  for (Vec3& vector : cell) {
+    if (!nextStructureLineOrEnd()) {
+      readErrorStop(afterLine() + ": the file ends inside the three cell-vector lines of " +
+                    std::string(block));
+    }
+    const LayoutReadResult result = kVectorLine.read(linebuf, {&vector[0], &vector[1], &vector[2]});
+    if (!result.ok) unreadableNumber(result.firstColumn, result.lastColumn);
+  }
+}
 
-namespace quorvel {
-
-void Run::requireUsableCell() const {
-  if (cellIsUsable(xtal, cellVolume)) return;
-  char volume[32];
-  std::snprintf(volume, sizeof volume, "%g", static_cast<double>(cellVolume));
+void Run::requireUsableCell(const Lattice& lattice, float volume) const {
+  if (cellIsUsable(lattice, volume)) return;
+  char volumeText[32];
+  std::snprintf(volumeText, sizeof volumeText, "%g", static_cast<double>(volume));
   const std::int64_t last = structure.lineNumber();
   throw RunFailure{"quorvel: " + structure.name() + ", lines " + std::to_string(last - 2) + "-" +
-                   std::to_string(last) + ": the cell vectors span no usable volume (" + volume +
+                   std::to_string(last) + ": the cell vectors span no usable volume (" + volumeText +
                    " bohr^3): they are coplanar or too long; atoms cannot be folded into this cell"};
 }
 

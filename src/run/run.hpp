@@ -1,93 +1,97 @@
 #pragma once
-// Everything one run shares between its phases. A phase writes the fields it
-// owns; later phases read them.
+// Everything one run shares between its phases, grouped by the phase that
+// writes it; later phases only read it. The console, the line buffer, the
+// structure and scene files and the element table are tools the phases use
+// in turn.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/elements.hpp"
+#include "formats/movie_file.hpp"
 #include "formats/scene_file.hpp"
 #include "lattice/lattice.hpp"
+#include "run/options.hpp"
+#include "run/records.hpp"
 #include "text/line_file.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
 
-// Unit factors and solvation-surface constants, fixed for the whole run.
-inline constexpr float kAngstromPerBohr = 0.529177f;
-inline constexpr float kPicometrePerBohr = 52.9177f;
-inline constexpr float kSurfaceEnergyFactor = 1556834.9f;
-inline constexpr float kAveragingRadius = 0.94486344f;
-
-struct RunOptions {
+// Written at start-up: the command line.
+struct CommandLine {
   std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
   char drawmode = ' ';                           // first character of argument 2
-  bool allbonds = false;
-  bool allface = false;
-  bool slab = false;
-  bool allstrain = false;
-  bool allsteps = false;
-  bool dolines = false;
-  bool doangs = false;
-  bool dopm = false;
-  bool unwrap = false;
-  bool latopt = false;
-  float vibampli = 1.0f;
-  std::int32_t nanim = 3;
-  // Lower and upper bounds of x, then y, then z (bohr).
-  std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
 };
 
-// Stored atoms for periodic completion are limited like this: the store is
-// full (stop "n3") once it would hold this many reals.
-inline constexpr std::int32_t kStoreLimitReals = 89999;
-// At most this many images (bond images and face copies together).
-inline constexpr std::int32_t kMaxImages = 2000;
+// Written by the keyword header.
+struct HeaderResult {
+  KeywordOptions keywords;
+  Completion completion;            // chosen from the keywords, the drawing mode and the cell
+  Lattice xtal;                     // the header's cell; ndim 0 for a molecule
+  float cellVolume = 0.0f;          // of that cell
+  std::array<float, 7> abcstart{};  // its parameters (angstrom, degrees)
+};
+
+// Written by the coordinate section.
+struct AtomStores {
+  std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
+  std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
+  // The range of the third fractional coordinate over the atoms of a cell.
+  float fmin3 = 1.0f;
+  float fmax3 = -1.0f;
+  bool slabFound = false;  // a vacuum gap of 15 bohr or more along z
+
+  // Atoms read; reals in use in `coor`, four per stored atom.
+  std::int32_t nat() const { return static_cast<std::int32_t>(coor0.size()); }
+  std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
+};
+
+// Written by the movie phases.
+struct MovieState {
+  MovieFile file;              // "l0.mv"
+  bool created = false;        // "l0.mv" has been created
+  bool mvcontent = false;      // it has something to show
+  bool vibmode = false;        // the file holds vibration modes
+  bool latreport = false;      // a lattice step was completed: report the change at the end
+  std::array<float, 7> abcfinal{};
+  // The current cell: the header's until a lattice step brings a new one.
+  Lattice cell;
+  float cellVolume = 0.0f;
+  Vec3 cornerThird{};             // the third direction of the drawn box
+  std::array<Vec3, 8> corners{};  // the drawn box of the current cell
+  // The current geometry: the atoms read, then the images, where the latest
+  // frame put them (bohr).
+  std::vector<Vec3> curgeom;
+};
 
 struct Run {
   explicit Run(std::FILE* consoleFile) : out(consoleFile, "standard output", false) {}
 
   Sink out;  // the console report
-  RunOptions opt;
-  ElementTable elements;
-  Lattice xtal;
-  std::array<float, 7> abcstart{};
-  float cellVolume = 0.0f;  // from the latest recip call
-
   std::string linebuf = std::string(kLineWidth, ' ');
   LineFile structure;
   SceneFile scene;
+  // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
+  ElementTable elements;
 
-  // Atoms selected for periodic completion: x, y, z (bohr, folded), element
-  // number as a real. ncoor counts the reals in use.
-  std::vector<float> coor;
-  std::int32_t ncoor = 0;
-  // Every atom read: x, y, z in bohr as placed in the scene. nat counts atoms.
-  std::vector<float> coor0;
-  std::int32_t nat = 0;
-  // For every stored atom, its number among the atoms read (from 0).
-  std::vector<std::int32_t> storedSource;
-  float fmin3 = 1.0f;
-  float fmax3 = -1.0f;
+  CommandLine command;               // start-up
+  HeaderResult header;               // keyword header
+  AtomStores atoms;                  // coordinate section
+  std::vector<Image> images;         // bond images, then face copies, in scene order
+  std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
+  bool cosmoseen = false;            // solvation surface: solvation data seen
+  MovieState movie;                  // movie phases
 
-  // Image list: bond images and face copies, in scene order.
-  std::int32_t nimg = 0;
-  std::vector<std::int32_t> imgsrc;  // source atom among the atoms read, from 0
-  std::vector<float> imgpos;         // x, y, z per image, bohr
+  // The settled options (defaults until they are settled).
+  const RunOptions& opt() const { return opt_; }
+  // Settles the options, once: a second call is a programming error.
+  void settle(const RunOptions& options);
 
-  std::array<Vec3, 8> cellcorner{};  // A1, B1, A2, B2, A3, B3, A4, B4
-  Vec3 cornerThird{};                // copy of the header's third cell vector
-
-  bool cosmoseen = false;
-
-  // Movie phase.
-  bool movieCreated = false;
-  bool mvcontent = false;
-  bool vibmode = false;
-  bool latreport = false;
-  std::array<float, 7> abcfinal{};
-  Sink movie;
+  std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
 
   // Reads the next structure-file line into linebuf. At the end of the file
   // the run goes to the end-of-run step (throws StructureEnd); a failed read
@@ -107,11 +111,20 @@ struct Run {
   [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
   // "INCOOR, line 7, columns 11-30: cannot read a number from "..."".
   std::string unreadableField(int firstColumn, int lastColumn) const;
+  // Reads the three cell-vector lines that follow into `cell`, each with the
+  // x, y, z of a vector in the columns of an atom line. The file may not end
+  // inside them: that is the "Error" stop, its diagnostic naming `block`. A
+  // number that cannot be read ends the run with exit status 2.
+  void readCellVectors(Cell& cell, std::string_view block);
   // After recip on the three cell-vector lines just read: a cell without a
   // usable volume (coplanar vectors, or products out of float range) would
   // fold every atom into meaningless points, so it ends the run with exit
   // status 2 and a diagnostic naming the lines.
-  void requireUsableCell() const;
+  void requireUsableCell(const Lattice& lattice, float volume) const;
+
+ private:
+  RunOptions opt_;
+  bool settled_ = false;
 };
 
 }  // namespace quorvel

@@ -1,62 +1,51 @@
 // Image atoms for bonds that cross a cell face (with allbonds).
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "scene/image_list.hpp"
 #include "scene/image_search.hpp"
 #include "scene/phases.hpp"
-#include "scene/stored_atoms.hpp"
 
 namespace quorvel {
 
-namespace {
-
-// The partner's number among the atoms read. Under allbonds every atom with
-// a known element is stored, so this is its store position unless an atom of
-// unknown element was read (and not stored) before it.
-std::int32_t sourceOf(const Run& run, std::int32_t stored) {
-  const auto s = static_cast<std::size_t>(stored);
-  return s < run.storedSource.size() ? run.storedSource[s] : stored;
-}
-
-}  // namespace
-
 void writeBondImages(Run& run) {
-  if (!run.opt.allbonds) return;
-  const std::int32_t count = static_cast<std::int32_t>(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(run.ncoor, 0)), run.coor.size()) /
-      kRealsPerStoredAtom);
-  if (count <= 0) return;
 
-  // Element and radius of each stored atom. Marker atoms carry their own
-  // numbers and radii (Q's radius is negative, so its bonds are shorter); an
-  // atom without a valid element number takes no part (NaN radius).
-  std::vector<int> element(static_cast<std::size_t>(count));
-  std::vector<float> radius(static_cast<std::size_t>(count));
-  for (std::int32_t s = 0; s < count; ++s) {
-    const int e = storedElement(run.coor[static_cast<std::size_t>(s) * kRealsPerStoredAtom + 3]);
-    element[static_cast<std::size_t>(s)] = e;
-    radius[static_cast<std::size_t>(s)] =
-        e != 0 ? run.elements[e].radius : std::numeric_limits<float>::quiet_NaN();
+  // Position, element and radius of each stored atom. Marker atoms carry
+  // their own numbers and radii (Q's radius is negative, so its bonds are
+  // shorter); an atom without a valid element number takes no part (NaN radius).
+  const std::size_t count = run.atoms.coor.size();
+  std::vector<Vec3> position(count);
+  std::vector<int> element(count);
+  std::vector<float> radius(count);
+  for (std::size_t s = 0; s < count; ++s) {
+    const StoredAtom& atom = run.atoms.coor[s];
+    const int e = ElementTable::valid(atom.element) ? atom.element : 0;
+    position[s] = atom.position;
+    element[s] = e;
+    radius[s] = e != 0 ? run.elements[e].radius : std::numeric_limits<float>::quiet_NaN();
   }
 
-  const std::span<const float> stored(run.coor.data(), static_cast<std::size_t>(count) * kRealsPerStoredAtom);
-  const BondImageSearch search(stored, radius, run.xtal.cellvec);
+  const BondImageSearch search(position, radius, run.header.xtal.cellvec);
   std::vector<BondImage> images;
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
     images.clear();
     search.imagesOf(i, images);
     if (images.empty()) continue;
     const int ei = element[static_cast<std::size_t>(i)];
-    const Symbol homeSymbol = storedSymbol(ei);
+    const Symbol homeSymbol = symbolOrBlanks(ei);
     for (const BondImage& image : images) {
       const int ek = element[static_cast<std::size_t>(image.partner)];
-      const Vec3& p = image.position;
-      run.scene.writeImageAtom(storedSymbol(ek), p[0], p[1], p[2], homeSymbol, i + 1, image.partner + 1,
-                               run.elements[ei].radius, run.elements[ek].radius, image.distance);
-      appendImage(run, p, sourceOf(run, image.partner), "norig_allbonds");
+      run.scene.writeImageAtom({.image = symbolOrBlanks(ek),
+                                .position = image.position,
+                                .home = homeSymbol,
+                                .homeNumber = i + 1,
+                                .partnerNumber = image.partner + 1,
+                                .homeRadius = run.elements[ei].radius,
+                                .partnerRadius = run.elements[ek].radius,
+                                .distance = image.distance});
+      const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
+      appendImage(run, image.position, source, "norig_allbonds");
     }
   }
 }

@@ -1,8 +1,6 @@
 // The cell drawn as a box: twelve line records, or eight corner pseudo-atoms
 // joined by twelve pseudo-bonds. For a slab the box is cut along the third
 // cell vector to the occupied layer.
-#include <cmath>
-
 #include "scene/phases.hpp"
 #include "text/layout.hpp"
 
@@ -11,91 +9,80 @@ namespace quorvel {
 namespace {
 
 constexpr float kCornerRadius = 0.05f;
-constexpr float kCornerBondMaximum = 500.0f;
+constexpr BondRecord kCornerStick{.minimum = 0.0f, .maximum = 500.0f, .radius = kCornerRadius};
+constexpr Colour kRed{1.0f, 0.0f, 0.0f};
+constexpr Colour kGreen{0.0f, 1.0f, 0.0f};
+constexpr Colour kMagenta{1.0f, 0.0f, 1.0f};
 
-// 0.5 times (u + w), component by component.
-Vec3 halfSum(const Vec3& u, const Vec3& w) {
-  return {0.5f * (u[0] + w[0]), 0.5f * (u[1] + w[1]), 0.5f * (u[2] + w[2])};
-}
-// 0.5 times (u - w).
-Vec3 halfDifference(const Vec3& u, const Vec3& w) {
-  return {0.5f * (u[0] - w[0]), 0.5f * (u[1] - w[1]), 0.5f * (u[2] - w[2])};
-}
-Vec3 scaled(float f, const Vec3& v) { return {f * v[0], f * v[1], f * v[2]}; }
-Vec3 sum(const Vec3& u, const Vec3& w) { return {u[0] + w[0], u[1] + w[1], u[2] + w[2]}; }
-Vec3 negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
+// 0.5 (u + w) and 0.5 (u - w).
+Vec3 halfSum(const Vec3& u, const Vec3& w) { return scaled(0.5f, plus(u, w)); }
+Vec3 halfDifference(const Vec3& u, const Vec3& w) { return scaled(0.5f, minus(u, w)); }
 
-void line(Run& run, const Vec3& from, const Vec3& to) {
-  run.scene.writeLine(from[0], from[1], from[2], to[0], to[1], to[2]);
+// Twelve line records: the four edges along each cell direction.
+void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[2]) {
+  auto endOf = [&end](float sign) -> const Vec3& { return sign < 0.0f ? end[0] : end[1]; };
+  for (const float m : {-1.0f, 1.0f}) {
+    for (const float l : {-1.0f, 1.0f}) {
+      const Vec3 side = plus(scaled(m, v1), scaled(l, v2));
+      run.scene.writeLine(halfSum(side, end[0]), halfSum(side, end[1]));
+      const Vec3 along2 = plus(scaled(m, v1), endOf(l));
+      run.scene.writeLine(halfDifference(along2, v2), halfSum(along2, v2));
+      const Vec3 along1 = plus(scaled(m, v2), endOf(l));
+      run.scene.writeLine(halfDifference(along1, v1), halfSum(along1, v1));
+    }
+  }
+}
+
+// Eight corner pseudo-atoms with their species, and a stick from each A
+// corner to the B corners of the other three pairs.
+void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
+  for (std::size_t pair = 0; pair < 4; ++pair) {
+    const auto n = static_cast<std::int32_t>(pair + 1);
+    run.scene.writeCornerAtom('A', n, corners[2 * pair]);
+    run.scene.writeCornerAtom('B', n, corners[2 * pair + 1]);
+  }
+  run.scene.writeEmpty();
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    run.scene.writeCornerSpec('A', k, kCornerRadius, kRed);
+    run.scene.writeCornerSpec('B', k, kCornerRadius, kGreen);
+  }
+  run.scene.writeEmpty();
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    for (std::int32_t m = 1; m <= 4; ++m) {
+      if (m != k) run.scene.writeCornerBond(k, m, kCornerStick, kMagenta);
+    }
+  }
 }
 
 }  // namespace
 
 void writeCellOutline(Run& run) {
-  if (run.xtal.ndim != 3) return;
-  const Vec3& v1 = run.xtal.cellvec[0];
-  const Vec3& v2 = run.xtal.cellvec[1];
-  const Vec3& v3 = run.xtal.cellvec[2];
-  run.cornerThird = v3;
-  const float length3 = std::sqrt(v3[0] * v3[0] + v3[1] * v3[1] + v3[2] * v3[2]);
+  const Vec3& v1 = run.header.xtal.cellvec[0];
+  const Vec3& v2 = run.header.xtal.cellvec[1];
+  const Vec3& v3 = run.header.xtal.cellvec[2];
 
-  // Extent along V3: the occupied layer for a slab (its fractional bounds
-  // doubled, because the box positions are halved below), else the full cell.
-  if (run.opt.slab) {
-    static const Layout kSlabLine("(a,3f10.3)");
-    kSlabLine.write(run.out.buffer(), {"ck_slab", run.fmin3, run.fmax3, length3});
-    run.out.maybeFlush();
-    run.fmax3 = run.fmax3 * 2.0f;
-    run.fmin3 = run.fmin3 * 2.0f;
-  } else {
-    run.fmax3 = 1.0f;
-    run.fmin3 = -1.0f;
+  // Extent along V3 as multiples of V3 from the centre: the occupied layer for
+  // a slab (its fractional bounds doubled, because the box positions are
+  // halved), else the full cell.
+  float lower = -1.0f;
+  float upper = 1.0f;
+  if (run.opt().slab) {
+    static constexpr Layout kSlabLine("(a,3f10.3)");
+    run.out.write(kSlabLine, {"ck_slab", run.atoms.fmin3, run.atoms.fmax3, vecnorm(v3)});
+    upper = run.atoms.fmax3 * 2.0f;
+    lower = run.atoms.fmin3 * 2.0f;
   }
   // end[0] = E(-1), end[1] = E(+1).
-  const Vec3 end[2] = {scaled(run.fmin3, v3), scaled(run.fmax3, v3)};
-  auto endOf = [&end](float sign) -> const Vec3& { return sign < 0.0f ? end[0] : end[1]; };
+  const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
 
-  if (run.opt.dolines) {
-    for (float m : {-1.0f, 1.0f}) {
-      for (float l : {-1.0f, 1.0f}) {
-        const Vec3 side = sum(scaled(m, v1), scaled(l, v2));
-        line(run, halfSum(side, end[0]), halfSum(side, end[1]));
-        const Vec3 along2 = sum(scaled(m, v1), endOf(l));
-        line(run, halfDifference(along2, v2), halfSum(along2, v2));
-        const Vec3 along1 = sum(scaled(m, v2), endOf(l));
-        line(run, halfDifference(along1, v1), halfSum(along1, v1));
-      }
-    }
+  if (run.opt().dolines) {
+    writeEdgeLines(run, v1, v2, end);
     run.scene.writeEmpty();
     return;
   }
-
   run.scene.writeEmpty();
-  std::int32_t n = 0;
-  for (float m : {-1.0f, 1.0f}) {
-    for (float l : {-1.0f, 1.0f}) {
-      ++n;
-      const float h = -(m * l);
-      const Vec3 side = sum(scaled(m, v1), scaled(l, v2));
-      const Vec3 a = halfSum(side, endOf(h));
-      const Vec3 b = negated(halfDifference(side, endOf(-h)));
-      run.scene.writeCornerAtom('A', n, a[0], a[1], a[2]);
-      run.scene.writeCornerAtom('B', n, b[0], b[1], b[2]);
-      run.cellcorner[static_cast<std::size_t>(2 * (n - 1))] = a;
-      run.cellcorner[static_cast<std::size_t>(2 * (n - 1) + 1)] = b;
-    }
-  }
-  run.scene.writeEmpty();
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    run.scene.writeCornerSpec('A', k, kCornerRadius, 1.0f, 0.0f, 0.0f);
-    run.scene.writeCornerSpec('B', k, kCornerRadius, 0.0f, 1.0f, 0.0f);
-  }
-  run.scene.writeEmpty();
-  for (std::int32_t k = 1; k <= 4; ++k) {
-    for (std::int32_t m = 1; m <= 4; ++m) {
-      if (m != k) run.scene.writeCornerBond(k, m, 0.0f, kCornerBondMaximum, kCornerRadius, 1.0f, 0.0f, 1.0f);
-    }
-  }
+  run.cellcorner = cellBoxCorners(v1, v2, end[0], end[1]);
+  writeCornerBox(run, run.cellcorner);
 }
 
 }  // namespace quorvel

@@ -1,11 +1,9 @@
 // Copies of stored atoms that lie on upper cell faces, at the opposite faces,
 // edges and corners (with allface).
-#include <algorithm>
 #include <cmath>
 
 #include "scene/image_list.hpp"
 #include "scene/phases.hpp"
-#include "scene/stored_atoms.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -16,43 +14,29 @@ namespace {
 constexpr float kFacePosition = 0.5f;
 constexpr float kFaceTolerance = 0.01f;
 
-Vec3 minus(const Vec3& r, const Vec3& v) { return {r[0] - v[0], r[1] - v[1], r[2] - v[2]}; }
-
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source) {
-  run.scene.writeAtom(symbol, position[0], position[1], position[2]);
+  run.scene.writeAtom(symbol, position);
   appendImage(run, position, source, "norig_allface");
 }
 
 }  // namespace
 
 void writeFaceAtoms(Run& run) {
-  if (!run.opt.allface) return;
-  writeFree(run.out.buffer(), {"ck_nat", run.nat, run.ncoor});
-  run.out.maybeFlush();
+  run.out.writeFree({"ck_nat", run.atoms.nat(), run.atoms.ncoor()});
 
-  static const Layout kAtomLine("(a,a,a,6f10.3)");
-  const Cell& v = run.xtal.cellvec;
-  const Cell& rec = run.xtal.recvec;
-  const std::size_t count =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(run.ncoor, 0)), run.coor.size()) /
-      kRealsPerStoredAtom;
-  for (std::size_t s = 0; s < count; ++s) {
-    const float* entry = &run.coor[s * kRealsPerStoredAtom];
-    const Vec3 r{entry[0], entry[1], entry[2]};
-    const Symbol symbol = storedSymbol(storedElement(entry[3]));
+  static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
+  const Cell& v = run.header.xtal.cellvec;
+  const Cell& rec = run.header.xtal.recvec;
+  for (const StoredAtom& atom : run.atoms.coor) {
+    const Vec3& r = atom.position;
+    const Symbol symbol = symbolOrBlanks(atom.element);
 
-    Vec3 f{};
-    for (int i = 0; i < 3; ++i) {
-      float sum = 0.0f;
-      for (int c = 0; c < 3; ++c) sum = sum + r[c] * rec[i][c];
-      f[i] = sum;
-    }
-    kAtomLine.write(run.out.buffer(), {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
-    run.out.maybeFlush();
+    const Vec3 f = toFractional(r, rec);
+    run.out.write(kAtomLine, {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
 
     bool onFace[3];
     for (int i = 0; i < 3; ++i) onFace[i] = std::fabs(f[i] - kFacePosition) < kFaceTolerance;
-    const std::int32_t source = s < run.storedSource.size() ? run.storedSource[s] : static_cast<std::int32_t>(s);
+    const std::int32_t source = atom.source;
     for (int i = 0; i < 3; ++i) {
       if (!onFace[i]) continue;
       const Vec3 ri = minus(r, v[i]);

@@ -7,14 +7,12 @@
 namespace quorvel {
 
 void appendImage(Run& run, const Vec3& position, std::int32_t source, const char* stoptext) {
-  run.imgpos.insert(run.imgpos.end(), position.begin(), position.end());
-  ++run.nimg;
-  if (run.nimg > kMaxImages) {
-    run.out.put("too many bonds across cell, increase norig\n");
+  if (run.nimg() >= kMaxImages) {
+    run.out.line("too many bonds across cell, increase norig");
     throw FatalStop{stoptext, "more than " + std::to_string(kMaxImages) +
                                   " image atoms (bond images and face copies together)"};
   }
-  run.imgsrc.push_back(source);
+  run.images.push_back(Image{position, source});
 }
 
 }  // namespace quorvel

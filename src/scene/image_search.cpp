@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "scene/stored_atoms.hpp"
 
 namespace quorvel {
 
@@ -29,39 +28,31 @@ bool finite3(const Vec3& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) 
 
 }  // namespace
 
-BondImageSearch::BondImageSearch(std::span<const float> coor, std::span<const float> radius,
+BondImageSearch::BondImageSearch(std::span<const Vec3> positions, std::span<const float> radius,
                                  const Cell& cell)
-    : coor_(coor), radius_(radius) {
-  count_ = static_cast<std::int32_t>(std::min(coor.size() / kRealsPerStoredAtom, radius.size()));
+    : positions_(positions), radius_(radius) {
+  count_ = static_cast<std::int32_t>(std::min(positions.size(), radius.size()));
   for (int o = 0; o < kOffsetCount; ++o) {
-    const float multiple[3] = {static_cast<float>(o / 9 - 1), static_cast<float>(o / 3 % 3 - 1),
-                               static_cast<float>(o % 3 - 1)};
-    for (int j = 0; j < 3; ++j) {
-      for (int c = 0; c < 3; ++c) offsetVec_[o][j][c] = multiple[j] * cell[j][c];
-    }
+    // The offset's multiples a, b, c of the three cell vectors, each -1, 0 or 1.
+    const int a = o / 9 - 1;
+    const int b = o / 3 % 3 - 1;
+    const int c = o % 3 - 1;
+    const float multiple[3] = {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)};
+    for (std::size_t j = 0; j < 3; ++j) offsetVec_[o][j] = scaled(multiple[j], cell[j]);
   }
   build();
 }
 
-Vec3 BondImageSearch::homePosition(std::int32_t i) const {
-  const std::size_t base = static_cast<std::size_t>(i) * kRealsPerStoredAtom;
-  return {coor_[base], coor_[base + 1], coor_[base + 2]};
-}
+Vec3 BondImageSearch::homePosition(std::int32_t i) const { return positions_[static_cast<std::size_t>(i)]; }
 
 Vec3 BondImageSearch::copyPosition(std::int32_t k, int offset) const {
-  const Vec3 r = homePosition(k);
   const auto& v = offsetVec_[offset];
-  Vec3 p;
-  for (int c = 0; c < 3; ++c) p[c] = ((r[c] + v[0][c]) + v[1][c]) + v[2][c];
-  return p;
+  return plus(plus(plus(homePosition(k), v[0]), v[1]), v[2]);
 }
 
 bool BondImageSearch::tryImage(std::int32_t home, const Vec3& at, float homeRadius, std::int32_t partner,
                                int offset, const Vec3& position, std::vector<BondImage>& out) const {
-  const float dx = position[0] - at[0];
-  const float dy = position[1] - at[1];
-  const float dz = position[2] - at[2];
-  const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const float d = vecnorm(minus(position, at));
   if (!(homeRadius + radius_[static_cast<std::size_t>(partner)] >= d)) return false;
   out.push_back(BondImage{home, partner, offset, position, d});
   return true;
@@ -87,7 +78,8 @@ void BondImageSearch::build() {
 
   // Box around the home atoms that can bond (finite positions; a non-finite
   // home position gives no finite distance).
-  Vec3 low{}, high{};
+  Vec3 low{};
+  Vec3 high{};
   bool anyHome = false;
   for (std::int32_t s = 0; s < count_; ++s) {
     const Vec3 r = homePosition(s);
@@ -204,7 +196,8 @@ void BondImageSearch::imagesOf(std::int32_t home, std::vector<BondImage>& out) c
   if (std::isnan(homeRadius) || !finite3(at)) return;
 
   const std::size_t first = out.size();
-  int lowBin[3], highBin[3];
+  int lowBin[3];
+  int highBin[3];
   for (int c = 0; c < 3; ++c) {
     const int b = binOf(at[c], c);
     lowBin[c] = std::max(b - 1, 0);
@@ -213,7 +206,8 @@ void BondImageSearch::imagesOf(std::int32_t home, std::vector<BondImage>& out) c
   for (int x = lowBin[0]; x <= highBin[0]; ++x) {
     for (int y = lowBin[1]; y <= highBin[1]; ++y) {
       for (int z = lowBin[2]; z <= highBin[2]; ++z) {
-        const std::size_t b = static_cast<std::size_t>((x * bins_[1] + y) * bins_[2] + z);
+        const int bin = (x * bins_[1] + y) * bins_[2] + z;
+        const auto b = static_cast<std::size_t>(bin);
         for (std::int32_t n = binStart_[b]; n < binStart_[b + 1]; ++n) {
           const Copy& copy = copies_[static_cast<std::size_t>(n)];
           tryImage(home, at, homeRadius, copy.partner, copy.offset, copy.position, out);

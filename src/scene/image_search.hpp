@@ -26,9 +26,9 @@ inline constexpr int kOffsetCount = 27;
 
 class BondImageSearch {
  public:
-  // `coor`: four reals per stored atom (x, y, z, element number). `radius`:
-  // one per stored atom; NaN marks an atom that takes no part in the search.
-  BondImageSearch(std::span<const float> coor, std::span<const float> radius, const Cell& cell);
+  // `positions` and `radius`: one per stored atom; a NaN radius marks an atom
+  // that takes no part in the search.
+  BondImageSearch(std::span<const Vec3> positions, std::span<const float> radius, const Cell& cell);
 
   // Appends the images of home atom `home` in scan order: offset a, then b,
   // then c (each -1, 0, 1), then partner in store order.
@@ -54,7 +54,7 @@ class BondImageSearch {
   void fullScan(std::int32_t home, std::vector<BondImage>& out) const;
   int binOf(float value, int axis) const;
 
-  std::span<const float> coor_;
+  std::span<const Vec3> positions_;
   std::span<const float> radius_;
   std::int32_t count_ = 0;
   // offsetVec_[o][j][c]: component c of (a, b or c, for j = 0, 1, 2) times the cell vector j.

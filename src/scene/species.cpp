@@ -17,27 +17,21 @@ constexpr float kClassRadius = 0.15f;
 constexpr float kClassStep = 0.1f;
 // An element with a negative radius (the Q marker) bonds only with itself,
 // with these fixed values.
-constexpr float kMarkerBondMaximum = 15.0f;
-constexpr float kMarkerStickRadius = 0.03f;
+constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
 
 void writeElementSpecies(Run& run) {
-  const RunOptions& opt = run.opt;
+  const RunOptions& opt = run.opt();
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementEntry& element = run.elements[z];
-    float radius;
+    float radius = 0.0f;
     if (element.radius > 0.0f) {
-      radius = std::max(kSpeciesFactor * element.radius, kSpeciesMinimum);
-      if (opt.dopm) {
-        radius = radius * kPicometrePerBohr;
-      } else if (opt.doangs) {
-        radius = radius * kAngstromPerBohr;
-      }
+      radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
     } else if (element.radius < 0.0f) {
       radius = -element.radius;
     } else {
       continue;
     }
-    run.scene.writeSpec(nuc(z), radius, element.colour[0], element.colour[1], element.colour[2]);
+    run.scene.writeSpec(nuc(z), radius, element.colour);
   }
 }
 
@@ -47,33 +41,28 @@ void writeClassSpecies(Run& run) {
     float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
     float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
     float green = std::min(red, blue);
-    run.scene.writeClassSpec(n, kClassRadius, red, green, blue);
+    run.scene.writeClassSpec(n, kClassRadius, {red, green, blue});
   }
 }
 
 // Each element with a positive radius pairs with itself and every element of
 // smaller number with a positive radius; bonds reach up to the sum of the radii.
 void writeBondRules(Run& run) {
-  const RunOptions& opt = run.opt;
-  float stick = kStickRadius;
-  if (opt.dopm) stick = kStickRadius * kPicometrePerBohr;
+  const RunOptions& opt = run.opt();
+  // The stick radius follows picometres only; in angstrom it stays as in bohr.
+  const float stick = opt.dopm ? kStickRadius * kPicometrePerBohr : kStickRadius;
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
-      run.scene.writeBond(nuc(z), nuc(z), 0.0f, kMarkerBondMaximum, kMarkerStickRadius, 1.0f);
+      run.scene.writeBond(nuc(z), nuc(z), kMarkerBond, 1.0f);
       continue;
     }
     if (rz == 0.0f) continue;
     for (int k = 1; k <= z; ++k) {
       float rk = run.elements[k].radius;
       if (!(rk > 0.0f)) continue;
-      float maximum = rk + rz;
-      if (opt.dopm) {
-        maximum = maximum * kPicometrePerBohr;
-      } else if (opt.doangs) {
-        maximum = maximum * kAngstromPerBohr;
-      }
-      run.scene.writeBond(nuc(z), nuc(k), 0.0f, maximum, stick, 1.0f);
+      const float maximum = opt.shownLength(rk + rz);
+      run.scene.writeBond(nuc(z), nuc(k), {.minimum = 0.0f, .maximum = maximum, .radius = stick}, 1.0f);
     }
   }
 }

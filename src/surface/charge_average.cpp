@@ -26,12 +26,12 @@ double averagingReach() {
          1.001;
 }
 
-ChargeAverager::ChargeAverager(std::span<const float> segments, std::int32_t count)
-    : segments_(segments), count_(count), scratch_(static_cast<std::size_t>(count)) {
-  const auto n = static_cast<std::size_t>(count);
+ChargeAverager::ChargeAverager(std::span<const Segment> segments)
+    : segments_(segments), count_(static_cast<std::int32_t>(segments.size())), scratch_(segments.size()) {
+  const auto n = segments.size();
   denominator_.resize(n);
   regular_.resize(n);
-  for (std::int32_t j = 0; j < count; ++j) {
+  for (std::int32_t j = 0; j < count_; ++j) {
     const float denominator = area(j) + kPiAveragingRadiusSquared;
     denominator_[static_cast<std::size_t>(j)] = denominator;
     // A far segment adds exp(...) = 0 times finite values, i.e. a zero, only

@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "surface/segment.hpp"
+
 namespace quorvel {
 
 // For x above this, std::exp(-x) in float is exactly 0 (the true value is
@@ -24,8 +26,8 @@ double averagingReach();
 
 class ChargeAverager {
  public:
-  // `segments` holds six reals per segment: x, y, z, charge, area, unused.
-  ChargeAverager(std::span<const float> segments, std::int32_t count);
+  // Segments of a six-value block (position, charge, area).
+  explicit ChargeAverager(std::span<const Segment> segments);
 
   // Averaged charge density around segment i (0-based).
   float average(std::int32_t i);
@@ -34,11 +36,11 @@ class ChargeAverager {
   std::vector<float> averages(const std::vector<std::int32_t>& segments, unsigned workers) const;
 
  private:
-  float x(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6]; }
-  float y(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 1]; }
-  float z(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 2]; }
-  float charge(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 3]; }
-  float area(std::int32_t j) const { return segments_[static_cast<std::size_t>(j) * 6 + 4]; }
+  float x(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[0]; }
+  float y(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[1]; }
+  float z(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[2]; }
+  float charge(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].charge; }
+  float area(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].area; }
 
   // Per average: the terms found, as bits in ascending j, and their
   // exponentials. Each thread that averages has one of its own.
@@ -64,7 +66,7 @@ class ChargeAverager {
   void buildRows();
   std::int32_t cellIndex(double value, double origin, std::int32_t cells) const;
 
-  std::span<const float> segments_;
+  std::span<const Segment> segments_;
   std::int32_t count_;
   std::vector<float> denominator_;          // area_j + pi w^2, as every term uses it
   std::vector<bool> regular_;               // every value finite, denominator finite and non-zero

@@ -45,63 +45,58 @@ struct DensityRange {
 };
 
 void writeCellArea(Run& run, float dielectricEnergy) {
-  const Cell& v = run.xtal.cellvec;
+  const Cell& v = run.header.xtal.cellvec;
   // z of the cross product of the first two vectors, signed: a clockwise
   // pair gives a negative area.
-  const float area = v[0][0] * v[1][1] - v[0][1] * v[1][0];
+  const float area = cross(v[0], v[1])[2];
   const float bothSides = 2.0f * area;
-  static const Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
-  kCellArea.write(run.out.buffer(), {"cell area12=", area, "    both sides=", bothSides, " [au]",
-                                     bothSides * kAreaFactor, " nm^2   surface energy",
-                                     dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
-  run.out.maybeFlush();
+  static constexpr Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
+  run.out.write(kCellArea, {"cell area12=", area, "    both sides=", bothSides, " [au]",
+                            bothSides * kAreaFactor, " nm^2   surface energy",
+                            dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
 }
 
 void writeDensityRange(Run& run, const DensityRange& range) {
-  static const Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
-  kRange.write(run.out.buffer(), {" min,max surf charge density a0-2", range.smallest, range.largest,
-                                  "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
-                                  range.smallestNumber, range.largestNumber});
+  static constexpr Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
+  run.out.write(kRange, {" min,max surf charge density a0-2", range.smallest, range.largest,
+                         "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
+                         range.smallestNumber, range.largestNumber});
 }
 
 // Reads segment lines until a line does not read in the form, the file ends,
 // or the capacity is reached (then with the warning).
 void readSegments(Run& run, SegmentBlock& block) {
-  const int stride = block.sixValue ? kSixValueStride : kFourValueStride;
-  const std::int32_t capacity = block.sixValue ? kSixValueCapacity : kFourValueCapacity;
-  block.values.assign(static_cast<std::size_t>(capacity) * static_cast<std::size_t>(stride), 0.0f);
-  block.count = 0;
+  const auto capacity = static_cast<std::size_t>(block.sixValue ? kSixValueCapacity : kFourValueCapacity);
+  block.segments.clear();
 
   StructureLines more(run);
   std::int32_t number = 0;  // segment number: only the density range uses it
   std::int32_t atom = 0;    // atom number: read, not used
   float discarded[2] = {0.0f, 0.0f};
   DensityRange range;
-  while (block.count < capacity) {
+  while (block.segments.size() < capacity) {
     if (!run.nextStructureLineOrEnd()) return;
-    float* s = block.values.data() + static_cast<std::size_t>(block.count) * static_cast<std::size_t>(stride);
-    FreeOutcome outcome;
-    if (block.sixValue) {
-      const FreeTarget targets[] = {&number, &atom, s, s + 1, s + 2, s + 3, s + 4, s + 5};
-      outcome = readFree(run.linebuf, more, targets);
-    } else {
-      const FreeTarget targets[] = {&number, &atom, s, s + 1, s + 2, &discarded[0], &discarded[1], s + 3};
-      outcome = readFree(run.linebuf, more, targets);
-    }
+    // Values a read leaves alone (it ends at "/") stay 0.
+    Segment s;
+    float unused = 0.0f;
+    Vec3& p = s.position;
+    const FreeTarget sixValues[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
+    const FreeTarget fourValues[] = {&number,       &atom,         &p[0],     &p[1], &p[2],
+                                     &discarded[0], &discarded[1], &s.density};
+    const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
-    if (!block.sixValue) range.add(s[3], number);
-    ++block.count;
+    if (!block.sixValue) range.add(s.density, number);
+    block.segments.push_back(s);
   }
   if (!block.sixValue) writeDensityRange(run, range);
-  writeFree(run.out.buffer(), {"Warning too many segments"});
-  run.out.maybeFlush();
+  run.out.writeFree({"Warning too many segments"});
 }
 
 }  // namespace
 
 bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block) {
-  if (run.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
+  if (run.header.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
   for (int skip = 0; skip < 2; ++skip) {
     if (!run.nextStructureLineOrEnd()) return false;
   }

@@ -1,10 +1,10 @@
 #pragma once
 // The first "$segment" block of the structure file: the cell-area line of a
 // periodic structure, two skipped lines, then the segment lines.
-#include <cstdint>
 #include <vector>
 
 #include "run/run.hpp"
+#include "surface/segment.hpp"
 
 namespace quorvel {
 
@@ -12,8 +12,7 @@ struct SegmentBlock {
   // Six-value segments (x, y, z, charge, area, unused) once a Dielect value
   // was read, else four-value segments (x, y, z, charge density).
   bool sixValue = false;
-  std::vector<float> values;
-  std::int32_t count = 0;
+  std::vector<Segment> segments;
 };
 
 // Called with linebuf holding the "$segment" line. Returns false when the

@@ -35,15 +35,13 @@ void readSolvationSurface(Run& run) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         run.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
-      static const Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
-      kSurfaceLine.write(run.out.buffer(),
-                         {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
-                          " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
-      run.out.maybeFlush();
+      static constexpr Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
+      run.out.write(kSurfaceLine, {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
+                                   " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea,
+                                   " mN/m"});
     }
     if (columnsHold(line, 3, "Dielect")) {
-      run.out.put(line.substr(0, kDielectEchoWidth));
-      run.out.put('\n');
+      run.out.line(line.substr(0, kDielectEchoWidth));
       // An unreadable energy ends the phase: no segment block follows.
       if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) return;
       run.cosmoseen = true;

@@ -3,27 +3,25 @@
 // its derived values, unit factors, colour-class steps and block capacities.
 #include <cstdint>
 
-#include "run/run.hpp"
-
 namespace quorvel {
 
-// Averaging radius w and its derived values, each computed once in float.
+// Averaging radius w (bohr) and its derived values, each computed once in float.
+inline constexpr float kAveragingRadius = 0.94486344f;
 inline constexpr float kAveragingRadiusSquared = kAveragingRadius * kAveragingRadius;
 inline constexpr float kPiAveragingRadiusSquared = 3.1415927f * kAveragingRadiusSquared;
 inline constexpr float kInverseAveragingRadiusSquared = 1.0f / kAveragingRadiusSquared;
 
-inline constexpr float kAreaFactor = 0.002800283f;     // bohr^2 -> nm^2
-inline constexpr float kDensityFactor = 0.2800283f;    // AA^2 per bohr^2
+inline constexpr float kSurfaceEnergyFactor = 1556834.9f;  // hartree/bohr^2 -> mN/m
+inline constexpr float kAreaFactor = 0.002800283f;          // bohr^2 -> nm^2
+inline constexpr float kDensityFactor = 0.2800283f;         // AA^2 per bohr^2
 
 inline constexpr float kAveragedClassStep = 0.0005600566f;  // e/bohr^2 per colour class
 inline constexpr float kPlainClassStep = 0.010000001f;      // with the factor 5.5
 inline constexpr float kPlainClassFactor = 5.5f;
 inline constexpr float kNeutralClass = 11.0f;
 
-// Segment records: six reals (x, y, z, charge, area, unused) or four
-// (x, y, z, charge density). Both capacities fill 90000 reals.
-inline constexpr int kSixValueStride = 6;
-inline constexpr int kFourValueStride = 4;
+// Segments a block holds at most: six-value segments took six reals each
+// and four-value ones four, so that both capacities filled 90000 reals.
 inline constexpr std::int32_t kSixValueCapacity = 15000;
 inline constexpr std::int32_t kFourValueCapacity = 22500;
 

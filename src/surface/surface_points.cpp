@@ -1,6 +1,5 @@
 #include "surface/surface_points.hpp"
 
-#include <span>
 #include <vector>
 
 #include "surface/charge_average.hpp"
@@ -14,40 +13,37 @@ namespace quorvel {
 namespace {
 
 // Strictly inside cosmobox: a segment on a bound is not drawn.
-bool insideBox(const RunOptions& opt, float x, float y, float z) {
+bool insideBox(const RunOptions& opt, const Vec3& p) {
   const auto& b = opt.cosmobox;
-  return b[4] < z && z < b[5] && b[2] < y && y < b[3] && b[0] < x && x < b[1];
+  return b[4] < p[2] && p[2] < b[5] && b[2] < p[1] && p[1] < b[3] && b[0] < p[0] && p[0] < b[1];
 }
 
 void writeAveragedPoints(Run& run, const SegmentBlock& block) {
-  writeFree(run.out.buffer(), {"shows averaged cosmo charges"});
-  run.out.maybeFlush();
-  ChargeAverager averager(std::span<const float>(block.values), block.count);
+  run.out.writeFree({"shows averaged cosmo charges"});
+  ChargeAverager averager(block.segments);
   // The averages of the drawn segments are computed on every processor
   // first, then written in segment order.
   std::vector<std::int32_t> drawn;
-  for (std::int32_t i = 0; i < block.count; ++i) {
-    const float* s = block.values.data() + static_cast<std::size_t>(i) * kSixValueStride;
-    if (insideBox(run.opt, s[0], s[1], s[2])) drawn.push_back(i);
+  for (std::size_t i = 0; i < block.segments.size(); ++i) {
+    if (insideBox(run.opt(), block.segments[i].position)) drawn.push_back(static_cast<std::int32_t>(i));
   }
   const std::vector<float> densities = averager.averages(drawn, hardwareThreads());
   std::int32_t point = 0;
   for (const std::int32_t i : drawn) {
-    const float* s = block.values.data() + static_cast<std::size_t>(i) * kSixValueStride;
+    const Vec3& p = block.segments[static_cast<std::size_t>(i)].position;
     const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
-    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), s[0], s[1], s[2], point, density, scaled);
+    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);
   }
 }
 
 void writePlainPoints(Run& run, const SegmentBlock& block) {
   std::int32_t point = 0;
-  for (std::int32_t i = 0; i < block.count; ++i) {
-    const float* s = block.values.data() + static_cast<std::size_t>(i) * kFourValueStride;
+  for (const Segment& s : block.segments) {
     ++point;
-    const float position = (kPlainClassFactor * s[3]) / kPlainClassStep + kNeutralClass;
-    run.scene.writeSurfacePointPlain(colourClass(position), s[0], s[1], s[2], point);
+    const float position = (kPlainClassFactor * s.density) / kPlainClassStep + kNeutralClass;
+    run.scene.writeSurfacePointPlain(colourClass(position), s.position, point);
   }
 }
 

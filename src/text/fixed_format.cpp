@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -90,9 +91,9 @@ bool roundQuickly(float value, int decimals, bool& negative, std::uint64_t& roun
 // "00" to "99": the quick route writes two digits per step.
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int n = 0; n < 100; ++n) {
-    pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
-    pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
   }
   return pairs;
 }();
@@ -143,7 +144,7 @@ void checkFixedEdit(int width, int decimals) {
 [[gnu::noinline]] void putExactField(char* field, float value, int width, int decimals) {
   std::string text;
   appendFixedExact(text, value, width, decimals);
-  std::memcpy(field, text.data(), text.size());
+  text.copy(field, text.size());
 }
 
 inline void putFixedField(char* field, float value, int width, int decimals) {
@@ -249,31 +250,37 @@ void appendInteger(std::string& out, std::int64_t value, int width) {
   appendRightAligned(out, std::string_view(first, static_cast<std::size_t>(end - first)), width);
 }
 
-void appendFixedBlock(std::string& out, const float* values, std::size_t n, int perLine, int width,
+void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
                       int decimals) {
   if (perLine < 1) throw std::logic_error("fixed block with fewer than one value per line");
   checkFixedEdit(width, decimals);
-  if (n == 0) {
+  if (triples.empty()) {
     out.push_back('\n');
     return;
   }
   // Every field is exactly `width` columns, so the block's size is known: it
-  // is made room for once, blanked, and the digits filled in place.
+  // is made room for once, blanked, and the digits filled in place. Lines are
+  // counted down rather than divided: this runs for every value of a frame.
   const auto per = static_cast<std::size_t>(perLine);
   const auto w = static_cast<std::size_t>(width);
+  const std::size_t n = 3 * triples.size();
   const std::size_t lines = (n + per - 1) / per;
   const std::size_t at = out.size();
   out.resize(at + n * w + lines, ' ');
   char* p = out.data() + at;
-  std::size_t inLine = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    putFixedField(p, values[i], width, decimals);
-    p += w;
-    if (++inLine == per || i + 1 == n) {
-      *p++ = '\n';
-      inLine = 0;
+  std::size_t leftInLine = per;
+  for (const std::array<float, 3>& triple : triples) {
+    for (const float value : triple) {
+      putFixedField(p, value, width, decimals);
+      p += w;
+      if (--leftInLine == 0) {
+        *p++ = '\n';
+        leftInLine = per;
+      }
     }
   }
+  // The last line ends here unless it was full.
+  if (leftInLine != per) *p = '\n';
 }
 
 bool readFixedField(std::string_view field, int decimals, float& value) {

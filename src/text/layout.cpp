@@ -1,5 +1,5 @@
-// Layout strings: parsing into a flat item list, writing values through it
-// and reading fields from a line with it.
+// Layout strings: writing values through a parsed layout and reading fields
+// from a line with it.
 #include "text/layout.hpp"
 
 #include <algorithm>
@@ -13,144 +13,6 @@ namespace {
 
 using Item = Layout::Item;
 using Kind = Item::Kind;
-
-// Far beyond any record of the program; keeps an unrolled layout small and
-// every column count inside int.
-constexpr int kMaxNumber = 100000;
-constexpr std::size_t kMaxItems = 100000;
-constexpr int kMaxDecimals = 30;
-
-class Parser {
- public:
-  explicit Parser(std::string_view spec) : spec_(spec) {
-    for (const char c : spec) {
-      if (c != ' ') s_.push_back(c);
-    }
-  }
-
-  void parse(std::vector<Item>& items, std::size_t& restart) {
-    expect('(');
-    parseList(items, &restart);
-    if (p_ != s_.size()) fail("text after the closing parenthesis");
-  }
-
- private:
-  [[noreturn]] void fail(const char* why) const {
-    throw std::logic_error("invalid layout \"" + std::string(spec_) + "\": " + why);
-  }
-  bool at(char c) const { return p_ < s_.size() && s_[p_] == c; }
-  bool atDigit() const { return p_ < s_.size() && s_[p_] >= '0' && s_[p_] <= '9'; }
-  void expect(char c) {
-    if (!at(c)) fail("unexpected character or end");
-    ++p_;
-  }
-  int number() {
-    if (!atDigit()) fail("number expected");
-    int n = 0;
-    while (atDigit()) {
-      n = n * 10 + (s_[p_++] - '0');
-      if (n > kMaxNumber) fail("number too large");
-    }
-    return n;
-  }
-  void push(std::vector<Item>& out, int count, Item item) {
-    if (out.size() + static_cast<std::size_t>(count) > kMaxItems) fail("too many items");
-    out.insert(out.end(), static_cast<std::size_t>(count), item);
-  }
-
-  // Items up to and including the ')' that closes the current group.
-  // `restart` is set for the top level only.
-  void parseList(std::vector<Item>& out, std::size_t* restart) {
-    if (at(')')) fail("empty group");
-    for (;;) {
-      if (at('/')) {
-        ++p_;
-        push(out, 1, Item{Kind::Slash});
-        if (at(',')) {
-          ++p_;
-          if (at(')')) fail("item missing after ','");
-        }
-      } else {
-        parseElement(out, restart);
-        if (at(',')) {
-          ++p_;
-          if (at(')')) fail("item missing after ','");
-          continue;
-        }
-        if (!at('/') && !at(')')) fail("',' or ')' expected");
-      }
-      if (at(')')) {
-        ++p_;
-        return;
-      }
-    }
-  }
-
-  void parseElement(std::vector<Item>& out, std::size_t* restart) {
-    const bool counted = atDigit();
-    const int count = counted ? number() : 1;
-    if (count < 1) fail("repeat count below 1");
-    if (p_ == s_.size()) fail("item expected");
-    const char c = s_[p_++];
-    switch (c) {
-      case '(': {
-        std::vector<Item> group;
-        parseList(group, nullptr);
-        if (restart != nullptr) *restart = out.size();
-        for (int k = 0; k < count; ++k) {
-          if (out.size() + group.size() > kMaxItems) fail("too many items");
-          out.insert(out.end(), group.begin(), group.end());
-        }
-        return;
-      }
-      case 'x':
-      case 'X':
-        push(out, 1, Item{Kind::Skip, count});
-        return;
-      case 't':
-      case 'T': {
-        if (counted) fail("repeat count before t");
-        const int column = number();
-        if (column < 1) fail("column below 1");
-        push(out, 1, Item{Kind::Tab, column});
-        return;
-      }
-      case 'a':
-      case 'A':
-        if (atDigit()) {
-          const int width = number();
-          if (width < 1) fail("width below 1");
-          push(out, count, Item{Kind::TextN, width});
-        } else {
-          push(out, count, Item{Kind::Text});
-        }
-        return;
-      case 'i':
-      case 'I': {
-        const int width = number();
-        if (width < 1) fail("width below 1");
-        push(out, count, Item{Kind::Int, width});
-        return;
-      }
-      case 'f':
-      case 'F': {
-        const int width = number();
-        expect('.');
-        const int decimals = number();
-        if (width < 1) fail("width below 1");
-        if (decimals > kMaxDecimals) fail("too many decimals");
-        push(out, count, Item{Kind::Fixed, width, decimals});
-        return;
-      }
-      default:
-        fail("unknown item");
-    }
-  }
-
-  std::string_view spec_;
-  std::string s_;  // the layout without blanks
-  std::size_t p_ = 0;
-};
 
 // Appends the text of one value for `item`.
 void appendField(std::string& out, const Item& item, const Value& value) {
@@ -185,7 +47,9 @@ void appendField(std::string& out, const Item& item, const Value& value) {
 
 }  // namespace
 
-Layout::Layout(std::string_view spec) { Parser(spec).parse(items_, restart_); }
+void invalidLayout(std::string_view spec, const char* why) {
+  throw std::logic_error("invalid layout \"" + std::string(spec) + "\": " + why);
+}
 
 void Layout::write(std::string& out, std::span<const Value> values) const {
   std::size_t lineStart = out.size();
@@ -199,7 +63,7 @@ void Layout::write(std::string& out, std::span<const Value> values) const {
     column = 0;
   };
   for (;;) {
-    if (i == items_.size()) {
+    if (i == count_) {
       if (next == values.size()) break;
       // Reversion: a new line from the last top-level group. A pass that
       // took no value would repeat forever.
@@ -256,7 +120,7 @@ LayoutReadResult Layout::read(std::string_view text, std::span<const ReadTarget>
   };
   std::size_t t = 0;
   for (std::size_t i = 0; t < targets.size(); ++i) {
-    if (i == items_.size()) throw std::logic_error("layout read with more targets than fields");
+    if (i == count_) throw std::logic_error("layout read with more targets than fields");
     const Item& item = items_[i];
     const auto width = static_cast<std::size_t>(item.width);
     switch (item.kind) {

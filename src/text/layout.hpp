@@ -1,13 +1,15 @@
 #pragma once
 // Record layouts: fixed-column writing and reading driven by a layout string
 // such as "(a2,f8.4, 2x,3f7.3,i5)", plus free-format writes and reads.
-// A layout string is parsed once into a Layout and reused for every record.
+// A layout string is parsed into a Layout at compile time, so a layout of the
+// program that does not parse does not build.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvel {
 
@@ -46,11 +48,27 @@ struct LayoutReadResult {
   int lastColumn = 0;
 };
 
+// Reports an invalid layout string: throws std::logic_error naming it. Called
+// by the parser below; when the parse runs at compile time, reaching it stops
+// the build at the layout.
+[[noreturn]] void invalidLayout(std::string_view spec, const char* why);
+
 class Layout {
  public:
-  // Parses the layout string; an invalid string is a programming error and
+  // At most this many items once repeat counts and groups are unrolled; the
+  // program's largest layout has 19.
+  static constexpr std::size_t kMaxItems = 32;
+
+  // A layout of the program, parsed at compile time: an invalid string does
+  // not build.
+  explicit consteval Layout(const char* spec) { parseInto(spec); }
+  // A layout parsed at run time (tests of the parser); an invalid string
   // throws std::logic_error.
-  explicit Layout(std::string_view spec);
+  static Layout parse(std::string_view spec) {
+    Layout layout;
+    layout.parseInto(spec);
+    return layout;
+  }
 
   // Appends the lines the values make, each ended by '\n'. When the values
   // run out, items that take none ("/" included) are still carried out up to
@@ -71,8 +89,7 @@ class Layout {
     return read(text, std::span<const ReadTarget>(targets.begin(), targets.size()));
   }
 
-  // One parsed item. Defined here (not only in layout.cpp) so that code
-  // holding a Layout can destroy and copy it.
+  // One parsed item.
   struct Item {
     enum class Kind : std::uint8_t {
       Text,   // a: the whole text value
@@ -83,15 +100,170 @@ class Layout {
       Tab,    // tC
       Slash,  // /
     };
-    Kind kind;
+    Kind kind = Kind::Slash;
     int width = 0;     // N of aN and iN, W of fW.D, n of nX, C of tC
     int decimals = 0;  // D of fW.D
   };
 
  private:
+  constexpr Layout() = default;
+
+  // The parser: items separated by commas (or "/"), repeat counts, groups;
+  // blanks anywhere carry no meaning.
+  class Parser {
+   public:
+    constexpr Parser(std::string_view spec, Layout& layout) : spec_(spec), layout_(layout) {}
+
+    constexpr void parse() {
+      expect('(');
+      parseList(true);
+      if (!atEnd()) fail("text after the closing parenthesis");
+    }
+
+   private:
+    // Far beyond any record of the program; keeps every column count inside int.
+    static constexpr int kMaxNumber = 100000;
+    static constexpr int kMaxDecimals = 30;
+
+    // Not constexpr: a compile-time parse that gets here does not build.
+    [[noreturn]] void fail(const char* why) const { invalidLayout(spec_, why); }
+    constexpr void skipBlanks() {
+      while (p_ < spec_.size() && spec_[p_] == ' ') ++p_;
+    }
+    constexpr bool atEnd() {
+      skipBlanks();
+      return p_ == spec_.size();
+    }
+    constexpr bool at(char c) {
+      skipBlanks();
+      return p_ < spec_.size() && spec_[p_] == c;
+    }
+    constexpr bool atDigit() {
+      skipBlanks();
+      return p_ < spec_.size() && spec_[p_] >= '0' && spec_[p_] <= '9';
+    }
+    constexpr void expect(char c) {
+      if (!at(c)) fail("unexpected character or end");
+      ++p_;
+    }
+    constexpr int number() {
+      if (!atDigit()) fail("number expected");
+      int n = 0;
+      while (atDigit()) {
+        n = n * 10 + (spec_[p_++] - '0');
+        if (n > kMaxNumber) fail("number too large");
+      }
+      return n;
+    }
+    constexpr void push(int count, Item item) {
+      if (layout_.count_ + static_cast<std::size_t>(count) > kMaxItems) fail("too many items");
+      for (int k = 0; k < count; ++k) layout_.items_[layout_.count_++] = item;
+    }
+
+    // Items up to and including the ')' that closes the current group. The
+    // restart point is set at the top level only.
+    constexpr void parseList(bool topLevel) {
+      if (at(')')) fail("empty group");
+      for (;;) {
+        if (at('/')) {
+          ++p_;
+          push(1, Item{Item::Kind::Slash});
+          if (at(',')) {
+            ++p_;
+            if (at(')')) fail("item missing after ','");
+          }
+        } else {
+          parseElement(topLevel);
+          if (at(',')) {
+            ++p_;
+            if (at(')')) fail("item missing after ','");
+            continue;
+          }
+          if (!at('/') && !at(')')) fail("',' or ')' expected");
+        }
+        if (at(')')) {
+          ++p_;
+          return;
+        }
+      }
+    }
+
+    constexpr void parseElement(bool topLevel) {
+      const bool counted = atDigit();
+      const int count = counted ? number() : 1;
+      if (count < 1) fail("repeat count below 1");
+      if (atEnd()) fail("item expected");
+      const char c = spec_[p_++];
+      switch (c) {
+        case '(': {
+          // The group once, then its further repetitions copied behind it.
+          const std::size_t first = layout_.count_;
+          parseList(false);
+          const std::size_t length = layout_.count_ - first;
+          if (topLevel) layout_.restart_ = first;
+          for (int k = 1; k < count; ++k) {
+            if (layout_.count_ + length > kMaxItems) fail("too many items");
+            for (std::size_t i = 0; i < length; ++i) {
+              layout_.items_[layout_.count_++] = layout_.items_[first + i];
+            }
+          }
+          return;
+        }
+        case 'x':
+        case 'X':
+          push(1, Item{Item::Kind::Skip, count});
+          return;
+        case 't':
+        case 'T': {
+          if (counted) fail("repeat count before t");
+          const int column = number();
+          if (column < 1) fail("column below 1");
+          push(1, Item{Item::Kind::Tab, column});
+          return;
+        }
+        case 'a':
+        case 'A':
+          if (atDigit()) {
+            const int width = number();
+            if (width < 1) fail("width below 1");
+            push(count, Item{Item::Kind::TextN, width});
+          } else {
+            push(count, Item{Item::Kind::Text});
+          }
+          return;
+        case 'i':
+        case 'I': {
+          const int width = number();
+          if (width < 1) fail("width below 1");
+          push(count, Item{Item::Kind::Int, width});
+          return;
+        }
+        case 'f':
+        case 'F': {
+          const int width = number();
+          expect('.');
+          const int decimals = number();
+          if (width < 1) fail("width below 1");
+          if (decimals > kMaxDecimals) fail("too many decimals");
+          push(count, Item{Item::Kind::Fixed, width, decimals});
+          return;
+        }
+        default:
+          fail("unknown item");
+      }
+    }
+
+    std::string_view spec_;
+    Layout& layout_;
+    std::size_t p_ = 0;
+  };
+
+  constexpr void parseInto(std::string_view spec) { Parser(spec, *this).parse(); }
+
   // The items with every repeat count and group unrolled, so a write or read
   // is one walk along a flat list.
-  std::vector<Item> items_;
+  std::array<Item, kMaxItems> items_{};
+  std::size_t count_ = 0;
   // Index where reversion restarts: the first item of the last top-level
   // group (its repeat count is unrolled behind it), or 0 without such a group.
   std::size_t restart_ = 0;
@@ -110,10 +282,11 @@ void appendFixed(std::string& out, float value, int width, int decimals);
 void appendFixedExact(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
-// Appends `n` values as fW.D fields, `perLine` to a line, each line ended by
-// '\n': the same text as Layout("(<perLine>f<width>.<decimals>)").write
-// (an empty line when n is 0), without walking the layout items.
-void appendFixedBlock(std::string& out, const float* values, std::size_t n, int perLine, int width,
+// Appends the values of `triples` (x, y, z of each point in turn) as fW.D
+// fields, `perLine` to a line, each line ended by '\n': the same text as
+// Layout("(<perLine>f<width>.<decimals>)").write (an empty line when there are
+// none), without walking the layout items.
+void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
                       int decimals);
 
 // Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D

@@ -36,7 +36,11 @@ constexpr std::uint64_t kHalfWay = std::uint64_t{1} << (kExtraBits - 1);
 const char* readDigits(const char* p, const char* end, std::uint64_t& digits, int& count) {
   std::uint64_t sum = digits;
   const char* const begin = p;
-  for (unsigned d; p != end && (d = static_cast<unsigned>(*p) - '0') <= 9; ++p) sum = sum * 10 + d;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned>(*p) - '0';
+    if (digit > 9) break;
+    sum = sum * 10 + digit;
+  }
   digits = sum;
   count += static_cast<int>(p - begin);
   return p;
@@ -44,30 +48,30 @@ const char* readDigits(const char* p, const char* end, std::uint64_t& digits, in
 
 }  // namespace
 
-const char* parseRealQuickly(const char* first, const char* end, int impliedDecimals, float& value) {
+const char* parseRealQuickly(const char* first, const char* last, int impliedDecimals, float& value) {
   const char* p = first;
   // The sign without a branch: half the numbers of a file are negative.
-  const char sign = p != end ? *p : ' ';
+  const char sign = p != last ? *p : ' ';
   const bool negative = sign == '-';
   p += (negative || sign == '+') ? 1 : 0;
   std::uint64_t digits = 0;
   int digitCount = 0;
-  p = readDigits(p, end, digits, digitCount);
+  p = readDigits(p, last, digits, digitCount);
   int scale = impliedDecimals;  // decimal digits after the point
-  if (p != end && *p == '.') {
+  if (p != last && *p == '.') {
     const int integerDigits = digitCount;
-    p = readDigits(p + 1, end, digits, digitCount);
+    p = readDigits(p + 1, last, digits, digitCount);
     scale = digitCount - integerDigits;
   }
   if (digitCount == 0 || digitCount > 19 || digits > kQuickDigitLimit) return nullptr;
   int exponent = 0;
-  const char c = p != end ? *p : ' ';
+  const char c = p != last ? *p : ' ';
   if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '+' || c == '-') {
     if (c != '+' && c != '-') ++p;
-    if (p != end && (*p == '+' || *p == '-')) ++p;
+    if (p != last && (*p == '+' || *p == '-')) ++p;
     const bool exponentNegative = p[-1] == '-';
     const char* const exponentBegin = p;
-    for (; p != end && isDigit(*p); ++p) {
+    for (; p != last && isDigit(*p); ++p) {
       if (p - exponentBegin == 4) return nullptr;
       exponent = exponent * 10 + (*p - '0');
     }

@@ -2,8 +2,12 @@
 // A buffered text destination (console or output file) whose write failures
 // end the run instead of being lost: a full disk must never look like success.
 #include <cstdio>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "text/layout.hpp"
 
 namespace quorvel {
 
@@ -20,19 +24,40 @@ class Sink {
   void create(const std::string& path);
   bool isOpen() const { return file_ != nullptr; }
 
-  void put(std::string_view text) {
+  // Whole lines and records. Each call appends complete lines and writes the
+  // buffer out once it has grown past its size.
+  void line(std::string_view text) {
     buffer_.append(text);
-    if (buffer_.size() >= kFlushSize) flush();
+    endLine();
   }
-  void put(char c) {
-    buffer_.push_back(c);
-    if (buffer_.size() >= kFlushSize) flush();
+  void line(std::string_view head, std::string_view tail) {
+    buffer_.append(head);
+    buffer_.append(tail);
+    endLine();
   }
-  // Direct access for formatters that append in place; call maybeFlush() after.
-  std::string& buffer() { return buffer_; }
-  void maybeFlush() {
-    if (buffer_.size() >= kFlushSize) flush();
+  // The lines `layout` makes of the values.
+  void write(const Layout& layout, std::span<const Value> values) {
+    layout.write(buffer_, values);
+    flushIfFull();
   }
+  void write(const Layout& layout, std::initializer_list<Value> values) {
+    write(layout, std::span<const Value>(values.begin(), values.size()));
+  }
+  // One free-format line.
+  void writeFree(std::initializer_list<Value> values) {
+    quorvel::writeFree(buffer_, std::span<const Value>(values.begin(), values.size()));
+    flushIfFull();
+  }
+  // A record of whole lines that `append(std::string&)` adds to the buffer,
+  // for formatters that build their text in place.
+  template <class Append>
+  void record(Append&& append) {
+    append(buffer_);
+    flushIfFull();
+  }
+
+  // What is written but not yet flushed (a sink without a file keeps it all).
+  const std::string& pending() const { return buffer_; }
 
   void flush();  // throws RunFailure on a failed write
   void close();  // flushes, closes; throws RunFailure on failure
@@ -40,6 +65,13 @@ class Sink {
   void discard();
 
  private:
+  void endLine() {
+    buffer_.push_back('\n');
+    flushIfFull();
+  }
+  void flushIfFull() {
+    if (buffer_.size() >= kFlushSize) flush();
+  }
   [[noreturn]] void fail() const;
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::FILE* file_ = nullptr;

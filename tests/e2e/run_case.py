@@ -3,6 +3,7 @@
 Usage: run_case.py <quorvel binary> <case folder> (relative paths are fine)
 
 A case is a folder:
+  README      one line: what the case shows and why (not read here)
   args        optional; one command-line argument per line (absent: no arguments)
   in/         files copied into a fresh temporary working directory
               (without in/, the case folder's own files are the inputs:
@@ -60,7 +61,7 @@ def main() -> int:
             # An example folder: its own top-level files are the inputs.
             for name in os.listdir(case):
                 src = os.path.join(case, name)
-                if os.path.isfile(src) and name not in ("args", "README.md"):
+                if os.path.isfile(src) and name not in ("args", "README", "README.md"):
                     shutil.copy(src, os.path.join(work, name))
         else:
             for name in os.listdir(in_dir):

@@ -2,7 +2,9 @@
 // and whole blocks written in place) against the general 128-bit route, on
 // any float. The first two bytes of an input pick the width (1 to 40) and
 // decimals (0 to 30) of the edit and the third the values per line of the
-// block; then come the floats, four bytes each. Any difference aborts.
+// block; then come the floats, four bytes each, three to a point. Any
+// difference aborts.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = 1 + data[0] % 40;
   const int decimals = data[1] % 31;
   const int perLine = 1 + data[2] % 16;
-  std::vector<float> values((size - 3) / 4);
-  if (!values.empty()) std::memcpy(values.data(), data + 3, values.size() * sizeof(float));
+  std::vector<std::array<float, 3>> points((size - 3) / 12);
+  if (!points.empty()) std::memcpy(points.data(), data + 3, points.size() * sizeof(points[0]));
+  std::vector<float> values;
+  for (const std::array<float, 3>& point : points) values.insert(values.end(), point.begin(), point.end());
 
   std::string general;
   std::size_t inLine = 0;
@@ -45,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (values.empty() || inLine != 0) general += '\n';
 
   std::string block = "text before the block";
-  quorvel::appendFixedBlock(block, values.data(), values.size(), perLine, width, decimals);
+  quorvel::appendFixedBlock(block, points, perLine, width, decimals);
   check(block == "text before the block" + general);
   return 0;
 }

@@ -3,8 +3,6 @@
 // with blocks as small as the input asks, against the plainest reading of the
 // same bytes one by one. Input: one byte for the block size, one for where to
 // rewind, then the file. Any difference aborts.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "scratch_folder.hpp"
 #include "text/line_file.hpp"
 
+using namespace quorvel::fuzzing;
+
 namespace {
+
+constexpr const char* kFile = "LINES";
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -43,30 +46,12 @@ std::vector<std::string> referenceLines(std::string_view bytes) {
   return lines;
 }
 
-// The file every input is written to, removed when the process ends.
-struct ScratchFile {
-  ScratchFile() {
-    char pattern[] = "/tmp/quorvel-fuzz-lines-XXXXXX";
-    const int fd = ::mkstemp(pattern);
-    if (fd < 0) std::abort();
-    ::close(fd);
-    path = pattern;
-  }
-  ~ScratchFile() { std::remove(path.c_str()); }
-  std::string path;
-};
-
-const std::string& scratchFile() {
-  static const ScratchFile file;
-  return file.path;
-}
-
 // Reads the file in blocks of `blockBytes`, rewinding once after
 // `rewindAfter` lines, and compares every line, the line numbers and the end
 // with `expected`.
 void readAndCompare(std::size_t blockBytes, const std::vector<std::string>& expected, std::size_t rewindAfter) {
   quorvel::LineFile file(blockBytes);
-  file.open(scratchFile());
+  file.open(kFile);
   std::string linebuf(quorvel::kLineWidth, '#');
   for (std::size_t k = 0; k < rewindAfter && k < expected.size(); ++k) {
     check(file.readLine(linebuf) == quorvel::LineOutcome::Read);
@@ -91,10 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t blockBytes = 1 + data[0] % 200;
   const std::size_t rewindAfter = data[1] % 16;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::FILE* file = std::fopen(scratchFile().c_str(), "wb");
-  if (file == nullptr) std::abort();
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  enterScratchFolder("quorvel-fuzz-lines");
+  writeFile(kFile, bytes);
 
   const std::vector<std::string> expected = referenceLines(bytes);
   readAndCompare(std::size_t{1} << 16, expected, rewindAfter);

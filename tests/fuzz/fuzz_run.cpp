@@ -2,8 +2,6 @@
 // picks the drawing mode, the structure file, and optionally, after a line
 // "@@ATOMR@@", the radius override file. Each input runs in the same scratch
 // folder, in-process, with the report and stop lines sent to /dev/null.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,48 +10,20 @@
 #include <vector>
 
 #include "app/driver.hpp"
+#include "scratch_folder.hpp"
 
-namespace {
-
-std::FILE* devNull() {
-  static std::FILE* sink = std::fopen("/dev/null", "w");
-  return sink;
-}
-
-void enterScratchFolder() {
-  static bool entered = false;
-  if (entered) return;
-  entered = true;
-  char pattern[] = "/tmp/quorvel-fuzz-XXXXXX";
-  if (::mkdtemp(pattern) == nullptr || ::chdir(pattern) != 0) std::abort();
-}
-
-void writeFile(const char* name, std::string_view content) {
-  std::FILE* file = std::fopen(name, "wb");
-  if (file == nullptr) std::abort();
-  std::fwrite(content.data(), 1, content.size(), file);
-  std::fclose(file);
-}
-
-}  // namespace
+using namespace quorvel::fuzzing;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  enterScratchFolder();
+  enterScratchFolder("quorvel-fuzz");
   if (size == 0) return 0;
   static const char* const kModes[] = {"", "f", "b", "x"};
   const char* mode = kModes[data[0] % 4];
   std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-  constexpr std::string_view kSplit = "\n@@ATOMR@@\n";
-  std::size_t split = rest.find(kSplit);
   std::remove("ATOMR");
   std::remove("l0.bs");
   std::remove("l0.mv");
-  if (split == std::string_view::npos) {
-    writeFile("INCOOR", rest);
-  } else {
-    writeFile("INCOOR", rest.substr(0, split + 1));
-    writeFile("ATOMR", rest.substr(split + kSplit.size()));
-  }
+  writeInputFiles(rest, "@@ATOMR@@", "INCOOR", "ATOMR");
   std::vector<std::string> args{"INCOOR"};
   if (*mode != '\0') args.emplace_back(mode);
   int status = quorvel::runQuorvel(args, devNull(), devNull());

@@ -51,7 +51,7 @@ mkdir -p "$work" "$out/artifacts" "$kept"
 
 # The whole run needs every source; the differential targets the text engine.
 if [[ "$target" == run ]]; then
-  sources=$(find "$root/src" -name '*.cpp' ! -name main.cpp)
+  sources=$(find "$root/src" -name '*.cpp' ! -name '*main.cpp')
 else
   sources=$(find "$root/src/text" -name '*.cpp')
 fi

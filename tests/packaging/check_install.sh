@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and runs the installed binary
 # on the bundled water molecule in a fresh folder: it must end with status
-# 0, write nothing to standard error, report no "Error" line and leave l0.bs.
+# 0, write nothing to standard error, report no "Error" line and leave l0.bs;
+# the installed quorvel-svg must then draw it.
 # Usage: check_install.sh <cmake> <build dir> <source dir>
 set -euo pipefail
 cmake=$1 build=$2 source=$3
@@ -26,4 +27,10 @@ fail() { echo "$1"; echo "--- stdout"; cat stdout; echo "--- stderr"; cat stderr
 
 version=$("$tmp/prefix/bin/quorvel" --version)
 [[ $version == "quorvel "[0-9]* ]] || fail "unexpected version line: $version"
+# quorvel-svg beside it draws the scene just written.
+for installed in bin/quorvel-svg share/man/man1/quorvel-svg.1.gz; do
+  [[ -f "$tmp/prefix/$installed" ]] || fail "not installed: $installed"
+done
+"$tmp/prefix/bin/quorvel-svg" 2>svg.stderr || fail "installed quorvel-svg failed: $(cat svg.stderr)"
+[[ ! -s svg.stderr && "$(tail -n 1 l0.svg)" == "</svg>" ]] || fail "installed quorvel-svg wrote no clean l0.svg"
 echo "installed quorvel converts examples/water ($version)"

@@ -47,7 +47,9 @@ std::vector<BondImage> fullScan(const std::vector<float>& coor, const std::vecto
 
 std::vector<BondImage> searched(const std::vector<float>& coor, const std::vector<float>& radius,
                                 const Cell& cell, bool* grid = nullptr) {
-  const BondImageSearch search(coor, radius, cell);
+  std::vector<Vec3> positions;
+  for (std::size_t i = 0; i + 3 < coor.size(); i += 4) positions.push_back({coor[i], coor[i + 1], coor[i + 2]});
+  const BondImageSearch search(positions, radius, cell);
   if (grid != nullptr) *grid = search.usesGrid();
   std::vector<BondImage> found;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(radius.size()); ++i) search.imagesOf(i, found);

@@ -33,10 +33,12 @@ float averageOverEverySegment(const std::vector<float>& s, std::int32_t n, std::
 }
 
 struct Surface {
-  std::vector<float> values;
+  std::vector<float> values;  // six per segment, as the block's lines give them
+  std::vector<Segment> segments;
   std::int32_t count = 0;
   void add(float x, float y, float z, float charge, float area) {
     values.insert(values.end(), {x, y, z, charge, area, 0.0f});
+    segments.push_back(Segment{{x, y, z}, charge, area, 0.0f});
     ++count;
   }
 };
@@ -45,7 +47,7 @@ struct Surface {
 // (Only the first `checked` segments when given.) The averages computed by
 // several threads, for the segments listed backwards, must be the same floats.
 void expectIdenticalAverages(const Surface& surface, std::int32_t checked = -1) {
-  ChargeAverager averager(surface.values, surface.count);
+  ChargeAverager averager(surface.segments);
   std::vector<std::int32_t> listed;
   std::vector<float> expectedAll;
   for (std::int32_t i = 0; i < (checked < 0 ? surface.count : checked); ++i) {
@@ -181,7 +183,7 @@ TEST(ChargeAverage, MatchesEverySegmentSumWithDegenerateSegments) {
 TEST(ChargeAverage, SingleSegmentIsItsChargeOverItsArea) {
   Surface surface;
   surface.add(1.0f, 2.0f, 3.0f, 0.003f, 0.25f);
-  ChargeAverager averager(surface.values, surface.count);
+  ChargeAverager averager(surface.segments);
   EXPECT_FLOAT_EQ(averager.average(0), 0.003f / 0.25f);
 }
 

@@ -22,15 +22,33 @@ std::string atomLine(const char* symbol, float x, float y, float z) {
 
 // The coordinate section starts right away; the cell is set directly.
 void setCell(Run& run, float a, float b, float c) {
-  run.xtal.ndim = 3;
-  run.xtal.cellvec = {{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
-  recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
+  run.header.xtal.ndim = 3;
+  run.header.xtal.cellvec = {{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
 }
 
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
-void expectNear(const std::vector<float>& actual, const std::vector<float>& expected) {
+void expectNear(const std::vector<Vec3>& actual, const std::vector<Vec3>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "index " << i;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(actual[i][k], expected[i][k], 1e-5f) << "point " << i;
+  }
+}
+
+// The stored atoms as positions, element numbers and sources.
+void expectStored(const std::vector<StoredAtom>& coor, const std::vector<Vec3>& positions,
+                  const std::vector<int>& elements, const std::vector<std::int32_t>& sources) {
+  std::vector<Vec3> p;
+  std::vector<int> e;
+  std::vector<std::int32_t> s;
+  for (const StoredAtom& atom : coor) {
+    p.push_back(atom.position);
+    e.push_back(atom.element);
+    s.push_back(atom.source);
+  }
+  expectNear(p, positions);
+  EXPECT_EQ(e, elements);
+  EXPECT_EQ(s, sources);
 }
 
 int countLines(const std::string& text) {
@@ -46,11 +64,11 @@ TEST(Coordinates, StoreLimitStopsAtTheAtomThatOverflowsIt) {
     file += "$end\n";
     TempRun t(file);
     setCell(*t.run, 100, 100, 100);
-    t.run->opt.allbonds = true;
+    t.run->header.completion.allbonds = true;
     if (atoms == 22499) {
       readCoordinates(*t.run);
-      EXPECT_EQ(t.run->ncoor, 89996);
-      EXPECT_EQ(t.run->nat, 22499);
+      EXPECT_EQ(t.run->atoms.ncoor(), 89996);
+      EXPECT_EQ(t.run->atoms.nat(), 22499);
       continue;
     }
     try {
@@ -63,7 +81,7 @@ TEST(Coordinates, StoreLimitStopsAtTheAtomThatOverflowsIt) {
     EXPECT_EQ(t.console(),
               "Element Radius (display RGBcolor) in ATOMR format\n"
               "H   0.7981    0.970  0.970  0.970    1\n");
-    EXPECT_EQ(t.run->nat, 22499);
+    EXPECT_EQ(t.run->atoms.nat(), 22499);
     EXPECT_EQ(countLines(t.scene()), 22499);
   }
 }
@@ -72,14 +90,13 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
   TempRun t(atomLine("Qa", 0, 0, 0) + atomLine("c", 5, 0, 0) + atomLine("Xx", 1, 1, 1) +
             atomLine("O", 12, 0, 0) + "$end\n");
   setCell(*t.run, 10, 10, 10);
-  t.run->opt.allface = true;
+  t.run->header.completion.allface = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  EXPECT_EQ(run.ncoor, 8);
-  expectNear(run.coor, {5, 0, 0, 6, 2, 0, 0, 8});
-  EXPECT_EQ(run.storedSource, (std::vector<std::int32_t>{1, 3}));
-  EXPECT_EQ(run.nat, 4);
-  expectNear(run.coor0, {0, 0, 0, 5, 0, 0, 1, 1, 1, 2, 0, 0});
+  EXPECT_EQ(run.atoms.ncoor(), 8);
+  expectStored(run.atoms.coor, {{5, 0, 0}, {2, 0, 0}}, {6, 8}, {1, 3});
+  EXPECT_EQ(run.atoms.nat(), 4);
+  expectNear(run.atoms.coor0, {{0, 0, 0}, {5, 0, 0}, {1, 1, 1}, {2, 0, 0}});
   EXPECT_EQ(t.scene(),
             " atom      Qa         0.000     0.000     0.000\n"
             " atom      C          5.000     0.000     0.000\n"
@@ -97,11 +114,10 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
 TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
   TempRun t(atomLine("Q", 1, 0, 0) + atomLine("", 0, 2, 0) + atomLine("H", 0, 0, 3) + "$end\n");
   setCell(*t.run, 10, 10, 10);
-  t.run->opt.allbonds = true;
+  t.run->header.completion.allbonds = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  expectNear(run.coor, {1, 0, 0, 108, 0, 0, 3, 1});
-  EXPECT_EQ(run.storedSource, (std::vector<std::int32_t>{0, 2}));
+  expectStored(run.atoms.coor, {{1, 0, 0}, {0, 0, 3}}, {108, 1}, {0, 2});
   EXPECT_EQ(run.elements[108].radius, -0.2f);
   EXPECT_NE(t.console().find("unknown element symbol \"  \" on line 2"), std::string::npos);
 }
@@ -109,25 +125,28 @@ TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
 TEST(Coordinates, UnwrapKeepsLayersTogether) {
   TempRun t(atomLine("C", 0, 0, -5.4f) + atomLine("C", 12, 0, -0.09f) + "$end\n");
   setCell(*t.run, 10, 10, 18);
-  t.run->opt.unwrap = true;
+  t.run->header.keywords.unwrap = true;
   readCoordinates(*t.run);
   const quorvel::Run& run = *t.run;
-  EXPECT_EQ(run.ncoor, 0);
-  ASSERT_EQ(run.coor0.size(), 6u);
-  EXPECT_NEAR(run.coor0[2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
-  EXPECT_NEAR(run.coor0[3], 2.0f, 1e-5f);
-  EXPECT_EQ(run.coor0[5], -0.09f);  // f3 -0.005 stays
-  EXPECT_NEAR(run.fmax3, 0.7f, 1e-6f);
-  EXPECT_NEAR(run.fmin3, -0.005f, 1e-6f);
+  EXPECT_TRUE(run.atoms.coor.empty());
+  ASSERT_EQ(run.atoms.coor0.size(), 2u);
+  EXPECT_NEAR(run.atoms.coor0[0][2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
+  EXPECT_NEAR(run.atoms.coor0[1][0], 2.0f, 1e-5f);
+  EXPECT_EQ(run.atoms.coor0[1][2], -0.09f);  // f3 -0.005 stays
+  EXPECT_NEAR(run.atoms.fmax3, 0.7f, 1e-6f);
+  EXPECT_NEAR(run.atoms.fmin3, -0.005f, 1e-6f);
 }
 
 TEST(Coordinates, SlabRequestWithFaceModeDrawsNoBonds) {
   TempRun t("$end\n");
   setCell(*t.run, 10, 10, 10);
-  t.run->opt.slab = true;
-  t.run->opt.allface = true;
+  t.run->header.keywords.slab = true;
+  t.run->header.completion.allface = true;
   readCoordinates(*t.run);
-  EXPECT_FALSE(t.run->opt.allbonds);
+  EXPECT_TRUE(t.run->atoms.slabFound);
+  settleOptions(*t.run);
+  EXPECT_TRUE(t.run->opt().slab);
+  EXPECT_FALSE(t.run->opt().allbonds);
   EXPECT_EQ(t.console(),
             "Element Radius (display RGBcolor) in ATOMR format\n"
             "slab detected!   1.000  -1.000\n");

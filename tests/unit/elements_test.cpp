@@ -32,7 +32,7 @@ TEST(ElementSymbols, EverySymbolLooksUpToItsOwnNumber) {
     EXPECT_EQ(s, nuc(z));
   }
   EXPECT_EQ(oneLetter, 15);
-  EXPECT_EQ(console.buffer(), "");
+  EXPECT_EQ(console.pending(), "");
 }
 
 TEST(Nugrep, LookupAndReverseLookup) {
@@ -66,7 +66,7 @@ TEST(Nugrep, LookupAndReverseLookup) {
     nugrep(s, number, console);
     EXPECT_EQ(str(s), c.symbolOut) << c.symbolIn << " " << c.numberIn;
     EXPECT_EQ(number, c.numberOut) << c.symbolIn << " " << c.numberIn;
-    EXPECT_EQ(console.buffer(), c.console) << c.symbolIn << " " << c.numberIn;
+    EXPECT_EQ(console.pending(), c.console) << c.symbolIn << " " << c.numberIn;
   }
 }
 
@@ -163,7 +163,7 @@ TEST(UseElement, FirstUseLineOncePerElement) {
   useElement(table, 108, makeSymbol("Q "), console);
   useElement(table, 26, makeSymbol("Fe"), console);
   useElement(table, 1, makeSymbol("H "), console);
-  EXPECT_EQ(console.buffer(),
+  EXPECT_EQ(console.pending(),
             "H   0.7981    0.970  0.970  0.970    1\n"
             "Q  -0.2000    0.000  1.000  0.000  108\n"
             "Fe  2.6300    0.642  0.600  0.917   26\n");

@@ -1,12 +1,14 @@
 // The fW.D and iN edits and the fW.D read field.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -198,23 +200,28 @@ TEST(AppendInteger, RightAlignedOrAsterisks) {
 
 TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
   const Layout layout("(15f8.3)");
-  std::vector<float> values;
-  for (int i = 0; i < 31; ++i) values.push_back(static_cast<float>(i) * 1.0625f - 7.0f);
-  for (const std::size_t n : {0u, 1u, 15u, 16u, 30u, 31u}) {
-    std::vector<Value> boxed(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+  std::vector<std::array<float, 3>> points;
+  std::vector<Value> values;
+  auto value = [](int k) { return static_cast<float>(k) * 1.0625f - 7.0f; };
+  for (int i = 0; i < 11; ++i) {
+    points.push_back({value(3 * i), value(3 * i + 1), value(3 * i + 2)});
+    for (const float v : points.back()) values.emplace_back(v);
+  }
+  for (const std::size_t n : {0u, 1u, 5u, 6u, 10u, 11u}) {
     std::string viaLayout;
-    layout.write(viaLayout, boxed);
+    layout.write(viaLayout, std::span<const Value>(values.data(), 3 * n));
     std::string viaBlock;
-    appendFixedBlock(viaBlock, values.data(), n, 15, 8, 3);
-    EXPECT_EQ(viaBlock, viaLayout) << n << " values";
+    appendFixedBlock(viaBlock, std::span<const std::array<float, 3>>(points.data(), n), 15, 8, 3);
+    EXPECT_EQ(viaBlock, viaLayout) << n << " points";
   }
   // Values of the general route inside a block: words, asterisks, -0.000.
-  const float odd[] = {std::numeric_limits<float>::quiet_NaN(), 1e30f, -std::numeric_limits<float>::infinity(),
-                       -0.0004f, 8388608.0f, 4.5f};
+  const std::array<float, 3> odd[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 1e30f, -std::numeric_limits<float>::infinity()},
+      {-0.0004f, 8388608.0f, 4.5f}};
   std::string viaLayout;
-  layout.write(viaLayout, std::vector<Value>(std::begin(odd), std::end(odd)));
+  layout.write(viaLayout, std::vector<Value>{odd[0][0], odd[0][1], odd[0][2], odd[1][0], odd[1][1], odd[1][2]});
   std::string viaBlock = "kept";
-  appendFixedBlock(viaBlock, odd, std::size(odd), 15, 8, 3);
+  appendFixedBlock(viaBlock, odd, 15, 8, 3);
   EXPECT_EQ(viaBlock, "kept" + viaLayout);
 }
 

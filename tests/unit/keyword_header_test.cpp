@@ -79,8 +79,8 @@ TEST(KeywordHeader, VibrationSettings) {
     // An earlier line leaves non-default values behind.
     TempRun t("$vibampli 7 9\n" + std::string(c.line) + "\n$coordinates\n");
     readKeywordHeader(*t.run);
-    EXPECT_EQ(t.run->opt.vibampli, c.vibampli) << c.line;
-    EXPECT_EQ(t.run->opt.nanim, c.nanim) << c.line;
+    EXPECT_EQ(t.run->header.keywords.vibampli, c.vibampli) << c.line;
+    EXPECT_EQ(t.run->header.keywords.nanim, c.nanim) << c.line;
     EXPECT_EQ(t.console(), "");
   }
 }
@@ -93,7 +93,7 @@ TEST(KeywordHeader, CosmoBoundsAndMessages) {
       "$cosmoY  2,\n"
       "$coordinates\n");
   readKeywordHeader(*t.run);
-  const auto& box = t.run->opt.cosmobox;
+  const auto& box = t.run->header.keywords.cosmobox;
   EXPECT_EQ(box[0], 0.0f);
   EXPECT_EQ(box[1], 5.0f);
   EXPECT_EQ(box[2], -1000.0f);
@@ -113,12 +113,13 @@ TEST(KeywordHeader, FlagsInFileOrder) {
       "$allbonds\n$onlycell\n$slabx\n$dolines\n$doangs\n$dopm\n$unwrap\n$allstrain\n"
       "$allsteps\n lat_opt\n$allface\n$coordinates\n$allbonds\n");
   readKeywordHeader(*t.run);
-  const RunOptions& o = t.run->opt;
+  const KeywordOptions& o = t.run->header.keywords;
   EXPECT_FALSE(o.allbonds);
-  EXPECT_FALSE(o.allface);  // no cell
+  EXPECT_TRUE(o.allface);
   EXPECT_FALSE(o.slab);
   EXPECT_TRUE(o.dolines && o.doangs && o.dopm && o.unwrap && o.allstrain && o.allsteps && o.latopt);
-  EXPECT_EQ(t.run->xtal.ndim, 0);
+  EXPECT_EQ(t.run->header.xtal.ndim, 0);
+  EXPECT_FALSE(t.run->header.completion.allface);  // no cell
   EXPECT_EQ(t.console(), "");
   // The header ends at "$coordinates": the next line is the one after it.
   t.run->nextStructureLine();
@@ -149,11 +150,11 @@ TEST(KeywordHeader, DrawingModes) {
       "cell       10.000   0.000   0.000     0.000  10.000   0.000     0.000   0.000  10.000\n";
   for (const Case& c : cases) {
     TempRun t(std::string(c.cell ? cubicCell(10.0f) : "") + c.keywords + "$coordinates\n");
-    t.run->opt.drawmode = c.drawmode;
+    t.run->command.drawmode = c.drawmode;
     readKeywordHeader(*t.run);
     SCOPED_TRACE(std::string(c.keywords) + " mode " + c.drawmode);
-    EXPECT_EQ(t.run->opt.allbonds, c.allbonds);
-    EXPECT_EQ(t.run->opt.allface, c.allface);
+    EXPECT_EQ(t.run->header.completion.allbonds, c.allbonds);
+    EXPECT_EQ(t.run->header.completion.allface, c.allface);
     EXPECT_EQ(t.console(), (c.cell ? cellReport : "") + c.messages);
   }
 }
@@ -162,20 +163,20 @@ TEST(KeywordHeader, CellBlock) {
   TempRun t(cubicCell(10.0f) + "$coordinates\n");
   readKeywordHeader(*t.run);
   const quorvel::Run& run = *t.run;
-  EXPECT_EQ(run.xtal.ndim, 3);
-  EXPECT_EQ(run.xtal.cellvec[1][1], 10.0f);
-  EXPECT_FLOAT_EQ(run.xtal.recvec[2][2], 0.1f);
-  EXPECT_EQ(run.cellVolume, 1000.0f);
-  EXPECT_FLOAT_EQ(run.abcstart[0], 5.29177f);
-  EXPECT_NEAR(run.abcstart[3], 148.185f, 0.001f);
-  EXPECT_FLOAT_EQ(run.abcstart[4], 90.0f);
+  EXPECT_EQ(run.header.xtal.ndim, 3);
+  EXPECT_EQ(run.header.xtal.cellvec[1][1], 10.0f);
+  EXPECT_FLOAT_EQ(run.header.xtal.recvec[2][2], 0.1f);
+  EXPECT_EQ(run.header.cellVolume, 1000.0f);
+  EXPECT_FLOAT_EQ(run.header.abcstart[0], 5.29177f);
+  EXPECT_NEAR(run.header.abcstart[3], 148.185f, 0.001f);
+  EXPECT_FLOAT_EQ(run.header.abcstart[4], 90.0f);
 }
 
 TEST(KeywordHeader, ThirdVectorLineIsTestedForTheOtherKeywords) {
   TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0) + vectorLine("", 0, 8, 0) +
             vectorLine("$allbonds", 0, 0, 8) + "$coordinates\n");
   readKeywordHeader(*t.run);
-  EXPECT_TRUE(t.run->opt.allbonds);
+  EXPECT_TRUE(t.run->header.keywords.allbonds);
 }
 
 TEST(KeywordHeader, FileEndingInsideCellBlockIsReadError) {

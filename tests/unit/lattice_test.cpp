@@ -25,8 +25,6 @@ const Cell kUnitCube{{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}
 // Oblique and not symmetric, so that a swapped index shows.
 const Cell kOblique{{{4.0f, 0.5f, 0.0f}, {1.5f, 5.0f, 0.25f}, {-0.75f, 1.0f, 6.0f}}};
 
-float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
 void expectDualBasis(const Cell& cell, const Cell& rec) {
   for (int i = 0; i < 3; ++i) {
     for (int k = 0; k < 3; ++k) {
@@ -249,6 +247,34 @@ TEST(Fold, NearestIntegerAsTheLibraryRoundsIt) {
     const auto exponent = static_cast<std::uint32_t>(random() % 160u);
     expectLibraryRounding(std::bit_cast<float>((static_cast<std::uint32_t>(random()) & 0x807FFFFFu) | (exponent << 23)));
   }
+}
+
+// A sum that starts from zero turns a first product of -0 into +0; the face
+// report prints that sign, so the two forms must not be swapped.
+TEST(Vec3Helpers, SumFromZeroDiffersOnlyInTheSignOfZero) {
+  const Vec3 v{1.0f, 1.0f, 1.0f};
+  EXPECT_TRUE(std::signbit(dot(Vec3{-0.0f, -0.0f, -0.0f}, v)));
+  EXPECT_FALSE(std::signbit(dotFromZero(Vec3{-0.0f, -0.0f, -0.0f}, v)));
+  EXPECT_EQ(dotFromZero(Vec3{1.5f, -2.0f, 0.25f}, Vec3{2.0f, 0.5f, 4.0f}), 3.0f);
+  EXPECT_EQ(cross(Vec3{1, 0, 0}, Vec3{0, 1, 0}), (Vec3{0, 0, 1}));
+  EXPECT_EQ(cross(Vec3{0, 1, 0}, Vec3{0, 0, 1}), (Vec3{1, 0, 0}));
+}
+
+// With the ends at -c and +c the box is symmetric: each B corner is exactly
+// the negated A corner before it, as the movie's corner lines need.
+TEST(CellBoxCorners, WholeCellCornersComeInOppositePairs) {
+  const Vec3 c = kOblique[2];
+  const std::array<Vec3, 8> corners =
+      cellBoxCorners(kOblique[0], kOblique[1], scaled(-1.0f, c), scaled(1.0f, c));
+  for (std::size_t n = 0; n < 8; n += 2) EXPECT_EQ(corners[n + 1], negated(corners[n])) << "pair " << n / 2;
+  // A1 = 0.5 (-v1 - v2 - v3).
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(corners[0][k], 0.5f * ((-kOblique[0][k] + -kOblique[1][k]) + -c[k])) << k;
+  }
+  // A cut box: A1 halfway to the lower end, B1 halfway to the upper end.
+  const std::array<Vec3, 8> cut = cellBoxCorners(kCubic10[0], kCubic10[1], Vec3{0, 0, -4}, Vec3{0, 0, 8});
+  EXPECT_EQ(cut[0], (Vec3{-5, -5, -2}));
+  EXPECT_EQ(cut[1], (Vec3{5, 5, 4}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 std::string write(const char* spec, std::initializer_list<Value> values) {
   std::string out;
-  Layout(spec).write(out, values);
+  Layout::parse(spec).write(out, values);
   return out;
 }
 
@@ -92,15 +92,17 @@ TEST(LayoutWrite, MisuseIsAProgrammingError) {
   EXPECT_THROW(write("(a,(2x))", {"x", "y"}), std::logic_error);  // nor does its group
 }
 
+// The program's layouts are parsed at compile time (a typo does not build);
+// the same parser runs here at run time on strings that must fail.
 TEST(LayoutParse, InvalidStringsThrow) {
   for (const char* spec : {"", "a", "a2,f8.4", "(a2", "(a2))", "()", "(a,)", "(,a)", "(f8)", "(f8.)",
                            "(f.3)", "(i)", "(i0)", "(0f8.3)", "(3t5)", "(t)", "(t0)", "(q5)",
                            "(a,(i3)", "(a2 f8.3)", "(f8.31)", "(1000(1000f8.3))"}) {
-    EXPECT_THROW(Layout{spec}, std::logic_error) << '"' << spec << '"';
+    EXPECT_THROW(Layout::parse(spec), std::logic_error) << '"' << spec << '"';
   }
   for (const char* spec : {"( a2 , f8.4 , 2x , 3f7.3 , i5 )", "(a,i5/a)", "(a/)", "(/)",
                            "(a,/,a)", "(4x,9(6x,f7.1))", "(2(a,2(i3)))", "(x,a)"}) {
-    EXPECT_NO_THROW(Layout{spec}) << '"' << spec << '"';
+    EXPECT_NO_THROW(Layout::parse(spec)) << '"' << spec << '"';
   }
 }
 

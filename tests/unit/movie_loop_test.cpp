@@ -1,12 +1,8 @@
 // The movie phase run in-process on a prepared run record: limits of the
 // current geometry that no well-formed structure file reaches.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,8 +15,6 @@
 namespace quorvel {
 namespace {
 
-namespace fs = std::filesystem;
-
 class MovieLoop : public ::testing::Test {
  protected:
   // Runs the movie phase over `structure` to the end of the file.
@@ -31,7 +25,7 @@ class MovieLoop : public ::testing::Test {
       runMovieLoop(*run_);
     } catch (const StructureEnd&) {
     }
-    run_->movie.close();
+    run_->movie.file.close();
     run_->out.flush();
   }
 
@@ -45,15 +39,14 @@ class MovieLoop : public ::testing::Test {
 // frame stops growing at the store's size with one warning.
 TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   quorvel::Run& run = *run_;
-  run.xtal.ndim = 3;
-  run.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
-  recip(run.xtal.cellvec, run.xtal.recvec, run.cellVolume);
-  run.opt.dolines = true;
-  run.nat = 1;
-  run.coor0 = {1.0f, 2.0f, 3.0f};
-  run.nimg = 1000;
-  run.imgsrc.assign(1000, 0);
-  run.imgpos.assign(3000, 4.0f);
+  run.header.xtal.ndim = 3;
+  run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  RunOptions options;
+  options.dolines = true;
+  run.settle(options);
+  run.atoms.coor0 = {{1.0f, 2.0f, 3.0f}};
+  run.images.assign(1000, Image{{4.0f, 4.0f, 4.0f}, 0});
 
   std::string structure = "df            x\ndf    1  1.5 2.0 3.0\n";
   for (int i = 0; i < 32; ++i) structure += "df  bin\n";
@@ -76,7 +69,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   EXPECT_EQ(frameValues[28], 87003u);
   EXPECT_EQ(frameValues[29], 87003u);
   EXPECT_EQ(frameValues[31], 87003u);
-  EXPECT_LE(run.coor.size(), 90000u);
+  EXPECT_LE(run.movie.curgeom.size(), 30000u);
 
   const std::string report = console();
   std::size_t warnings = 0;
@@ -89,11 +82,8 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
-  run.nat = 40000;
-  run.coor0.assign(120000, 0.5f);
-  run.nimg = 2;
-  run.imgsrc = {0, 39999};
-  run.imgpos.assign(6, 1.0f);
+  run.atoms.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
+  run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
   std::string structure = "df            x\n";
   for (int i = 0; i < 40000; ++i) structure += "df    1  0.5 0.5 0.5\n";
   structure += "df  bin\ndf  bin\n";

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <random>
+#include <array>
 #include <string>
 
 #include "text/layout.hpp"
@@ -17,8 +13,12 @@ namespace {
 TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
   std::string out;
   float seven[21];
-  for (int i = 0; i < 21; ++i) seven[i] = static_cast<float>(i) * 0.5f - 3.0f;
-  writeCoordinateBlock(out, seven);
+  std::array<Vec3, 7> points;
+  for (int i = 0; i < 21; ++i) {
+    seven[i] = static_cast<float>(i) * 0.5f - 3.0f;
+    points[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)] = seven[i];
+  }
+  appendCoordinateBlock(out, points);
   std::string expected;
   Layout("(15f8.3)").write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],  seven[6],
                                       seven[7],  seven[8],  seven[9],  seven[10], seven[11], seven[12], seven[13],
@@ -27,13 +27,13 @@ TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
 
   // No values at all: one empty line, as a layout write without values.
   out.clear();
-  writeCoordinateBlock(out, {});
+  appendCoordinateBlock(out, {});
   EXPECT_EQ(out, "\n");
 
   std::array<Vec3, 8> corners{};
   for (int c = 0; c < 8; ++c) corners[c] = {static_cast<float>(c), -5.0f, 12345.6f};
   out.clear();
-  writeCornerBlock(out, corners);
+  appendCornerBlock(out, corners);
   ASSERT_EQ(out.size(), 2 * (12 * 8 + 1));
   EXPECT_EQ(out.substr(0, 24), "   0.000  -5.000********");
   EXPECT_EQ(out[96], '\n');
@@ -41,14 +41,11 @@ TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
 
 TEST(MovieBlocks, FrameHeaders) {
   std::string out;
-  writeFrameHeader(out, 3, 1, std::string(59, 'L'));
+  appendFrameHeader(out, 3, 1, std::string(59, 'L'));
   EXPECT_EQ(out, "frame    3  1" + std::string(59, 'L') + "\n");
   out.clear();
-  writeModeFrameHeader(out, 12, 1234.56f, -0.866f);
+  appendModeFrameHeader(out, 12, 1234.56f, -0.866f);
   EXPECT_EQ(out, "frame mode   12  1234.6 cm-1  -0.866\n");
 }
-
-// The direct conversion of plain numbers must agree with the free read, and
-// anything unusual must still be read the free-read way.
 }  // namespace
 }  // namespace quorvel

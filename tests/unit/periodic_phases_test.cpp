@@ -2,11 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +15,6 @@
 
 namespace quorvel {
 namespace {
-
-namespace fs = std::filesystem;
 
 const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
 const std::string kLimitMessage = "too many bonds across cell, increase norig\n";
@@ -32,17 +28,28 @@ class PeriodicPhases : public ::testing::Test {
 
   // A cell with its dual vectors (cubic or otherwise axis-aligned cells only).
   void setCell(const Cell& cell) {
-    run().xtal.cellvec = cell;
-    run().xtal.ndim = 3;
-    for (int i = 0; i < 3; ++i) run().xtal.recvec[i][i] = 1.0f / cell[i][i];
+    run().header.xtal.cellvec = cell;
+    run().header.xtal.ndim = 3;
+    for (int i = 0; i < 3; ++i) run().header.xtal.recvec[i][i] = 1.0f / cell[i][i];
   }
   // Appends a stored atom; every atom is also counted as read.
-  void store(float x, float y, float z, float element) {
-    run().storedSource.push_back(run().nat);
-    run().coor.insert(run().coor.end(), {x, y, z, element});
-    run().ncoor += 4;
-    run().coor0.insert(run().coor0.end(), {x, y, z});
-    ++run().nat;
+  void store(float x, float y, float z, int element) {
+    run().atoms.coor.push_back(StoredAtom{{x, y, z}, element, run().atoms.nat()});
+    run().atoms.coor0.push_back({x, y, z});
+  }
+  // Source atoms of the image list, in order.
+  std::vector<std::int32_t> imgsrc() {
+    std::vector<std::int32_t> sources;
+    for (const Image& image : run().images) sources.push_back(image.imgsrc);
+    return sources;
+  }
+  // Image atoms already listed, copies of atom 0.
+  void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
+  // Settles the options with one flag on, as the phases find them.
+  void settleWith(bool KeywordOptions::*flag) {
+    RunOptions options;
+    options.*flag = true;
+    run().settle(options);
   }
   void setRadius(int z, float radius) { run().elements[z].radius = radius; }
 
@@ -69,7 +76,7 @@ class PeriodicPhases : public ::testing::Test {
 
 TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 0.5f);
   store(4.5f, 0, 0, 6);
   store(-4.5f, 0, 0, 6);
@@ -79,9 +86,10 @@ TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
       " atom      C         -5.500     0.000     0.000 C    2   1  0.500  0.500  1.000",
   };
   EXPECT_EQ(sceneLines(), expected);
-  EXPECT_EQ(run().nimg, 2);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{1, 0}));
-  EXPECT_EQ(run().imgpos, (std::vector<float>{5.5f, 0, 0, -5.5f, 0, 0}));
+  EXPECT_EQ(run().nimg(), 2);
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(run().images[0].position, (Vec3{5.5f, 0, 0}));
+  EXPECT_EQ(run().images[1].position, (Vec3{-5.5f, 0, 0}));
   EXPECT_EQ(console(), "");
 }
 
@@ -90,14 +98,13 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   // shortens its bonds: 0.86 from the O copy bonds, 1.25 does not. An atom
   // without an element never bonds, not even 0.64 from the O copy.
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(1, 0.4f);
   setRadius(8, 1.2f);
   setRadius(108, -0.2f);
   // An atom of unknown element is read but not stored: the image list counts
   // sources among the atoms read.
-  run().coor0.insert(run().coor0.end(), {0, 0, 0});
-  ++run().nat;
+  run().atoms.coor0.push_back({0, 0, 0});
   store(-4.6f, 0, 0, 8);
   store(4.4f, 0, 0, 1);
   store(4.7f, 0.5f, 0, 108);
@@ -111,12 +118,12 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
       " atom      O          5.400     0.000     0.000 Q    3   1 -0.200  1.200  0.860",
   };
   EXPECT_EQ(sceneLines(), expected);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{2, 3, 1, 1}));
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{2, 3, 1, 1}));
 }
 
 TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   setCell(Cell{{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}});
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 0.3f);
   store(-49.75f, 0, 0, 6);
   for (int n = 1; n < 10000; ++n) {
@@ -129,13 +136,13 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(47), " C    1****  0.300  0.300  0.500");
   EXPECT_EQ(lines[1].substr(47), " C ****   1  0.300  0.300  0.500");
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{10000, 0}));
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{10000, 0}));
 }
 
 TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
   // 100 atoms that bond to every copy: the first home atom alone has 2600.
   setCell(kCube);
-  run().opt.allbonds = true;
+  settleWith(&RunOptions::allbonds);
   setRadius(6, 20.0f);
   for (int n = 0; n < 100; ++n) store(static_cast<float>(n) * 0.05f, 0, 0, 6);
   try {
@@ -144,9 +151,7 @@ TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.stoptext, "norig_allbonds");
   }
-  EXPECT_EQ(run().nimg, 2001);
-  EXPECT_EQ(run().imgsrc.size(), 2000u);
-  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  EXPECT_EQ(run().nimg(), 2000);
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 2001u);
   // 100 images per offset: image 2001 is partner 1 at the 21st offset after
@@ -186,7 +191,7 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
     SCOPED_TRACE(c.name);
     restart();
     setCell(cell);
-    run().opt.allface = true;
+    settleWith(&RunOptions::allface);
     store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);
     writeFaceAtoms(run());
     const std::vector<std::string> lines = sceneLines();
@@ -199,39 +204,34 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
                     static_cast<double>(f[2] * 40));
       EXPECT_EQ(lines[n], expected) << "copy " << n;
     }
-    EXPECT_EQ(run().nimg, static_cast<std::int32_t>(c.copies.size()));
-    EXPECT_EQ(run().imgsrc, std::vector<std::int32_t>(c.copies.size(), 0));
+    EXPECT_EQ(run().nimg(), static_cast<std::int32_t>(c.copies.size()));
+    EXPECT_EQ(imgsrc(), std::vector<std::int32_t>(c.copies.size(), 0));
   }
 }
 
 TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
   setCell(kCube);
-  run().opt.allface = true;
+  settleWith(&RunOptions::allface);
   // A marker read first but not stored: the face atom is the second atom read.
-  run().coor0.insert(run().coor0.end(), {0, 0, 0});
-  ++run().nat;
+  run().atoms.coor0.push_back({0, 0, 0});
   store(5.0f, 2.0f, 1.0f, 8);
   store(-1.0f, 0.0f, 0.0f, 1);
-  run().nimg = 3;  // bond images before these
-  run().imgsrc = {0, 1, 1};
-  run().imgpos.assign(9, 0.0f);
+  listImages(3);  // bond images before these
+  run().images[1].imgsrc = 1;
+  run().images[2].imgsrc = 1;
   writeFaceAtoms(run());
   EXPECT_EQ(console(),
             " ck_nat           3           8\n"
             " atom  O        5.000     2.000     1.000     0.500     0.200     0.100\n"
             " atom  H       -1.000     0.000     0.000    -0.100     0.000     0.000\n");
   EXPECT_EQ(sceneLines(), std::vector<std::string>{" atom      O         -5.000     2.000     1.000"});
-  EXPECT_EQ(run().nimg, 4);
-  EXPECT_EQ(run().imgsrc, (std::vector<std::int32_t>{0, 1, 1, 1}));
-  EXPECT_EQ(run().imgpos.size(), 12u);
+  EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{0, 1, 1, 1}));
 }
 
 TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
   setCell(kCube);
-  run().opt.allface = true;
-  run().nimg = 1998;
-  run().imgsrc.assign(1998, 0);
-  run().imgpos.assign(3 * 1998, 0.0f);
+  settleWith(&RunOptions::allface);
+  listImages(1998);
   store(5.0f, 5.0f, 5.0f, 6);  // seven copies; the third is image 2001
   try {
     writeFaceAtoms(run());
@@ -240,9 +240,7 @@ TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
     EXPECT_EQ(stop.stoptext, "norig_allface");
   }
   EXPECT_EQ(sceneLines().size(), 3u);
-  EXPECT_EQ(run().nimg, 2001);
-  EXPECT_EQ(run().imgsrc.size(), 2000u);
-  EXPECT_EQ(run().imgpos.size(), 3u * 2001u);
+  EXPECT_EQ(run().nimg(), 2000);
   EXPECT_TRUE(console().ends_with(kLimitMessage));
 }
 
@@ -250,7 +248,7 @@ TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
 
 TEST_F(PeriodicPhases, CubicCellAsTwelveLines) {
   setCell(kCube);
-  run().opt.dolines = true;
+  settleWith(&RunOptions::dolines);
   writeCellOutline(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 13u);
@@ -284,30 +282,24 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   const std::array<Vec3, 8> expected{{{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5},
                                       {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
   EXPECT_EQ(run().cellcorner, expected);
-  EXPECT_EQ(run().cornerThird, (Vec3{0, 0, 10}));
 }
 
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
-  run().opt.slab = true;
-  run().fmin3 = -0.1f;
-  run().fmax3 = 0.2f;
+  settleWith(&RunOptions::slab);
+  run().atoms.fmin3 = -0.1f;
+  run().atoms.fmax3 = 0.2f;
   writeCellOutline(run());
   EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
-  EXPECT_FLOAT_EQ(run().fmin3, -0.2f);
-  EXPECT_FLOAT_EQ(run().fmax3, 0.4f);
+  // The extent stays as the coordinate section left it.
+  EXPECT_EQ(run().atoms.fmin3, -0.1f);
+  EXPECT_EQ(run().atoms.fmax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
     const float z = run().cellcorner[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
   }
   EXPECT_EQ(run().cellcorner[0][2], -4.0f);  // A1 at the bottom, B1 at the top
   EXPECT_EQ(run().cellcorner[1][2], 8.0f);
-}
-
-TEST_F(PeriodicPhases, MoleculeHasNoOutline) {
-  writeCellOutline(run());
-  EXPECT_TRUE(sceneLines().empty());
-  EXPECT_EQ(console(), "");
 }
 
 }  // namespace

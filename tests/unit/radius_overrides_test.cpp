@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,8 +21,8 @@ std::string errorLine(int line) {
   return " reading ATOMR ended with Error on line " + std::string(11, ' ') + std::to_string(line) + "\n";
 }
 
-// Runs the phase in a fresh working directory that holds `atomr` (no file when
-// `atomr` is null) and keeps the console text.
+// Runs the phase in a fresh working directory that holds `atomr` and keeps
+// the console text. (Without "ATOMR" the phase does not run: see the phase table.)
 class RadiusOverrides : public ::testing::Test {
  protected:
   std::string runWith(const char* atomr) {
@@ -54,11 +51,6 @@ class RadiusOverrides : public ::testing::Test {
 
   std::unique_ptr<testing_support::TempRun> scratch_ = std::make_unique<testing_support::TempRun>();
 };
-
-TEST_F(RadiusOverrides, NoFileNoOutput) {
-  EXPECT_EQ(runWith(nullptr), "");
-  expectUntouchedExcept(0);
-}
 
 TEST_F(RadiusOverrides, EmptyFilePrintsBannerOnly) {
   EXPECT_EQ(runWith(""), kBanner);

@@ -1,0 +1,35 @@
+// Settling the options: the completion mode the coordinate section needs, and
+// every option of the run once the atoms have been read.
+#include "input/settle_options.hpp"
+
+#include "input/phases.hpp"
+#include "text/layout.hpp"
+
+namespace quorvel {
+
+Completion chooseCompletion(const KeywordOptions& keywords, char drawmode, int ndim) {
+  Completion chosen{keywords.allbonds, keywords.allface};
+  if (chosen.allbonds && drawmode == 'f') chosen = {false, true};
+  if (chosen.allface && drawmode == 'b') chosen = {true, false};
+  if (ndim <= 2) chosen = {false, false};
+  return chosen;
+}
+
+void settleOptions(Run& run) {
+  RunOptions settled;
+  static_cast<KeywordOptions&>(settled) = run.header.keywords;
+  settled.strucname = run.command.strucname;
+  settled.drawmode = run.command.drawmode;
+  settled.allbonds = run.header.completion.allbonds;
+  settled.allface = run.header.completion.allface;
+  // A slab is completed with bonds unless face atoms were chosen.
+  settled.slab = settled.slab || run.atoms.slabFound;
+  if (settled.slab && !settled.allface) {
+    settled.allbonds = true;
+    static constexpr Layout kBondsReport("(a,i3)");
+    run.out.write(kBondsReport, {"show all bonds in slab"});
+  }
+  run.settle(settled);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+#pragma once
+// The records of the run's point stores and their limits.
+#include <cstdint>
+
+#include "lattice/vec3.hpp"
+
+namespace quorvel {
+
+// An atom kept for periodic completion: one entry of `coor`.
+struct StoredAtom {
+  Vec3 position{};          // bohr, folded into the home cell
+  int element = 0;          // element number, 1..108
+  std::int32_t source = 0;  // its number among the atoms read, from 0
+};
+
+// A bond image or face copy: one entry of the image list.
+struct Image {
+  Vec3 position{};          // bohr
+  std::int32_t imgsrc = 0;  // the atom it copies, numbered among the atoms read from 0
+};
+
+// `coor` holds four reals per stored atom within 90000 reals: the store is
+// full (stop "n3") once it would hold more than 89999, i.e. beyond this many atoms.
+inline constexpr std::int32_t kMaxStoredAtoms = 89999 / 4;
+// At most this many images (bond images and face copies together).
+inline constexpr std::int32_t kMaxImages = 2000;
+
+}  // namespace quorvel

@@ -1,0 +1,198 @@
+#include "svg/program.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "svg/animation.hpp"
+#include "svg/diagnostics.hpp"
+#include "svg/movie_reader.hpp"
+#include "svg/options.hpp"
+#include "svg/painter.hpp"
+#include "svg/placement.hpp"
+#include "svg/scene_reader.hpp"
+
+namespace quorvel::svg {
+
+namespace {
+
+constexpr int kFailure = 2;
+
+// True when `output` names an existing file that is `input` too.
+bool sameFile(const std::string& output, const std::string& input) {
+  std::error_code error;
+  return !input.empty() && std::filesystem::equivalent(output, input, error);
+}
+
+// The movie named on the command line, else the scene's name with ".bs"
+// replaced by ".mv" where that file exists; empty when there is none.
+std::string moviePath(const Options& options) {
+  if (!options.movie.empty()) return options.movie;
+  const std::string& scene = options.scene;
+  if (scene.size() < 3 || scene.compare(scene.size() - 3, 3, ".bs") != 0) return {};
+  std::string movie = scene.substr(0, scene.size() - 3) + ".mv";
+  std::error_code error;
+  return std::filesystem::exists(movie, error) ? movie : std::string();
+}
+
+void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
+  std::vector<std::size_t> atoms(scene.species.size(), 0);
+  for (std::uint32_t s : scene.atomSpecies) ++atoms[s];
+  for (std::size_t s = 0; s < scene.species.size(); ++s) {
+    if (atoms[s] > 0 && !scene.species[s].described) {
+      diagnostics.warnAboutOne("species " + quoteName(scene.species[s].name) + " has no spec record; its " +
+                       std::to_string(atoms[s]) + (atoms[s] == 1 ? " atom is" : " atoms are") + " not drawn");
+    }
+  }
+}
+
+// What is drawn: the positions of one frame, or the number of frames of an animation.
+struct Plan {
+  std::vector<float> positions;  // the still picture's positions
+  long frames = 0;               // frames to animate; 0 for a still picture
+  Extent extent;
+};
+
+// Reads the frames the options ask for; false (after an error message) when they cannot be had.
+bool planFrames(const Options& options, const Scene& scene, const std::string& movie, const View& view,
+                Diagnostics& diagnostics, Plan& plan) {
+  plan.positions = scene.atomPositions;
+  if (options.frame == 0 && !options.animate) {
+    plan.extent.addFrame(scene, plan.positions, view);
+    return true;
+  }
+  if (movie.empty()) {
+    if (options.frame > 0) {
+      diagnostics.error("--frame " + std::to_string(options.frame) + " needs a movie, and " + options.scene +
+                        " has none beside it (name it after the scene)");
+      return false;
+    }
+    diagnostics.warn("no movie beside " + options.scene + "; drawing the scene alone");
+    plan.extent.addFrame(scene, plan.positions, view);
+    return true;
+  }
+  MovieReader reader(movie, diagnostics);
+  if (!reader.open()) return false;
+  if (options.frame > 0) {
+    long skipped = 0;
+    while (skipped + 1 < options.frame && reader.skipFrame()) ++skipped;
+    if (!reader.failed() && skipped + 1 == options.frame && reader.nextFrame(plan.positions)) {
+      plan.extent.addFrame(scene, plan.positions, view);
+      return true;
+    }
+    if (!reader.failed()) {
+      diagnostics.error(movie + " has " + std::to_string(skipped) + " frames, no frame " +
+                        std::to_string(options.frame));
+    }
+    return false;
+  }
+  // An animation is scaled to hold every frame: a first pass finds the
+  // extent, so the movie is read twice and cannot be a pipe.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(movie, error)) {
+    diagnostics.error("--animate reads the movie twice, and " + movie + " is not a regular file");
+    return false;
+  }
+  std::vector<float> frame = scene.atomPositions;
+  while (reader.nextFrame(frame)) {
+    ++plan.frames;
+    plan.extent.addFrame(scene, frame, view);
+    frame = scene.atomPositions;
+  }
+  if (reader.failed()) return false;
+  if (plan.frames == 0) {
+    diagnostics.warn(movie + " holds no frame; drawing the scene alone");
+    plan.extent.addFrame(scene, plan.positions, view);
+  }
+  return true;
+}
+
+// Draws the planned picture into `out`; false (after an error message) when the movie cannot be read again.
+bool draw(const Options& options, const Scene& scene, const std::string& movie, Plan& plan,
+          Diagnostics& diagnostics, SvgText& out) {
+  Painter painter(scene, options.view, place(plan.extent, options.width, options.height));
+  painter.writeHead(out, options.width, options.height);
+  bool complete = true;
+  if (plan.frames == 0) {
+    complete = painter.paint(plan.positions, out);
+  } else {
+    MovieReader reader(movie, diagnostics);
+    if (!reader.open()) return false;
+    std::vector<float> frame = scene.atomPositions;
+    for (long index = 0; index < plan.frames; ++index) {
+      if (!reader.nextFrame(frame)) {
+        if (!reader.failed()) diagnostics.error(movie + " changed while it was read");
+        return false;
+      }
+      if (plan.frames > 1) openFrameGroup(out, index, plan.frames, options.fps);
+      complete = painter.paint(frame, out) && complete;
+      if (plan.frames > 1) closeFrameGroup(out);
+      frame = scene.atomPositions;
+    }
+  }
+  Painter::writeTail(out);
+  if (!complete) diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
+  return true;
+}
+
+}  // namespace
+
+int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  Options options;
+  std::string problem;
+  Diagnostics diagnostics(err);
+  if (!parseOptions(args, options, problem)) {
+    diagnostics.error(problem + " (see quorvel-svg --help)");
+    return kFailure;
+  }
+  if (options.request == Options::Request::kHelp) {
+    std::fputs(svgHelpText(), out);
+    return 0;
+  }
+  if (options.request == Options::Request::kVersion) {
+    std::fputs("quorvel-svg " QUORVEL_VERSION "\n", out);
+    return 0;
+  }
+  Scene scene;
+  if (!readScene(options.scene, scene, diagnostics)) return kFailure;
+  warnUndescribedSpecies(scene, diagnostics);
+  const std::string movie = moviePath(options);
+  if (options.output != "-" && (sameFile(options.output, options.scene) || sameFile(options.output, movie))) {
+    diagnostics.error("the picture " + options.output + " would overwrite an input file");
+    return kFailure;
+  }
+  Plan plan;
+  if (!planFrames(options, scene, movie, options.view, diagnostics, plan)) return kFailure;
+
+  const bool toStandardOutput = options.output == "-";
+  std::FILE* file = toStandardOutput ? out : std::fopen(options.output.c_str(), "wb");
+  if (file == nullptr) {
+    diagnostics.error("cannot write " + options.output + ": " + std::strerror(errno));
+    return kFailure;
+  }
+  SvgText text(file);
+  const bool drawn = draw(options, scene, movie, plan, diagnostics, text);
+  errno = 0;
+  bool written = text.finish();
+  int writeError = errno;
+  if (!toStandardOutput && std::fclose(file) != 0) {
+    written = false;
+    if (writeError == 0) writeError = errno;
+  }
+  if (drawn && !written) {
+    diagnostics.error("cannot write " + options.output + ": " + std::strerror(writeError != 0 ? writeError : EIO));
+  }
+  diagnostics.finish();
+  if (!drawn || !written) {
+    // A cut-off picture is no picture: leave none behind (but never remove a device).
+    std::error_code error;
+    if (!toStandardOutput && std::filesystem::is_regular_file(options.output, error)) {
+      std::remove(options.output.c_str());
+    }
+    return kFailure;
+  }
+  return 0;
+}
+
+}  // namespace quorvel::svg

@@ -1,0 +1,157 @@
+#include "svg/scene_reader.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "svg/fields.hpp"
+#include "svg/line_reader.hpp"
+
+namespace quorvel::svg {
+
+namespace {
+
+using Fields = std::vector<std::string_view>;
+
+// Reads fields[first, first + count) as numbers; false if one is missing or unreadable.
+bool readNumbers(const Fields& fields, std::size_t first, std::size_t count, float* values) {
+  if (fields.size() < first + count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!readNumber(fields[first + i], values[i])) return false;
+  }
+  return true;
+}
+
+// A colour is three values (red, green, blue) where the record has them, else one grey value.
+bool readColour(const Fields& fields, std::size_t first, Rgb& colour) {
+  float values[3];
+  if (fields.size() >= first + 3) {
+    if (!readNumbers(fields, first, 3, values)) return false;
+  } else {
+    if (!readNumbers(fields, first, 1, values)) return false;
+    values[1] = values[2] = values[0];
+  }
+  auto unit = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+  colour = {unit(values[0]), unit(values[1]), unit(values[2])};
+  return true;
+}
+
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(Scene& scene) : scene_(scene) {}
+
+  // False when the record lacks a field or holds an unreadable number.
+  bool atom(const Fields& f) {
+    float xyz[3];
+    if (f.size() < 2 || !readNumbers(f, 2, 3, xyz)) return false;
+    scene_.atomSpecies.push_back(speciesNumber(f[1]));
+    scene_.atomPositions.insert(scene_.atomPositions.end(), xyz, xyz + 3);
+    return true;
+  }
+
+  bool spec(const Fields& f) {
+    float radius;
+    Rgb colour;
+    if (f.size() < 2 || !readNumbers(f, 2, 1, &radius) || !readColour(f, 3, colour)) return false;
+    Species& species = scene_.species[speciesNumber(f[1])];
+    species.described = true;
+    species.radius = std::max(radius, 0.0f);
+    species.colour = colour;
+    return true;
+  }
+
+  // A later rule for the same pair of species replaces the earlier one.
+  bool bonds(const Fields& f) {
+    float limits[3];
+    BondRule rule;
+    if (f.size() < 3 || !readNumbers(f, 3, 3, limits) || !readColour(f, 6, rule.colour)) return false;
+    rule.first = speciesNumber(f[1]);
+    rule.second = speciesNumber(f[2]);
+    rule.shortest = limits[0];
+    rule.longest = limits[1];
+    rule.radius = std::max(limits[2], 0.0f);
+    auto pair = std::minmax(rule.first, rule.second);
+    auto [slot, added] = ruleOfPair_.emplace(pair, scene_.bondRules.size());
+    if (added) {
+      scene_.bondRules.push_back(rule);
+    } else {
+      scene_.bondRules[slot->second] = rule;
+    }
+    return true;
+  }
+
+  bool line(const Fields& f) {
+    float ends[6];
+    if (!readNumbers(f, 1, 6, ends)) return false;
+    scene_.lines.insert(scene_.lines.end(), ends, ends + 6);
+    return true;
+  }
+
+ private:
+  std::uint32_t speciesNumber(std::string_view name) {
+    // Atom records of one species usually come in a row.
+    if (!scene_.species.empty() && scene_.species[last_].name == name) return last_;
+    auto [slot, added] = numberOfName_.emplace(std::string(name), static_cast<std::uint32_t>(scene_.species.size()));
+    if (added) scene_.species.push_back(Species{slot->first, false, 0.0f, {}});
+    last_ = slot->second;
+    return last_;
+  }
+
+  Scene& scene_;
+  std::unordered_map<std::string, std::uint32_t> numberOfName_;
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> ruleOfPair_;
+  std::uint32_t last_ = 0;
+};
+
+}  // namespace
+
+bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
+  LineReader reader;
+  if (!reader.open(path)) {
+    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+    return false;
+  }
+  SceneBuilder builder(scene);
+  std::set<std::string, std::less<>> unknownKinds;
+  Fields fields;
+  std::string_view line;
+  while (reader.next(line)) {
+    splitFields(line, fields);
+    if (fields.empty() || fields[0] == "inc") continue;
+    const std::string_view kind = fields[0];
+    bool known = true;
+    bool usable = false;
+    if (kind == "atom") {
+      usable = builder.atom(fields);
+    } else if (kind == "spec") {
+      usable = builder.spec(fields);
+    } else if (kind == "bonds") {
+      usable = builder.bonds(fields);
+    } else if (kind == "line") {
+      usable = builder.line(fields);
+    } else {
+      known = false;
+    }
+    if (!known) {
+      if (unknownKinds.insert(std::string(kind)).second) {
+        diagnostics.warnAt(path, reader.lineNumber(),
+                           "records of kind " + quoteName(kind) + " are not drawn (said once per kind)");
+      }
+    } else if (!usable) {
+      diagnostics.warnAt(path, reader.lineNumber(),
+                         quoteName(kind) + " record with a missing or unreadable number skipped");
+    }
+  }
+  if (reader.error() != 0) {
+    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorvel::svg

@@ -1,0 +1,63 @@
+#include "svg/svg_text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace quorvel::svg {
+
+void SvgText::drain() {
+  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+    failed_ = true;
+  }
+  buffer_.clear();
+}
+
+SvgText& SvgText::text(std::string_view text) {
+  if (buffer_.size() + text.size() > kBufferSize) drain();
+  buffer_.insert(buffer_.end(), text.begin(), text.end());
+  return *this;
+}
+
+SvgText& SvgText::pixels(float value) {
+  char digits[64];
+  auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+  return text(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+SvgText& SvgText::exact(float value) {
+  char digits[64];
+  auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  return text(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+SvgText& SvgText::integer(long value) {
+  char digits[32];
+  auto result = std::to_chars(digits, digits + sizeof digits, value);
+  return text(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
+}
+
+void hexColour(const Rgb& colour, char (&code)[7]) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  code[0] = '#';
+  const float channels[3] = {colour.red, colour.green, colour.blue};
+  for (int i = 0; i < 3; ++i) {
+    const int level = static_cast<int>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
+    code[1 + 2 * i] = kHex[level / 16];
+    code[2 + 2 * i] = kHex[level % 16];
+  }
+}
+
+SvgText& SvgText::colour(const Rgb& colour) {
+  char code[7];
+  hexColour(colour, code);
+  return text(std::string_view(code, 7));
+}
+
+bool SvgText::finish() {
+  drain();
+  if (std::fflush(file_) != 0) failed_ = true;
+  return !failed_;
+}
+
+}  // namespace quorvel::svg

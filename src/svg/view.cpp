@@ -1,0 +1,61 @@
+#include "svg/view.hpp"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "svg/fields.hpp"
+
+namespace quorvel::svg {
+
+namespace {
+
+bool normalise(Vec3& v) {
+  float length = std::sqrt(dot(v, v));
+  if (!(length > 0.0f) || !std::isfinite(length)) return false;
+  v = {v.x / length, v.y / length, v.z / length};
+  return true;
+}
+
+Vec3 cross(const Vec3& a, const Vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+}  // namespace
+
+bool viewFrom(const Vec3& direction, View& view) {
+  Vec3 toward = direction;
+  if (!normalise(toward)) return false;
+  const bool alongZ = std::fabs(toward.z) >= std::fabs(toward.x) && std::fabs(toward.z) >= std::fabs(toward.y);
+  const Vec3 reference = alongZ ? Vec3{0.0f, 1.0f, 0.0f} : Vec3{0.0f, 0.0f, 1.0f};
+  const float along = dot(reference, toward);
+  Vec3 up{reference.x - along * toward.x, reference.y - along * toward.y, reference.z - along * toward.z};
+  if (!normalise(up)) return false;
+  view = {cross(up, toward), up, toward};
+  return true;
+}
+
+bool parseView(std::string_view text, View& view) {
+  static constexpr struct {
+    std::string_view name;
+    Vec3 direction;
+  } kAxes[] = {{"x", {1, 0, 0}},  {"y", {0, 1, 0}},  {"z", {0, 0, 1}},
+               {"-x", {-1, 0, 0}}, {"-y", {0, -1, 0}}, {"-z", {0, 0, -1}}};
+  for (const auto& axis : kAxes) {
+    if (text == axis.name) return viewFrom(axis.direction, view);
+  }
+  std::string spaced(text);
+  for (char& c : spaced) {
+    if (c == ',') c = ' ';
+  }
+  std::vector<std::string_view> fields;
+  splitFields(spaced, fields);
+  float v[3];
+  if (fields.size() != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (!readNumber(fields[static_cast<std::size_t>(i)], v[i])) return false;
+  }
+  return viewFrom({v[0], v[1], v[2]}, view);
+}
+
+}  // namespace quorvel::svg

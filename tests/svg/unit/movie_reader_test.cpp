@@ -1,0 +1,136 @@
+#include "svg/movie_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "svg_folder.hpp"
+
+namespace quorvel::svg {
+namespace {
+
+using testing::readAll;
+using testing::SvgFolder;
+
+// Scene positions of three atoms, and the frames a movie gives them.
+const std::vector<float> kScene = {1, 1, 1, 2, 2, 2, 3, 3, 3};
+
+struct Movie {
+  std::vector<std::vector<float>> frames;
+  std::string warnings;
+  bool failed = false;
+};
+
+Movie readMovie(const SvgFolder& folder, const std::string& text) {
+  folder.write("l0.mv", text);
+  std::FILE* err = std::tmpfile();
+  Movie movie;
+  {
+    Diagnostics diagnostics(err);
+    MovieReader reader("l0.mv", diagnostics);
+    EXPECT_TRUE(reader.open());
+    std::vector<float> positions = kScene;
+    while (reader.nextFrame(positions)) {
+      movie.frames.push_back(positions);
+      positions = kScene;
+    }
+    movie.failed = reader.failed();
+  }
+  movie.warnings = readAll(err);
+  return movie;
+}
+
+TEST(MovieReader, TriplesReplaceScenePositionsInOrderAndTheRestStay) {
+  SvgFolder folder;
+  const Movie movie = readMovie(folder,
+      "frame    0  0step   0   energy =     -8.5\n"
+      "   0.100   0.200   0.300   4.000   5.000   6.000   7.000   8.000   9.000\n"
+      "frame mode    1     0.0 cm-1   0.500\n"
+      "   9.000   8.000\n"
+      "   7.000   6.000\n"  // a triple may run over two lines
+      "frame    2  0step\n"
+      "frame    3\n"
+      "  -1.000-100.000-200.500   1.000   1.000\n");  // glued negative numbers, a part triple
+  EXPECT_EQ(movie.warnings, "");
+  EXPECT_FALSE(movie.failed);
+  ASSERT_EQ(movie.frames.size(), 4u);
+  EXPECT_EQ(movie.frames[0], (std::vector<float>{0.1f, 0.2f, 0.3f, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(movie.frames[1], (std::vector<float>{9, 8, 7, 2, 2, 2, 3, 3, 3}));
+  EXPECT_EQ(movie.frames[2], kScene);
+  EXPECT_EQ(movie.frames[3], (std::vector<float>{-1, -100, -200.5f, 2, 2, 2, 3, 3, 3}));
+}
+
+TEST(MovieReader, AnUnreadableFieldKeepsOnlyItsAtomInPlace) {
+  SvgFolder folder;
+  // Two glued asterisk fields are two numbers: the third atom still gets its triple.
+  const Movie movie = readMovie(folder,
+      "frame 1\n"
+      "   4.000****************   5.000   5.000   5.000   6.000   6.000   6.000\n"
+      "frame 2\n"
+      "   4.000   4.000   abc\n"
+      "   5.000   5.000   5.000\n");
+  ASSERT_EQ(movie.frames.size(), 2u);
+  EXPECT_EQ(movie.frames[0], (std::vector<float>{1, 1, 1, 5, 5, 5, 6, 6, 6}));
+  EXPECT_EQ(movie.frames[1], (std::vector<float>{1, 1, 1, 5, 5, 5, 3, 3, 3}));
+  EXPECT_EQ(movie.warnings,
+            "quorvel-svg: l0.mv, line 2: unreadable number; the atoms it belongs to keep their scene positions\n"
+            "quorvel-svg: l0.mv, line 4: unreadable number; the atoms it belongs to keep their scene positions\n");
+}
+
+TEST(MovieReader, WarnsOnceAboutLeadingLinesAndSurplusNumbers) {
+  SvgFolder folder;
+  const Movie movie = readMovie(folder,
+      "\n"
+      "1 2 3\n"
+      "4 5 6\n"
+      "frame 1\n"
+      "0 0 0 0 0 0 0 0 0 7 7 7\n"
+      "frame 2\n"
+      "0 0 0 0 0 0 0 0 0 7 7 7\n");
+  ASSERT_EQ(movie.frames.size(), 2u);
+  EXPECT_EQ(movie.frames[1], std::vector<float>(9, 0.0f));
+  EXPECT_EQ(movie.warnings,
+            "quorvel-svg: l0.mv, line 2: lines before the first frame line are ignored\n"
+            "quorvel-svg: l0.mv, line 5: a frame holds more positions than the scene has atoms; the rest are "
+            "ignored\n");
+}
+
+TEST(MovieReader, SkipsFramesAndEndsOnEmptyOrHeaderlessFiles) {
+  SvgFolder folder;
+  folder.write("l0.mv", "frame 1\n1 1 1\nframe 2\n2 2 2\nframe 3\n3 3 3\n");
+  std::FILE* err = std::tmpfile();
+  Diagnostics diagnostics(err);
+  MovieReader reader("l0.mv", diagnostics);
+  ASSERT_TRUE(reader.open());
+  EXPECT_TRUE(reader.skipFrame());
+  EXPECT_TRUE(reader.skipFrame());
+  std::vector<float> positions = kScene;
+  EXPECT_TRUE(reader.nextFrame(positions));
+  EXPECT_EQ(positions, (std::vector<float>{3, 3, 3, 2, 2, 2, 3, 3, 3}));
+  EXPECT_FALSE(reader.skipFrame());
+  EXPECT_FALSE(reader.failed());
+  std::fclose(err);
+
+  EXPECT_TRUE(readMovie(folder, "").frames.empty());
+  EXPECT_TRUE(readMovie(folder, "1 2 3\n").frames.empty());
+}
+
+TEST(MovieReader, AFolderCannotBeRead) {
+  SvgFolder folder;
+  std::filesystem::create_directory("folder.mv");
+  std::FILE* err = std::tmpfile();
+  {
+    Diagnostics diagnostics(err);
+    MovieReader reader("folder.mv", diagnostics);
+    ASSERT_TRUE(reader.open());
+    std::vector<float> positions = kScene;
+    EXPECT_FALSE(reader.nextFrame(positions));
+    EXPECT_TRUE(reader.failed());
+  }
+  EXPECT_EQ(readAll(err), "quorvel-svg: cannot read folder.mv: Is a directory\n");
+}
+
+}  // namespace
+}  // namespace quorvel::svg

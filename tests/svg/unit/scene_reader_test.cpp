@@ -1,0 +1,174 @@
+#include "svg/scene_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "svg_folder.hpp"
+
+namespace quorvel::svg {
+namespace {
+
+using testing::readAll;
+using testing::SvgFolder;
+
+struct Read {
+  bool ok = false;
+  Scene scene;
+  std::string warnings;
+};
+
+Read readText(const SvgFolder& folder, const std::string& text) {
+  folder.write("l0.bs", text);
+  std::FILE* err = std::tmpfile();
+  Read result;
+  {
+    Diagnostics diagnostics(err);
+    result.ok = readScene("l0.bs", result.scene, diagnostics);
+    diagnostics.finish();
+  }
+  result.warnings = readAll(err);
+  return result;
+}
+
+const Species& named(const Scene& scene, const std::string& name) {
+  for (const Species& s : scene.species) {
+    if (s.name == name) return s;
+  }
+  ADD_FAILURE() << "no species " << name;
+  return scene.species.front();
+}
+
+// Every record kind the converter writes, in its own layout.
+TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
+  SvgFolder folder;
+  const Read read = readText(folder,
+      " atom      Si         0.000     5.131    -5.131\n"
+      " atom      Si        -2.566     2.566     7.697 Si   2   7  2.570  2.570  4.444\n"
+      "\n"
+      " atom A1   -5.1312   -5.1312   -5.1312\n"
+      " atom      21  -1.00000   2.00000   3.00000     1   0.01200   0.12000\n"
+      "  line     1.0000    2.0000    3.0000   -4.0000   -5.0000   -6.0000\n"
+      " spec A1    0.0500    1.0000    0.0000    0.0000\n"
+      " spec      Si         0.771     0.500     0.500     0.500\n"
+      " spec      21    0.150     1.000     0.000     0.000\n"
+      " bonds A1  B2   0.000 500.000   0.050   1.000   0.000   1.000\n"
+      " bonds     Si    Si     0.000     5.140     0.109     1.000\n"
+      "inc      1.000\n");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.warnings, "");
+  const Scene& scene = read.scene;
+  ASSERT_EQ(scene.atomCount(), 4u);
+  EXPECT_EQ(scene.atomPositions, (std::vector<float>{0.0f, 5.131f, -5.131f, -2.566f, 2.566f, 7.697f, -5.1312f,
+                                                    -5.1312f, -5.1312f, -1.0f, 2.0f, 3.0f}));
+  EXPECT_EQ(scene.species[scene.atomSpecies[1]].name, "Si");
+  EXPECT_EQ(scene.species[scene.atomSpecies[2]].name, "A1");
+  EXPECT_EQ(scene.species[scene.atomSpecies[3]].name, "21");
+  EXPECT_EQ(scene.lines, (std::vector<float>{1, 2, 3, -4, -5, -6}));
+  const Species& si = named(scene, "Si");
+  EXPECT_TRUE(si.described);
+  EXPECT_FLOAT_EQ(si.radius, 0.771f);
+  EXPECT_FLOAT_EQ(si.colour.green, 0.5f);
+  EXPECT_FLOAT_EQ(named(scene, "A1").colour.red, 1.0f);
+  EXPECT_FALSE(named(scene, "B2").described);
+  ASSERT_EQ(scene.bondRules.size(), 2u);
+  const BondRule& corner = scene.bondRules[0];
+  EXPECT_EQ(scene.species[corner.first].name, "A1");
+  EXPECT_EQ(scene.species[corner.second].name, "B2");
+  EXPECT_FLOAT_EQ(corner.longest, 500.0f);
+  EXPECT_FLOAT_EQ(corner.radius, 0.05f);
+  EXPECT_FLOAT_EQ(corner.colour.red, 1.0f);
+  EXPECT_FLOAT_EQ(corner.colour.green, 0.0f);
+  EXPECT_FLOAT_EQ(corner.colour.blue, 1.0f);
+  // One value is a grey.
+  const Rgb& grey = scene.bondRules[1].colour;
+  EXPECT_EQ(grey.red, 1.0f);
+  EXPECT_EQ(grey.green, 1.0f);
+  EXPECT_EQ(grey.blue, 1.0f);
+}
+
+TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
+  SvgFolder folder;
+  const Read read = readText(folder,
+      "spec X 1 0.2\n"
+      "spec X 2 -0.5 0.5 1.5\n"
+      "spec Y -3 1\n"
+      "bonds X Y 0 1 0.1 0.3\n"
+      "bonds Y X 0.5 2 0.2 0.4\n");
+  ASSERT_TRUE(read.ok);
+  const Species& x = named(read.scene, "X");
+  EXPECT_FLOAT_EQ(x.radius, 2.0f);
+  EXPECT_EQ(x.colour.red, 0.0f);
+  EXPECT_EQ(x.colour.green, 0.5f);
+  EXPECT_EQ(x.colour.blue, 1.0f);
+  EXPECT_EQ(named(read.scene, "Y").radius, 0.0f);
+  // The two orders name one pair: the second record wins.
+  ASSERT_EQ(read.scene.bondRules.size(), 1u);
+  EXPECT_FLOAT_EQ(read.scene.bondRules[0].shortest, 0.5f);
+  EXPECT_FLOAT_EQ(read.scene.bondRules[0].colour.blue, 0.4f);
+}
+
+TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
+  SvgFolder folder;
+  const Read read = readText(folder,
+      "atom C 1 2 3\n"
+      " atom      C   ********** 1.000 2.000\n"
+      "atom C 1 2\n"
+      "spec C 1\n"
+      "bonds C C 0 nan 0.1 1\n"
+      "line 1 2 3 4 5\n"
+      "frame 1\n"
+      "frame 2\n"
+      "label x\n"
+      "inc 1.0\n");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.scene.atomCount(), 1u);
+  EXPECT_TRUE(read.scene.bondRules.empty());
+  EXPECT_TRUE(read.scene.lines.empty());
+  EXPECT_EQ(read.warnings,
+            "quorvel-svg: l0.bs, line 2: 'atom' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 3: 'atom' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 4: 'spec' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 5: 'bonds' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 6: 'line' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 7: records of kind 'frame' are not drawn (said once per kind)\n"
+            "quorvel-svg: l0.bs, line 9: records of kind 'label' are not drawn (said once per kind)\n");
+}
+
+TEST(SceneReader, ManyBadLinesGiveAFewWarningsAndACount) {
+  SvgFolder folder;
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "atom C x y z\n";
+  const Read read = readText(folder, text);
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(std::count(read.warnings.begin(), read.warnings.end(), '\n'), 31);
+  EXPECT_NE(read.warnings.find("quorvel-svg: 70 more warnings not shown\n"), std::string::npos);
+}
+
+TEST(SceneReader, LongLinesAndALastLineWithoutLineFeed) {
+  SvgFolder folder;
+  // Longer than the reader's first buffer, so it has to grow.
+  const std::string longLine = "atom C 1 2 3 " + std::string(3 << 20, 'x') + "\n";
+  const Read read = readText(folder, longLine + "spec C 1 1 0 0\natom C 4 5 6");
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.scene.atomPositions, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(named(read.scene, "C").described);
+}
+
+TEST(SceneReader, AFileThatCannotBeReadIsAnError) {
+  SvgFolder folder;
+  std::filesystem::create_directory("folder.bs");
+  for (const char* path : {"missing.bs", "folder.bs"}) {
+    std::FILE* err = std::tmpfile();
+    Scene scene;
+    Diagnostics diagnostics(err);
+    EXPECT_FALSE(readScene(path, scene, diagnostics)) << path;
+    const std::string message = readAll(err);
+    EXPECT_EQ(message.rfind(std::string("quorvel-svg: cannot read ") + path + ": ", 0), 0u) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::svg
