@@ -1,6 +1,7 @@
 #include "lattice/lattice.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 namespace quorvel {
 
@@ -12,7 +13,16 @@ namespace {
 // overflows). Adding +0 turns a rounded -0 into +0, as an integer would be.
 float nearestInteger(float x) {
   if (!std::isfinite(x)) return 0.0f;
-  return std::round(x) + 0.0f;
+  // From 2^23 on every float is an integer. Below, the truncated value and
+  // the remaining fraction are exact, and deciding on the fraction is what
+  // std::round does, without the library call in the movie's inner loop.
+  if (!(std::fabs(x) < 8388608.0f)) return x + 0.0f;
+  const float whole = static_cast<float>(static_cast<std::int32_t>(x));
+  const float fraction = x - whole;
+  float nearest = whole;
+  if (fraction >= 0.5f) nearest = whole + 1.0f;
+  if (fraction <= -0.5f) nearest = whole - 1.0f;
+  return nearest + 0.0f;
 }
 
 // Folds one point with the lattice's vectors; `fractional` receives the

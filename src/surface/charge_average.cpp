@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "surface/surface_constants.hpp"
+#include "text/parallel.hpp"
 
 namespace quorvel {
 
@@ -26,7 +27,7 @@ double averagingReach() {
 }
 
 ChargeAverager::ChargeAverager(std::span<const Segment> segments)
-    : segments_(segments), count_(static_cast<std::int32_t>(segments.size())) {
+    : segments_(segments), count_(static_cast<std::int32_t>(segments.size())), scratch_(segments.size()) {
   const auto n = segments.size();
   denominator_.resize(n);
   regular_.resize(n);
@@ -40,8 +41,6 @@ ChargeAverager::ChargeAverager(std::span<const Segment> segments)
     regular_[static_cast<std::size_t>(j)] = regular;
     if (!regular) alwaysVisited_.push_back(j);
   }
-  marks_.assign((n + 63) / 64, 0);
-  exponentOf_.resize(n);
   buildGrid();
 }
 
@@ -150,15 +149,29 @@ float ChargeAverager::averageOverAll(std::int32_t i) const {
   return numerator / denominator;
 }
 
-float ChargeAverager::average(std::int32_t i) {
+float ChargeAverager::average(std::int32_t i) { return average(i, scratch_); }
+
+std::vector<float> ChargeAverager::averages(const std::vector<std::int32_t>& segments, unsigned workers) const {
+  std::vector<float> densities(segments.size());
+  // Each average is independent of the others and lands at its own index.
+  constexpr std::size_t kChunk = 64;
+  workers = std::max(1u, std::min<unsigned>(workers, static_cast<unsigned>(segments.size() / kChunk + 1)));
+  std::vector<Scratch> scratch(workers, Scratch(static_cast<std::size_t>(count_)));
+  forEachChunk(segments.size(), kChunk, workers, [&](unsigned worker, std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) densities[k] = average(segments[k], scratch[worker]);
+  });
+  return densities;
+}
+
+float ChargeAverager::average(std::int32_t i, Scratch& scratch) const {
   const float xi = x(i);
   const float yi = y(i);
   const float zi = z(i);
   // A point at infinity (or not a number) has no neighbourhood.
   if (!isFinite(xi) || !isFinite(yi) || !isFinite(zi)) return averageOverAll(i);
 
-  firstWord_ = std::numeric_limits<std::size_t>::max();
-  lastWord_ = 0;
+  scratch.firstWord = std::numeric_limits<std::size_t>::max();
+  scratch.lastWord = 0;
   const std::int32_t cx = cellIndex(static_cast<double>(xi), origin_[0], cells_[0]);
   const std::int32_t cy = cellIndex(static_cast<double>(yi), origin_[1], cells_[1]);
   const std::int32_t cz = cellIndex(static_cast<double>(zi), origin_[2], cells_[2]);
@@ -179,21 +192,21 @@ float ChargeAverager::average(std::int32_t i) {
       const float exponent = d2 * kInverseAveragingRadiusSquared;
       if (exponent > kExponentBeyondZero) continue;
       const float e = std::exp(-exponent);
-      if (e != 0.0f) mark(cellMembers_[m], e);
+      if (e != 0.0f) scratch.mark(cellMembers_[m], e);
     }
   }
-  for (std::int32_t j : alwaysVisited_) mark(j, exponential(i, j));
+  for (std::int32_t j : alwaysVisited_) scratch.mark(j, exponential(i, j));
 
   // Ascending j, the same operations as the sum over every segment.
   float numerator = 0.0f;
   float denominator = 0.0f;
-  for (std::size_t word = firstWord_; word <= lastWord_ && word < marks_.size(); ++word) {
-    std::uint64_t bits = marks_[word];
-    marks_[word] = 0;
+  for (std::size_t word = scratch.firstWord; word <= scratch.lastWord && word < scratch.marks.size(); ++word) {
+    std::uint64_t bits = scratch.marks[word];
+    scratch.marks[word] = 0;
     while (bits != 0) {
       const auto j = static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
       bits &= bits - 1;
-      const float weight = exponentOf_[static_cast<std::size_t>(j)] / denominator_[static_cast<std::size_t>(j)];
+      const float weight = scratch.exponentOf[static_cast<std::size_t>(j)] / denominator_[static_cast<std::size_t>(j)];
       numerator = numerator + charge(j) * weight;
       denominator = denominator + area(j) * weight;
     }

@@ -31,6 +31,9 @@ class ChargeAverager {
 
   // Averaged charge density around segment i (0-based).
   float average(std::int32_t i);
+  // The averaged densities of the segments listed, in their order, computed
+  // by up to `workers` threads; the same floats for any number of threads.
+  std::vector<float> averages(const std::vector<std::int32_t>& segments, unsigned workers) const;
 
  private:
   float x(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].position[0]; }
@@ -39,18 +42,29 @@ class ChargeAverager {
   float charge(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].charge; }
   float area(std::int32_t j) const { return segments_[static_cast<std::size_t>(j)].area; }
 
+  // Per average: the terms found, as bits in ascending j, and their
+  // exponentials. Each thread that averages has one of its own.
+  struct Scratch {
+    explicit Scratch(std::size_t count) : marks((count + 63) / 64, 0), exponentOf(count) {}
+    void mark(std::int32_t j, float e) {
+      const auto word = static_cast<std::size_t>(j) >> 6;
+      marks[word] |= std::uint64_t{1} << (static_cast<unsigned>(j) & 63u);
+      exponentOf[static_cast<std::size_t>(j)] = e;
+      if (word < firstWord) firstWord = word;
+      if (word > lastWord) lastWord = word;
+    }
+    std::vector<std::uint64_t> marks;
+    std::vector<float> exponentOf;
+    std::size_t firstWord = 0;
+    std::size_t lastWord = 0;
+  };
+
   float exponential(std::int32_t i, std::int32_t j) const;
   float averageOverAll(std::int32_t i) const;
+  float average(std::int32_t i, Scratch& scratch) const;
   void buildGrid();
   void buildRows();
   std::int32_t cellIndex(double value, double origin, std::int32_t cells) const;
-  void mark(std::int32_t j, float e) {
-    const auto word = static_cast<std::size_t>(j) >> 6;
-    marks_[word] |= std::uint64_t{1} << (static_cast<unsigned>(j) & 63u);
-    exponentOf_[static_cast<std::size_t>(j)] = e;
-    if (word < firstWord_) firstWord_ = word;
-    if (word > lastWord_) lastWord_ = word;
-  }
 
   std::span<const Segment> segments_;
   std::int32_t count_;
@@ -72,11 +86,7 @@ class ChargeAverager {
   };
   std::vector<Row> rows_;
 
-  // Per average: the terms found, as bits in ascending j, and their exponentials.
-  std::vector<std::uint64_t> marks_;
-  std::vector<float> exponentOf_;
-  std::size_t firstWord_ = 0;
-  std::size_t lastWord_ = 0;
+  Scratch scratch_;  // for average(i)
 };
 
 }  // namespace quorvel

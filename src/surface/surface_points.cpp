@@ -1,10 +1,12 @@
 #include "surface/surface_points.hpp"
 
+#include <vector>
 
 #include "surface/charge_average.hpp"
 #include "surface/colour_class.hpp"
 #include "surface/surface_constants.hpp"
 #include "text/layout.hpp"
+#include "text/parallel.hpp"
 
 namespace quorvel {
 
@@ -19,11 +21,17 @@ bool insideBox(const RunOptions& opt, const Vec3& p) {
 void writeAveragedPoints(Run& run, const SegmentBlock& block) {
   run.out.writeFree({"shows averaged cosmo charges"});
   ChargeAverager averager(block.segments);
-  std::int32_t point = 0;
+  // The averages of the drawn segments are computed on every processor
+  // first, then written in segment order.
+  std::vector<std::int32_t> drawn;
   for (std::size_t i = 0; i < block.segments.size(); ++i) {
-    const Vec3& p = block.segments[i].position;
-    if (!insideBox(run.opt(), p)) continue;
-    const float density = averager.average(static_cast<std::int32_t>(i));
+    if (insideBox(run.opt(), block.segments[i].position)) drawn.push_back(static_cast<std::int32_t>(i));
+  }
+  const std::vector<float> densities = averager.averages(drawn, hardwareThreads());
+  std::int32_t point = 0;
+  for (const std::int32_t i : drawn) {
+    const Vec3& p = block.segments[static_cast<std::size_t>(i)].position;
+    const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
     run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,9 +23,17 @@ using u128 = unsigned __int128;
 constexpr int kMaxDecimals = 30;
 // Up to this many decimals m * 10^D plus the rounding half stays in 64 bits.
 constexpr int kMaxDecimals64 = 11;
-constexpr std::uint64_t kPow10[kMaxDecimals64 + 1] = {
-    1ULL,       10ULL,       100ULL,       1000ULL,       10000ULL,       100000ULL,
-    1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL};
+// 10^k for k = 0 to 19: every rounded magnitude of the quick route is below
+// 10^19 (2^61 < 10^19).
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
 
 // Writes the decimal digits of `v` ending just before `end`; returns the
 // first digit's position. Zero gives no digits.
@@ -57,40 +66,108 @@ void appendRightAligned(std::string& out, std::string_view text, int width) {
   }
 }
 
-// The common case of appendFixed: a rounded magnitude in 64 bits. The field
-// is built right to left in one pass: decimals, point, integer digits (or a
-// "0" when the field has a column for it), sign.
-void appendSmallFixed(std::string& out, bool negative, std::uint64_t rounded, int width, int decimals) {
-  char field[64];
-  char* const end = field + sizeof field;
-  char* p = end;
-  for (int k = 0; k < decimals; ++k) {
+// The quick route of the fW.D edit: a finite value below 2^23 in magnitude
+// with at most 11 decimals, where m * 10^D plus the rounding half stays in
+// 64 bits (m < 2^24, 10^11 < 2^37). Gives false for every other value.
+bool roundQuickly(float value, int decimals, bool& negative, std::uint64_t& rounded) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+  const std::uint32_t biased = (bits >> 23) & 0xFFu;
+  // 150 and above: integers from 2^23 on, infinities and NaN.
+  if (biased >= 150 || decimals > kMaxDecimals64) return false;
+  negative = (bits >> 31) != 0;  // also -0.0 and values rounding to zero
+  std::uint32_t mantissa = bits & 0x7FFFFFu;
+  int shift = 149;  // |value| = mantissa * 2^-shift exactly
+  if (biased != 0) {
+    mantissa |= 0x800000u;
+    shift = 150 - static_cast<int>(biased);
+  }
+  const std::uint64_t scaled = mantissa * kPowersOfTen[static_cast<std::size_t>(decimals)];  // < 2^61
+  // Adding half of the divisor 2^shift rounds an exact half away from zero;
+  // from shift 62 on the sum stays below the divisor and the result is 0.
+  rounded = shift < 62 ? (scaled + (std::uint64_t{1} << (shift - 1))) >> shift : 0;
+  return true;
+}
+
+// "00" to "99": the quick route writes two digits per step.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+// Writes the digits of the rounded magnitude into the `width` columns at
+// `field`, which hold blanks already: sign, integer digits (or a "0" when a
+// column is left for it), point and decimals, right-aligned; asterisks when
+// they do not fit.
+void putQuickField(char* field, bool negative, std::uint64_t rounded, int width, int decimals) {
+  // Columns for digits: all but the point and the sign.
+  const int room = width - 1 - (negative ? 1 : 0);
+  if (room < decimals || (room < 19 && rounded >= kPowersOfTen[static_cast<std::size_t>(room)])) {
+    std::memset(field, '*', static_cast<std::size_t>(width));
+    return;
+  }
+  char* p = field + width;
+  int k = decimals;  // decimals, zero-padded on the left
+  for (; k >= 2; k -= 2) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(2 * (rounded % 100))], 2);
+    rounded /= 100;
+  }
+  if (k == 1) {
     *--p = static_cast<char>('0' + rounded % 10);
     rounded /= 10;
   }
   *--p = '.';
-  const bool integerPart = rounded != 0;
-  for (; rounded != 0; rounded /= 10) *--p = static_cast<char>('0' + rounded % 10);
-  int length = static_cast<int>(end - p) + (negative ? 1 : 0);
-  if (length > width) {
-    out.append(static_cast<std::size_t>(width), '*');
-    return;
-  }
-  if (!integerPart && length < width) {
-    *--p = '0';
-    ++length;
+  if (rounded == 0) {
+    if (decimals < room) *--p = '0';
+  } else {
+    for (; rounded >= 10; rounded /= 100) {
+      p -= 2;
+      std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(2 * (rounded % 100))], 2);
+    }
+    if (rounded != 0) *--p = static_cast<char>('0' + rounded);
   }
   if (negative) *--p = '-';
-  out.append(static_cast<std::size_t>(width - length), ' ');
-  out.append(p, static_cast<std::size_t>(end - p));
+}
+
+void checkFixedEdit(int width, int decimals) {
+  if (width < 1 || decimals < 0 || decimals > kMaxDecimals) {
+    throw std::logic_error("fixed edit with an unsupported width or decimal count");
+  }
+}
+
+// The `width` columns of the fW.D edit of `value` at `field`, which hold
+// blanks already, by the quick route where it applies.
+[[gnu::noinline]] void putExactField(char* field, float value, int width, int decimals) {
+  std::string text;
+  appendFixedExact(text, value, width, decimals);
+  text.copy(field, text.size());
+}
+
+inline void putFixedField(char* field, float value, int width, int decimals) {
+  bool negative = false;
+  std::uint64_t rounded = 0;
+  if (roundQuickly(value, decimals, negative, rounded)) {
+    putQuickField(field, negative, rounded, width, decimals);
+  } else {
+    putExactField(field, value, width, decimals);
+  }
 }
 
 }  // namespace
 
 void appendFixed(std::string& out, float value, int width, int decimals) {
-  if (width < 1 || decimals < 0 || decimals > kMaxDecimals) {
-    throw std::logic_error("fixed edit with an unsupported width or decimal count");
-  }
+  checkFixedEdit(width, decimals);
+  const std::size_t at = out.size();
+  out.resize(at + static_cast<std::size_t>(width), ' ');
+  putFixedField(out.data() + at, value, width, decimals);
+}
+
+void appendFixedExact(std::string& out, float value, int width, int decimals) {
+  checkFixedEdit(width, decimals);
   // Non-finite values have no digits; they are written as the words below,
   // right-aligned like a number, or as asterisks when the field is too narrow.
   if (std::isnan(value)) return appendRightAligned(out, "NaN", width);
@@ -121,20 +198,13 @@ void appendFixed(std::string& out, float value, int width, int decimals) {
     // Adding half of the divisor 2^shift rounds an exact half upwards, i.e.
     // away from zero since the magnitude is rounded.
     const int shift = -exponent;
-    if (decimals <= kMaxDecimals64 && shift < 64) {
-      // The common case in 64 bits: m * 10^D < 2^24 * 10^11 < 2^61.
-      const std::uint64_t scaled = mantissa * kPow10[decimals];
-      appendSmallFixed(out, negative, (scaled + (std::uint64_t{1} << (shift - 1))) >> shift, width, decimals);
-      return;
-    } else {
-      u128 scaled = mantissa;
-      for (int k = 0; k < decimals; ++k) scaled *= 10u;  // < 2^24 * 10^30 < 2^124
-      u128 rounded = 0;
-      if (shift < 127) {
-        rounded = (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
-      }  // else |value| * 10^decimals < 2^-2: rounds to zero
-      digits = putDigits(end, rounded);
-    }
+    u128 scaled = mantissa;
+    for (int k = 0; k < decimals; ++k) scaled *= 10u;  // < 2^24 * 10^30 < 2^124
+    u128 rounded = 0;
+    if (shift < 127) {
+      rounded = (scaled + (static_cast<u128>(1) << (shift - 1))) >> shift;
+    }  // else |value| * 10^decimals < 2^-2: rounds to zero
+    digits = putDigits(end, rounded);
   }
   const int digitCount = static_cast<int>(end - digits) + zeros;
   const int intDigits = digitCount > decimals ? digitCount - decimals : 0;
@@ -183,26 +253,58 @@ void appendInteger(std::string& out, std::int64_t value, int width) {
 void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
                       int decimals) {
   if (perLine < 1) throw std::logic_error("fixed block with fewer than one value per line");
+  checkFixedEdit(width, decimals);
   if (triples.empty()) {
     out.push_back('\n');
     return;
   }
-  // Counted down rather than divided: this runs for every value of a frame.
-  std::size_t leftInLine = static_cast<std::size_t>(perLine);
+  // Every field is exactly `width` columns, so the block's size is known: it
+  // is made room for once, blanked, and the digits filled in place. Lines are
+  // counted down rather than divided: this runs for every value of a frame.
+  const auto per = static_cast<std::size_t>(perLine);
+  const auto w = static_cast<std::size_t>(width);
+  const std::size_t n = 3 * triples.size();
+  const std::size_t lines = (n + per - 1) / per;
+  const std::size_t at = out.size();
+  out.resize(at + n * w + lines, ' ');
+  char* p = out.data() + at;
+  std::size_t leftInLine = per;
   for (const std::array<float, 3>& triple : triples) {
     for (const float value : triple) {
-      appendFixed(out, value, width, decimals);
+      putFixedField(p, value, width, decimals);
+      p += w;
       if (--leftInLine == 0) {
-        out.push_back('\n');
-        leftInLine = static_cast<std::size_t>(perLine);
+        *p++ = '\n';
+        leftInLine = per;
       }
     }
   }
   // The last line ends here unless it was full.
-  if (leftInLine != static_cast<std::size_t>(perLine)) out.push_back('\n');
+  if (leftInLine != per) *p = '\n';
 }
 
 bool readFixedField(std::string_view field, int decimals, float& value) {
+  // The usual field is one short decimal between blanks: read it where it
+  // stands, in one pass.
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && *p == ' ') ++p;
+  if (p == end) {
+    value = 0.0f;
+    return true;
+  }
+  float quick = 0.0f;
+  const char* stop = parseRealQuickly(p, end, decimals, quick);
+  if (stop != nullptr) {
+    const char* rest = stop;
+    while (rest != end && *rest == ' ') ++rest;
+    if (rest == end) {
+      value = quick;
+      return true;
+    }
+  }
+  const std::string_view number(p, static_cast<std::size_t>(end - p));
+  if (number.find(' ') == std::string_view::npos) return parseRealText(number, decimals, value);
   // Blanks anywhere in the field carry no meaning; drop them first.
   std::array<char, 128> stackBuffer;
   std::string heapBuffer;

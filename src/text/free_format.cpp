@@ -1,5 +1,6 @@
 // Free-format records: the one-line free write of console messages and the
 // free read of values separated by blanks or commas.
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kFreeIntegerWidth = 11;
 
-// Tabs separate like blanks: hand-edited lines may hold them.
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool parseInteger(std::string_view text, std::int32_t& value) {
@@ -37,14 +36,14 @@ bool parseInteger(std::string_view text, std::int32_t& value) {
   return true;
 }
 
-bool assign(const FreeTarget& target, std::string_view text) {
+bool assign(const FreeTarget& target, std::string_view text, bool quickRoute) {
   if (target.kind == FreeTarget::Kind::Int) {
     std::int32_t v = 0;
     if (!parseInteger(text, v)) return false;
     *target.integer = v;
   } else {
     float v = 0.0f;
-    if (!parseRealText(text, 0, v)) return false;
+    if (!(quickRoute ? parseRealText(text, 0, v) : parseRealTextExact(text, 0, v))) return false;
     *target.real = v;
   }
   return true;
@@ -62,23 +61,37 @@ bool parseRepeat(std::string_view text, std::size_t& repeat) {
   return repeat >= 1;
 }
 
-FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
-                         std::span<const FreeTarget> targets) {
+// Character classes of the free read, looked up once per character.
+enum CharClass : unsigned char { kValueChar, kBlankChar, kCommaChar, kSlashChar, kStarChar };
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  classes[static_cast<unsigned char>(' ')] = kBlankChar;
+  classes[static_cast<unsigned char>('\t')] = kBlankChar;  // hand-edited lines may hold tabs
+  classes[static_cast<unsigned char>(',')] = kCommaChar;
+  classes[static_cast<unsigned char>('/')] = kSlashChar;
+  classes[static_cast<unsigned char>('*')] = kStarChar;
+  return classes;
+}();
+CharClass classOf(char c) { return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]); }
+
+FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more, std::span<const FreeTarget> targets,
+                         bool quickRoute = true) {
   std::size_t t = 0;  // next target
   std::size_t p = 0;  // position in the text
   // A value was just read and no comma has yet separated it from the next:
   // a comma now is that separator, not an empty value.
   bool afterValue = false;
   while (t < targets.size()) {
-    while (p < text.size() && isBlank(text[p])) ++p;
+    while (p < text.size() && classOf(text[p]) == kBlankChar) ++p;
     if (p == text.size()) {
       // The end of a line separates like a blank.
       if (more == nullptr || !more->nextLine(text)) return FreeOutcome::Ended;
       p = 0;
       continue;
     }
-    if (text[p] == '/') return FreeOutcome::Complete;
-    if (text[p] == ',') {
+    const CharClass first = classOf(text[p]);
+    if (first == kSlashChar) return FreeOutcome::Complete;
+    if (first == kCommaChar) {
       ++p;
       if (afterValue) {
         afterValue = false;
@@ -88,13 +101,36 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
       continue;
     }
     const std::size_t begin = p;
-    while (p < text.size() && !isBlank(text[p]) && text[p] != ',' && text[p] != '/') ++p;
-    const std::string_view token = text.substr(begin, p - begin);
     afterValue = true;
+    if (quickRoute && targets[t].kind == FreeTarget::Kind::Real) {
+      // Most values are short decimals: converted as they are found when the
+      // number ends where the value ends.
+      const char* const end = text.data() + text.size();
+      float quick = 0.0f;
+      const char* stop = parseRealQuickly(text.data() + p, end, 0, quick);
+      if (stop != nullptr && (stop == end || classOf(*stop) == kBlankChar || classOf(*stop) == kCommaChar ||
+                              classOf(*stop) == kSlashChar)) {
+        *targets[t].real = quick;
+        ++t;
+        p = static_cast<std::size_t>(stop - text.data());
+        continue;
+      }
+    }
+    // A value runs up to the next blank, comma or slash; a star inside it
+    // makes it a repeat "r*v".
+    std::size_t star = std::string_view::npos;
+    for (; p < text.size(); ++p) {
+      const CharClass c = classOf(text[p]);
+      if (c == kStarChar) {
+        if (star == std::string_view::npos) star = p - begin;
+      } else if (c != kValueChar) {
+        break;
+      }
+    }
+    const std::string_view token = text.substr(begin, p - begin);
 
-    const std::size_t star = token.find('*');
     if (star == std::string_view::npos) {
-      if (!assign(targets[t], token)) return FreeOutcome::Failed;
+      if (!assign(targets[t], token, quickRoute)) return FreeOutcome::Failed;
       ++t;
       continue;
     }
@@ -103,7 +139,7 @@ FreeOutcome readFreeFrom(std::string_view text, LineSupplier* more,
     const std::string_view repeated = token.substr(star + 1);
     for (std::size_t k = 0; k < repeat && t < targets.size(); ++k, ++t) {
       // "r*" alone is r empty values.
-      if (!repeated.empty() && !assign(targets[t], repeated)) return FreeOutcome::Failed;
+      if (!repeated.empty() && !assign(targets[t], repeated, quickRoute)) return FreeOutcome::Failed;
     }
   }
   return FreeOutcome::Complete;
@@ -136,6 +172,10 @@ void writeFree(std::string& out, std::span<const Value> values) {
 
 FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets) {
   return readFreeFrom(text, nullptr, targets);
+}
+
+FreeOutcome readFreeExact(std::string_view text, std::span<const FreeTarget> targets) {
+  return readFreeFrom(text, nullptr, targets, false);
 }
 
 FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets) {

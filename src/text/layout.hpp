@@ -276,6 +276,10 @@ class Layout {
 // the field is narrower). Width below 1 or decimals outside 0..30 throw
 // std::logic_error.
 void appendFixed(std::string& out, float value, int width, int decimals);
+// The same edit by the general route alone (128-bit arithmetic for every
+// finite value): the reference that appendFixed's quick route for common
+// values is checked against.
+void appendFixedExact(std::string& out, float value, int width, int decimals);
 // Appends `value` right-aligned in `width` columns, or `width` asterisks.
 void appendInteger(std::string& out, std::int64_t value, int width);
 // Appends the values of `triples` (x, y, z of each point in turn) as fW.D
@@ -330,6 +334,9 @@ FreeOutcome readFree(std::string_view text, std::span<const FreeTarget> targets)
 inline FreeOutcome readFree(std::string_view text, std::initializer_list<FreeTarget> targets) {
   return readFree(text, std::span<const FreeTarget>(targets.begin(), targets.size()));
 }
+// The same read with every real converted by the exact general route alone:
+// the reference that the free read's quick conversion is checked against.
+FreeOutcome readFreeExact(std::string_view text, std::span<const FreeTarget> targets);
 // Free read that starts on `text` and continues on the lines of `more` when
 // the text runs out before every value is found.
 FreeOutcome readFree(std::string_view text, LineSupplier& more, std::span<const FreeTarget> targets);

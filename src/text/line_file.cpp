@@ -13,13 +13,27 @@
 namespace quorvel {
 
 namespace {
-// Read size; the buffer grows only for a line longer than this.
-constexpr std::size_t kChunk = 1 << 16;
+
+// Only the first kLineWidth columns of a line matter: a line with no line
+// feed in this many bytes keeps its head and streams past the rest.
 constexpr std::size_t kLongLine = 4096;
-}
+
+constexpr auto kWidth = static_cast<std::size_t>(kLineWidth);
+// A line is copied as kCopy bytes at once, then blanked from its end on by
+// kCopy blanks: two copies of a fixed size cost less than one of the line's
+// own length and a fill of the rest. So the buffer keeps kCopy bytes beyond
+// its data, and a line is first put into a place of twice that size.
+constexpr std::size_t kCopy = 128;
+constexpr char kBlanks[kCopy + 1] =
+    "                                                                "
+    "                                                                ";
+
+}  // namespace
+
+LineFile::LineFile(std::size_t blockBytes) : blockBytes_(std::max<std::size_t>(blockBytes, 1)) {}
 
 LineFile::~LineFile() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void LineFile::open(const std::string& path) {
@@ -41,16 +55,10 @@ void LineFile::open(const std::string& path) {
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::FILE* file = ::fdopen(fd, "rb");
-  if (file == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    throw RunFailure{"quorvel: cannot open " + path + ": " + std::strerror(err)};
-  }
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = file;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
   name_ = path;
-  buffer_.resize(kChunk);
+  buffer_.assign(blockBytes_ + kCopy, '\0');
   begin_ = end_ = 0;
   eof_ = error_ = false;
   lineNumber_ = 0;
@@ -63,27 +71,32 @@ bool LineFile::fill() {
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, file_);
-  end_ += got;
-  if (got == 0) {
-    if (std::ferror(file_) != 0) {
-      error_ = true;
-    } else {
+  // The buffer grows only for a line longer than a block; its last kCopy
+  // bytes are never filled.
+  if (buffer_.size() - kCopy - end_ < blockBytes_ / 2 + 1) buffer_.resize(end_ + blockBytes_ + kCopy);
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - kCopy - end_);
+    if (got > 0) {
+      end_ += static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got == 0) {
       eof_ = true;
+    } else if (errno == EINTR) {
+      continue;
+    } else {
+      error_ = true;
     }
     return false;
   }
-  return true;
 }
 
 LineOutcome LineFile::readLine(std::string& linebuf) {
-  if (file_ == nullptr) return LineOutcome::Failed;
+  if (fd_ < 0) return LineOutcome::Failed;
   // Only the first kLineWidth columns of a line matter, so an over-long line
   // keeps its head and streams past the rest instead of growing the buffer.
   bool cut = false;
-  std::size_t keep = 0;
-  char head[kLineWidth];
+  char head[kCopy];
   std::size_t searched = 0;  // bytes after begin_ known to hold no line feed
   for (;;) {
     const char* base = buffer_.data() + begin_;
@@ -91,8 +104,7 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
     bool lastLine = false;
     if (newline == nullptr) {
       if (!cut && end_ - begin_ > kLongLine) {
-        keep = kLineWidth;
-        std::memcpy(head, base, keep);
+        std::memcpy(head, base, kCopy);
         cut = true;
       }
       if (cut) {
@@ -107,32 +119,37 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
       lastLine = true;  // the file ends without a final line feed
       base = buffer_.data() + begin_;
     }
-    std::size_t length = lastLine ? end_ - begin_
-                                  : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
+    std::size_t length = lastLine ? end_ - begin_ : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
+    begin_ = lastLine ? end_ : begin_ + length + 1;
+    const char* text = base;
     if (cut) {
-      linebuf.assign(head, keep);
+      text = head;
+      length = kWidth;
     } else {
       if (length > 0 && base[length - 1] == '\r') --length;
-      linebuf.assign(base, std::min<std::size_t>(length, kLineWidth));
+      length = std::min(length, kWidth);
     }
-    linebuf.resize(kLineWidth, ' ');
-    begin_ = lastLine ? end_ : begin_ + static_cast<std::size_t>(static_cast<const char*>(newline) - base) + 1;
+    alignas(64) char line[2 * kCopy];
+    std::memcpy(line, text, kCopy);
+    std::memcpy(line + length, kBlanks, kCopy);
+    linebuf.resize(kWidth);
+    std::memcpy(linebuf.data(), line, kWidth);
     ++lineNumber_;
     return LineOutcome::Read;
   }
 }
 
 bool LineFile::isSameFileAs(const std::string& path) const {
-  if (file_ == nullptr) return false;
+  if (fd_ < 0) return false;
   struct stat open {};
   struct stat named {};
-  if (::fstat(fileno(file_), &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+  if (::fstat(fd_, &open) != 0 || ::stat(path.c_str(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 void LineFile::rewind() {
-  if (file_ == nullptr) return;
-  std::rewind(file_);
+  if (fd_ < 0) return;
+  ::lseek(fd_, 0, SEEK_SET);
   begin_ = end_ = 0;
   eof_ = error_ = false;
   lineNumber_ = 0;

@@ -3,8 +3,8 @@
 // shorter lines are padded with blanks, longer ones cut, one carriage return
 // before the line feed is dropped (files written on Windows read the same).
 // The file is streamed through a fixed buffer, never held whole.
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,9 @@ enum class LineOutcome { Read, End, Failed };
 
 class LineFile {
  public:
-  LineFile() = default;
+  // `blockBytes` is how much is asked of the file at once; tests make it
+  // small so that lines are split at every place.
+  explicit LineFile(std::size_t blockBytes = std::size_t{1} << 16);
   ~LineFile();
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
@@ -25,7 +27,7 @@ class LineFile {
   // when it cannot be opened or is not a regular file (a directory, a FIFO or
   // a device).
   void open(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
 
   // Reads the next line into `linebuf` (exactly kLineWidth characters).
   // At the end of the file `linebuf` keeps its previous content.
@@ -42,7 +44,8 @@ class LineFile {
  private:
   bool fill();
 
-  std::FILE* file_ = nullptr;
+  std::size_t blockBytes_;
+  int fd_ = -1;
   std::string name_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;

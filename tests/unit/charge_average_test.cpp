@@ -44,14 +44,27 @@ struct Surface {
 };
 
 // Bit-for-bit agreement of the grid average with the reference for every segment.
-// (Only the first `checked` segments when given.)
+// (Only the first `checked` segments when given.) The averages computed by
+// several threads, for the segments listed backwards, must be the same floats.
 void expectIdenticalAverages(const Surface& surface, std::int32_t checked = -1) {
   ChargeAverager averager(surface.segments);
+  std::vector<std::int32_t> listed;
+  std::vector<float> expectedAll;
   for (std::int32_t i = 0; i < (checked < 0 ? surface.count : checked); ++i) {
     const float expected = averageOverEverySegment(surface.values, surface.count, i);
     const float actual = averager.average(i);
     ASSERT_EQ(std::bit_cast<std::uint32_t>(actual), std::bit_cast<std::uint32_t>(expected))
         << "segment " << i << " of " << surface.count << ": " << actual << " vs " << expected;
+    listed.insert(listed.begin(), i);
+    expectedAll.insert(expectedAll.begin(), expected);
+  }
+  for (const unsigned workers : {1u, 2u, 3u, 8u}) {
+    const std::vector<float> all = averager.averages(listed, workers);
+    ASSERT_EQ(all.size(), listed.size());
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(all[k]), std::bit_cast<std::uint32_t>(expectedAll[k]))
+          << "segment " << listed[k] << " with " << workers << " threads";
+    }
   }
 }
 

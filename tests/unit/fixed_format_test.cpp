@@ -143,6 +143,40 @@ TEST(AppendFixed, MatchesExactDecimalRoundingOnRandomFloats) {
   }
 }
 
+// The quick route (finite values below 2^23, up to 11 decimals, 64-bit
+// arithmetic) against the general 128-bit route, on the values where the
+// two could part: ties, carries into a new digit, fields just too narrow,
+// subnormals, the edges of the quick range.
+TEST(AppendFixed, QuickRouteAgreesWithTheGeneralRoute) {
+  const float values[] = {0.0f, -0.0f, 0.0005f, -0.0005f, 0.0625f, -0.0625f, 0.5f, 9.9995f, 99.9995f,
+                          999.9995f, 9999.9995f, -999.9995f, 0.99999994f, 1234567.0f, 8388607.5f,
+                          -8388607.5f, 8388608.0f, 16777215.0f, 1e-7f, std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
+                          std::ldexp(1.0f, -62), std::ldexp(1.0f, -63), std::ldexp(3.0f, -64)};
+  struct Edit {
+    int width, decimals;
+  };
+  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5}, {13, 3}, {12, 11}, {20, 11}, {5, 3}, {4, 3}, {1, 0},
+                        {2, 0}, {3, 1}, {6, 0}, {30, 12}, {9, 0}, {8, 0}, {8, 1}, {8, 6}, {8, 7}, {8, 8}};
+  auto expectSame = [](float v, const Edit& e) {
+    std::string quick;
+    appendFixed(quick, v, e.width, e.decimals);
+    std::string general;
+    appendFixedExact(general, v, e.width, e.decimals);
+    ASSERT_EQ(quick, general) << std::bit_cast<std::uint32_t>(v) << " f" << e.width << "." << e.decimals;
+  };
+  for (const float v : values) {
+    for (const Edit& e : edits) expectSame(v, e);
+  }
+  std::mt19937 rng(2015);
+  for (int n = 0; n < 300000; ++n) {
+    // Any sign and mantissa, exponents from the subnormals up past 2^23.
+    const auto exponent = static_cast<std::uint32_t>(rng() % 160u);
+    const float v = std::bit_cast<float>((static_cast<std::uint32_t>(rng()) & 0x807FFFFFu) | (exponent << 23));
+    expectSame(v, edits[static_cast<std::size_t>(n) % std::size(edits)]);
+  }
+}
+
 TEST(AppendInteger, RightAlignedOrAsterisks) {
   struct Case {
     std::int64_t value;
@@ -180,6 +214,15 @@ TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
     appendFixedBlock(viaBlock, std::span<const std::array<float, 3>>(points.data(), n), 15, 8, 3);
     EXPECT_EQ(viaBlock, viaLayout) << n << " points";
   }
+  // Values of the general route inside a block: words, asterisks, -0.000.
+  const std::array<float, 3> odd[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 1e30f, -std::numeric_limits<float>::infinity()},
+      {-0.0004f, 8388608.0f, 4.5f}};
+  std::string viaLayout;
+  layout.write(viaLayout, std::vector<Value>{odd[0][0], odd[0][1], odd[0][2], odd[1][0], odd[1][1], odd[1][2]});
+  std::string viaBlock = "kept";
+  appendFixedBlock(viaBlock, odd, 15, 8, 3);
+  EXPECT_EQ(viaBlock, "kept" + viaLayout);
 }
 
 TEST(ReadFixedField, AcceptedForms) {

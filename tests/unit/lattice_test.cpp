@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 namespace quorvel {
 namespace {
@@ -216,6 +219,34 @@ TEST(Fold, HugeAndNonFiniteCoordinatesAreDefined) {
   Vec3 nanPoint{std::numeric_limits<float>::quiet_NaN(), 0.25f, 0.0f};
   redresb(xtal, nanPoint);
   EXPECT_TRUE(std::isnan(nanPoint[0]));
+}
+
+// The fold takes the nearest integer of each fractional coordinate, halves
+// away from zero, as std::round does: the same floats on random values from
+// the subnormals to beyond 2^24, and on ties (k + 1/2, reached after the face
+// offset) of either sign.
+TEST(Fold, NearestIntegerAsTheLibraryRoundsIt) {
+  const Lattice xtal = latticeOf(kUnitCube);
+  auto expectLibraryRounding = [&](float x) {
+    const float f = x - 0.000001f;
+    const float expected = x - (std::round(f) + 0.0f);
+    Vec3 point{x, 0.0f, 0.0f};
+    Vec3 fractional{};
+    redresa(xtal, point, fractional);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(fractional[0]), std::bit_cast<std::uint32_t>(expected)) << x;
+  };
+  for (int k = -300; k <= 300; ++k) {
+    const float tie = static_cast<float>(k) + 0.5f;
+    for (const float x : {tie, tie + 0.000001f, std::nextafter(tie + 0.000001f, 1e9f),
+                          std::nextafter(tie + 0.000001f, -1e9f)}) {
+      expectLibraryRounding(x);
+    }
+  }
+  std::mt19937 random(23);
+  for (int n = 0; n < 200000; ++n) {
+    const auto exponent = static_cast<std::uint32_t>(random() % 160u);
+    expectLibraryRounding(std::bit_cast<float>((static_cast<std::uint32_t>(random()) & 0x807FFFFFu) | (exponent << 23)));
+  }
 }
 
 // A sum that starts from zero turns a first product of -0 into +0; the face

@@ -12,7 +12,9 @@
 namespace quorvel {
 namespace {
 
-class LineFileTest : public ::testing::Test {
+// Reading in blocks of any size must give the same lines: small blocks split
+// lines at every place.
+class LineFileTest : public ::testing::TestWithParam<std::size_t> {
  protected:
   std::filesystem::path path_ =
       std::filesystem::temp_directory_path() / ("quorvel_line_file_" + std::to_string(::getpid()));
@@ -26,11 +28,11 @@ class LineFileTest : public ::testing::Test {
   }
 };
 
-TEST_F(LineFileTest, PadsCutsAndStripsCarriageReturns) {
+TEST_P(LineFileTest, PadsCutsAndStripsCarriageReturns) {
   std::string longLine(5000, 'x');
   longLine[0] = 'A';
   write("$slab\r\nshort\n" + longLine + "\n" + std::string(130, 'y') + "\r\nlast without newline");
-  LineFile file;
+  LineFile file(GetParam());
   file.open(path_.string());
   std::string buf(kLineWidth, ' ');
   ASSERT_EQ(file.readLine(buf), LineOutcome::Read);
@@ -53,11 +55,11 @@ TEST_F(LineFileTest, PadsCutsAndStripsCarriageReturns) {
   EXPECT_EQ(file.lineNumber(), 1);
 }
 
-TEST_F(LineFileTest, ManyLinesAcrossBufferRefills) {
+TEST_P(LineFileTest, ManyLinesAcrossBufferRefills) {
   std::string content;
   for (int i = 0; i < 200000; ++i) content += "line " + std::to_string(i) + "\n";
   write(content);
-  LineFile file;
+  LineFile file(GetParam());
   file.open(path_.string());
   std::string buf;
   for (int i = 0; i < 200000; ++i) {
@@ -67,9 +69,9 @@ TEST_F(LineFileTest, ManyLinesAcrossBufferRefills) {
   EXPECT_EQ(file.readLine(buf), LineOutcome::End);
 }
 
-TEST_F(LineFileTest, EmptyFileEndsAtOnceAndDirectoriesAreRefused) {
+TEST_P(LineFileTest, EmptyFileEndsAtOnceAndDirectoriesAreRefused) {
   write("");
-  LineFile file;
+  LineFile file(GetParam());
   file.open(path_.string());
   std::string buf = padded("kept");
   EXPECT_EQ(file.readLine(buf), LineOutcome::End);
@@ -78,6 +80,27 @@ TEST_F(LineFileTest, EmptyFileEndsAtOnceAndDirectoriesAreRefused) {
   EXPECT_THROW(dir.open(std::filesystem::temp_directory_path().string()), RunFailure);
   EXPECT_THROW(dir.open((path_.string() + "_missing")), RunFailure);
 }
+
+// A rewind in the middle of the file starts again from the first line.
+TEST_P(LineFileTest, RewindInTheMiddle) {
+  std::string content;
+  for (int i = 0; i < 30000; ++i) content += std::to_string(i) + "\r\n";
+  write(content + "no newline");
+  LineFile file(GetParam());
+  file.open(path_.string());
+  std::string buf;
+  for (int pass = 0; pass < 3; ++pass) {
+    const int lines = pass == 2 ? 30001 : 777 * (pass + 1);
+    for (int i = 0; i < lines; ++i) {
+      ASSERT_EQ(file.readLine(buf), LineOutcome::Read);
+      ASSERT_EQ(buf, padded(i < 30000 ? std::to_string(i) : "no newline"));
+    }
+    EXPECT_EQ(file.lineNumber(), lines);
+    file.rewind();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockSizes, LineFileTest, ::testing::Values(std::size_t{1} << 16, std::size_t{61}));
 
 }  // namespace
 }  // namespace quorvel
