@@ -8,11 +8,11 @@ void openFrameGroup(SvgText& out, long index, long count, float fps) {
   out.text(index == 0 ? "<g>\n" : "<g visibility=\"hidden\">\n");
   out.text("<animate attributeName=\"visibility\" ");
   if (index == 0) {
-    out.text("values=\"visible;hidden\" keyTimes=\"0;").exact(end);
+    out.text(R"(values="visible;hidden" keyTimes="0;)").exact(end);
   } else if (index + 1 == count) {
-    out.text("values=\"hidden;visible\" keyTimes=\"0;").exact(start);
+    out.text(R"(values="hidden;visible" keyTimes="0;)").exact(start);
   } else {
-    out.text("values=\"hidden;visible;hidden\" keyTimes=\"0;").exact(start).text(";").exact(end);
+    out.text(R"(values="hidden;visible;hidden" keyTimes="0;)").exact(start).text(";").exact(end);
   }
   out.text("\" dur=\"").exact(static_cast<float>(count) / fps)
       .text("s\" calcMode=\"discrete\" repeatCount=\"indefinite\"/>\n");

@@ -35,7 +35,9 @@ bool findSticks(const Scene& scene, const std::vector<std::vector<std::uint32_t>
       grid.forEachNear(p, [&](std::uint32_t b) {
         if (full || (samePair && b <= a)) return;
         const float* q = &positions[3 * static_cast<std::size_t>(b)];
-        const float dx = q[0] - p[0], dy = q[1] - p[1], dz = q[2] - p[2];
+        const float dx = q[0] - p[0];
+        const float dy = q[1] - p[1];
+        const float dz = q[2] - p[2];
         const float d2 = dx * dx + dy * dy + dz * dz;
         if (d2 > longest2 || d2 < shortest2) return;
         if (sticks.size() == limit) {

@@ -16,7 +16,8 @@ class CellGrid {
   // Calls visit(member) for each member in the cells around `point`.
   template <class Visit>
   void forEachNear(const float* point, Visit&& visit) const {
-    int lo[3], hi[3];
+    int lo[3];
+    int hi[3];
     for (int axis = 0; axis < 3; ++axis) {
       int at = cellOf(point[axis], axis);
       lo[axis] = at > 0 ? at - 1 : 0;

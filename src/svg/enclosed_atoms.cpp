@@ -28,7 +28,9 @@ void findEnclosedAtoms(const Scene& scene, const std::vector<std::vector<std::ui
       const float outer = radiusOf(b);
       if (enclosed[a] || !(outer > radius)) return;
       const float* q = &positions[3 * static_cast<std::size_t>(b)];
-      const float dx = q[0] - p[0], dy = q[1] - p[1], dz = q[2] - p[2];
+      const float dx = q[0] - p[0];
+      const float dy = q[1] - p[1];
+      const float dz = q[2] - p[2];
       const float reach = outer - radius;
       if (dx * dx + dy * dy + dz * dz <= reach * reach) enclosed[a] = true;
     });

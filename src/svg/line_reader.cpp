@@ -39,7 +39,7 @@ bool LineReader::refill() {
   end_ += got;
   if (got == 0) {
     atEnd_ = true;
-    if (std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
+    if (std::ferror(file_) != 0) error_ = errno != 0 ? errno : EIO;
   }
   return got > 0;
 }

@@ -62,11 +62,13 @@ bool readWhole(std::string_view text, long& value) {
 
 bool readSize(std::string_view text, int& width, int& height) {
   const std::size_t x = text.find('x');
-  long w = 0, h = 0;
+  long w = 0;
+  long h = 0;
   if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
     return false;
   }
-  constexpr long kSmallest = 16, kLargest = 20000;
+  constexpr long kSmallest = 16;
+  constexpr long kLargest = 20000;
   if (w < kSmallest || w > kLargest || h < kSmallest || h > kLargest) return false;
   width = static_cast<int>(w);
   height = static_cast<int>(h);
@@ -104,7 +106,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
       continue;
     }
     // The rest take a value: "--name value", "--name=value" or "-oFILE".
-    std::string name = arg, value;
+    std::string name = arg;
+    std::string value;
     bool hasValue = false;
     if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
       name = arg.substr(0, equals);

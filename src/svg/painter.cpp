@@ -53,9 +53,9 @@ void Painter::writeHead(SvgText& out, int width, int height) const {
     const Rgb& colour = scene_.species[s].colour;
     out.text("<radialGradient id=\"s").integer(static_cast<long>(s))
         .text("\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\" fx=\"0.3\" fy=\"0.3\">\n<stop offset=\"0\" stop-color=\"")
-        .colour(mix(colour, {1.0f, 1.0f, 1.0f}, 0.6f)).text("\"/><stop offset=\"0.15\" stop-color=\"")
-        .colour(colour).text("\"/><stop offset=\"0.6\" stop-color=\"").colour(colour)
-        .text("\"/><stop offset=\"1\" stop-color=\"").colour(mix(colour, {0.0f, 0.0f, 0.0f}, 0.6f))
+        .colour(mix(colour, {1.0f, 1.0f, 1.0f}, 0.6f)).text(R"("/><stop offset="0.15" stop-color=")")
+        .colour(colour).text(R"("/><stop offset="0.6" stop-color=")").colour(colour)
+        .text(R"("/><stop offset="1" stop-color=")").colour(mix(colour, {0.0f, 0.0f, 0.0f}, 0.6f))
         .text("\"/>\n</radialGradient>\n");
   }
   out.text("</defs>\n<rect width=\"").integer(width).text("\" height=\"").integer(height)

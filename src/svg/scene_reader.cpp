@@ -55,7 +55,7 @@ class SceneBuilder {
   }
 
   bool spec(const Fields& f) {
-    float radius;
+    float radius = 0.0f;
     Rgb colour;
     if (f.size() < 2 || !readNumbers(f, 2, 1, &radius) || !readColour(f, 3, colour)) return false;
     Species& species = scene_.species[speciesNumber(f[1])];

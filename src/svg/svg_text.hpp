@@ -16,6 +16,9 @@ class SvgText {
   explicit SvgText(std::FILE* file) : file_(file) { buffer_.reserve(kBufferSize); }
   SvgText(const SvgText&) = delete;
   SvgText& operator=(const SvgText&) = delete;
+  SvgText(SvgText&&) = delete;
+  SvgText& operator=(SvgText&&) = delete;
+  ~SvgText() = default;
 
   SvgText& text(std::string_view text);
   // A coordinate or length in pixels, two decimals.

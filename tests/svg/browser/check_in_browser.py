@@ -178,12 +178,22 @@ def check_stills(binary, source, chromium, folder, failures):
         draw(binary, source, name, without(options, "--animate", "--fps"), files[-1])
     yield files
     page, width, height = write_page(folder, [f'<img src="{os.path.basename(f)}">' for f in files], COLUMNS)
-    image = screenshot(chromium, page, os.path.join(folder, "stills.png"), width, height, 500)
-    for index, (name, options) in enumerate(pictures):
-        picture = scene_oracle.Picture(os.path.join(source, "examples", name, "out", "l0.bs"),
-                                       option(options, "--view", "z"), WIDTH, HEIGHT)
-        checked = check_still(name, Region(image, index), picture, failures)
-        print(f"{name}: {checked} pixels checked")
+    # The pictures load as images, one after another; on a busy machine the
+    # screenshot can come before the last ones are shown (a white page where
+    # a picture belongs). Such a shot is taken again with more time; a
+    # picture that is wrong stays wrong however long the browser waits.
+    for budget in (500, 3000, 10000):
+        attempt = []
+        image = screenshot(chromium, page, os.path.join(folder, "stills.png"), width, height, budget)
+        for index, (name, options) in enumerate(pictures):
+            picture = scene_oracle.Picture(os.path.join(source, "examples", name, "out", "l0.bs"),
+                                           option(options, "--view", "z"), WIDTH, HEIGHT)
+            checked = check_still(name, Region(image, index), picture, attempt)
+            print(f"{name}: {checked} pixels checked")
+        if not attempt:
+            break
+        print(f"{len(attempt)} failures with {budget} ms for the page to load")
+    failures.extend(attempt)
 
 
 def check_animations(binary, source, chromium, folder, failures):
