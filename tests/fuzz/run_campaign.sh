@@ -11,7 +11,7 @@
 #   run          a whole run of the program (the default)
 #   real_text    reading real numbers: quick routes against the exact route
 #   fixed_write  the fW.D edit and fixed blocks: quick route against general
-#   line_split   the line reader in both threads against a plain reading
+#   line_split   the line reader, in blocks of any size, against a plain reading
 # The kept corpus of a target is tests/fuzz/corpus (run) or
 # tests/fuzz/corpus_TARGET; a campaign starts from it and works in
 # build-fuzz/corpus_TARGET. "merge" then adds to the kept corpus, minimised
