@@ -116,7 +116,7 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return std::fflush(out) == 0 ? 0 : 2;
   }
   Run run(out);
-  bool started = false;        // the structure file and "l0.bs" are open
+  bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
   try {
     try {

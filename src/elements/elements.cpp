@@ -30,13 +30,13 @@ struct ColourRange {
 
 // Elements not listed keep blue.
 constexpr ColourRange kDefaultColours[] = {
-    {1, 1, {0.97f, 0.97f, 0.97f}},  {4, 4, {0.0f, 0.8f, 0.8f}},   {5, 5, {0.7f, 0.0f, 1.0f}},
-    {6, 6, {0.3f, 0.3f, 0.3f}},     {7, 7, {0.1f, 0.1f, 1.0f}},   {8, 8, {0.9f, 0.0f, 0.0f}},
-    {9, 9, {0.3f, 0.9f, 0.0f}},     {11, 12, {1.0f, 0.15f, 0.0f}}, {13, 14, {0.5f, 0.5f, 0.5f}},
-    {15, 15, {0.9f, 0.6f, 0.0f}},   {16, 16, {1.0f, 1.0f, 0.0f}}, {17, 17, {0.0f, 0.8f, 0.0f}},
-    {19, 20, {1.0f, 0.1f, 0.0f}},   {35, 35, {0.8f, 0.0f, 0.0f}}, {37, 38, {0.95f, 0.1f, 0.0f}},
-    {39, 51, {0.8f, 0.5f, 0.9f}},   {55, 56, {0.9f, 0.1f, 0.0f}}, {57, 71, {0.8f, 0.2f, 0.8f}},
-    {72, 83, {0.5f, 0.5f, 0.5f}},   {104, 108, {0.0f, 1.0f, 0.0f}},
+    {1, 1, {0.97f, 0.97f, 0.97f}}, {4, 4, {0.0f, 0.8f, 0.8f}},     {5, 5, {0.7f, 0.0f, 1.0f}},
+    {6, 6, {0.3f, 0.3f, 0.3f}},    {7, 7, {0.1f, 0.1f, 1.0f}},     {8, 8, {0.9f, 0.0f, 0.0f}},
+    {9, 9, {0.3f, 0.9f, 0.0f}},    {11, 12, {1.0f, 0.15f, 0.0f}},  {13, 14, {0.5f, 0.5f, 0.5f}},
+    {15, 15, {0.9f, 0.6f, 0.0f}},  {16, 16, {1.0f, 1.0f, 0.0f}},   {17, 17, {0.0f, 0.8f, 0.0f}},
+    {19, 20, {1.0f, 0.1f, 0.0f}},  {35, 35, {0.8f, 0.0f, 0.0f}},   {37, 38, {0.95f, 0.1f, 0.0f}},
+    {39, 51, {0.8f, 0.5f, 0.9f}},  {55, 56, {0.9f, 0.1f, 0.0f}},   {57, 71, {0.8f, 0.2f, 0.8f}},
+    {72, 83, {0.5f, 0.5f, 0.5f}},  {104, 108, {0.0f, 1.0f, 0.0f}},
 };
 
 // The first transition row, Sc (21) to As (33), shades from lilac-blue to
@@ -98,8 +98,8 @@ void useElement(ElementTable& table, int z, const Symbol& symbol, Sink& console)
   if (!entry.reported) {
     entry.reported = true;
     static constexpr Layout kFirstUse("(a2,f8.4, 2x,3f7.3,i5)");
-    console.write(kFirstUse, {view(symbol), entry.radius, entry.colour[0], entry.colour[1],
-                              entry.colour[2], std::int32_t{z}});
+    console.write(kFirstUse, {view(symbol), entry.radius, entry.colour[0], entry.colour[1], entry.colour[2],
+                              std::int32_t{z}});
   }
 }
 

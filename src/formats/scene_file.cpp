@@ -11,9 +11,9 @@ void SceneFile::writeAtom(const Symbol& symbol, const Vec3& position) {
 
 void SceneFile::writeImageAtom(const ImageAtomRecord& r) {
   static constexpr Layout kRecord("(a,a,a,3f10.3,1x,a,2i4,3f7.3)");
-  sink_.write(kRecord, {" atom      ", view(r.image), "    ", r.position[0], r.position[1], r.position[2],
-                        view(r.home), r.homeNumber, r.partnerNumber, r.homeRadius, r.partnerRadius,
-                        r.distance});
+  sink_.write(kRecord,
+              {" atom      ", view(r.image), "    ", r.position[0], r.position[1], r.position[2],
+               view(r.home), r.homeNumber, r.partnerNumber, r.homeRadius, r.partnerRadius, r.distance});
 }
 
 void SceneFile::writeLine(const Vec3& from, const Vec3& to) {
@@ -31,7 +31,8 @@ void SceneFile::writeCornerSpec(char letter, std::int32_t n, float radius, const
   sink_.write(kRecord, {letter == 'A' ? " spec A" : " spec B", n, radius, colour[0], colour[1], colour[2]});
 }
 
-void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond, const Colour& colour) {
+void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond,
+                                const Colour& colour) {
   static constexpr Layout kRecord("(a,i1,2x,a,i1,6f8.3)");
   sink_.write(kRecord, {" bonds A", n, "B", m, bond.minimum, bond.maximum, bond.radius, colour[0], colour[1],
                         colour[2]});

@@ -54,7 +54,8 @@ void warnUnknownSymbol(Run& run, const Symbol& symbol) {
 void readAtom(Run& run, std::string& symbolText) {
   static constexpr Layout kAtomLine("(a2,8x,3f20.14)");
   Vec3 position{};
-  const LayoutReadResult result = kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
+  const LayoutReadResult result =
+      kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
   if (!result.ok) {
     run.readErrorStop(run.unreadableField(result.firstColumn, result.lastColumn) + " in an atom line");
   }
@@ -81,8 +82,8 @@ void readAtom(Run& run, std::string& symbolText) {
   }
 
   run.atoms.coor0.push_back(position);
-  run.scene.writeAtom(symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]),
-                               opt.shownLength(position[2])});
+  run.scene.writeAtom(
+      symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]), opt.shownLength(position[2])});
 
   if (!opt.unwrap && cell) {
     // Only the slab extent needs the folded position.

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
-#include "input/settle_options.hpp"
 #include "input/phases.hpp"
+#include "input/settle_options.hpp"
 #include "lattice/lattice.hpp"
 #include "text/layout.hpp"
 
@@ -30,8 +30,8 @@ void readCellBlock(Run& run) {
   recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
   abc(run.header.abcstart, run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
   const Cell& c = run.header.xtal.cellvec;
-  run.out.write(kCellReport, {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2],
-                              c[2][0], c[2][1], c[2][2]});
+  run.out.write(kCellReport,
+                {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2]});
   run.requireUsableCell(run.header.xtal, run.header.cellVolume);
 }
 
@@ -70,27 +70,65 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
       readCellBlock(run);
       // The remaining tests are made on the third vector line.
       return applyKeyword(run, matchHeaderKeyword(run.linebuf, HeaderKeyword::Allbonds));
-    case HeaderKeyword::Allbonds: opt.allbonds = true; break;
-    case HeaderKeyword::Allface: opt.allface = true; break;
-    case HeaderKeyword::Onlycell: opt.allbonds = false; break;
-    case HeaderKeyword::Slab: opt.slab = true; break;
-    case HeaderKeyword::Allstrain: opt.allstrain = true; break;
-    case HeaderKeyword::Allsteps: opt.allsteps = true; break;
-    case HeaderKeyword::Dolines: opt.dolines = true; break;
-    case HeaderKeyword::Doangs: opt.doangs = true; break;
-    case HeaderKeyword::Dopm: opt.dopm = true; break;
-    case HeaderKeyword::Unwrap: opt.unwrap = true; break;
-    case HeaderKeyword::Vibampli: readVibrationSettings(run); break;
-    case HeaderKeyword::CosmoXLow: readCosmoBound(run, 0); break;
-    case HeaderKeyword::CosmoXHigh: readCosmoBound(run, 1); break;
-    case HeaderKeyword::CosmoYLow: readCosmoBound(run, 2); break;
-    case HeaderKeyword::CosmoYHigh: readCosmoBound(run, 3); break;
-    case HeaderKeyword::CosmoZLow: readCosmoBound(run, 4); break;
-    case HeaderKeyword::CosmoZHigh: readCosmoBound(run, 5); break;
+    case HeaderKeyword::Allbonds:
+      opt.allbonds = true;
+      break;
+    case HeaderKeyword::Allface:
+      opt.allface = true;
+      break;
+    case HeaderKeyword::Onlycell:
+      opt.allbonds = false;
+      break;
+    case HeaderKeyword::Slab:
+      opt.slab = true;
+      break;
+    case HeaderKeyword::Allstrain:
+      opt.allstrain = true;
+      break;
+    case HeaderKeyword::Allsteps:
+      opt.allsteps = true;
+      break;
+    case HeaderKeyword::Dolines:
+      opt.dolines = true;
+      break;
+    case HeaderKeyword::Doangs:
+      opt.doangs = true;
+      break;
+    case HeaderKeyword::Dopm:
+      opt.dopm = true;
+      break;
+    case HeaderKeyword::Unwrap:
+      opt.unwrap = true;
+      break;
+    case HeaderKeyword::Vibampli:
+      readVibrationSettings(run);
+      break;
+    case HeaderKeyword::CosmoXLow:
+      readCosmoBound(run, 0);
+      break;
+    case HeaderKeyword::CosmoXHigh:
+      readCosmoBound(run, 1);
+      break;
+    case HeaderKeyword::CosmoYLow:
+      readCosmoBound(run, 2);
+      break;
+    case HeaderKeyword::CosmoYHigh:
+      readCosmoBound(run, 3);
+      break;
+    case HeaderKeyword::CosmoZLow:
+      readCosmoBound(run, 4);
+      break;
+    case HeaderKeyword::CosmoZHigh:
+      readCosmoBound(run, 5);
+      break;
     case HeaderKeyword::LatOpt:
-    case HeaderKeyword::LatOptIndented: opt.latopt = true; break;
-    case HeaderKeyword::Coordinates: return true;
-    case HeaderKeyword::None: break;
+    case HeaderKeyword::LatOptIndented:
+      opt.latopt = true;
+      break;
+    case HeaderKeyword::Coordinates:
+      return true;
+    case HeaderKeyword::None:
+      break;
   }
   return false;
 }

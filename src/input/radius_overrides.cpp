@@ -57,8 +57,8 @@ void readRadiusOverrides(Run& run) {
     }
     if (!known) {
       // No table entry to change: say so and go on with the next line.
-      run.out.writeFree({"reading ATOMR: unknown element symbol ", line.substr(0, 2),
-                         " on line ", lineNumber});
+      run.out.writeFree(
+          {"reading ATOMR: unknown element symbol ", line.substr(0, 2), " on line ", lineNumber});
       continue;
     }
 

@@ -91,7 +91,8 @@ Vec3 fromFractional(const Vec3& f, const Cell& cellvec) {
   return point;
 }
 
-std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd, const Vec3& upperEnd) {
+std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd,
+                                   const Vec3& upperEnd) {
   auto end = [&](float sign) -> const Vec3& { return sign < 0.0f ? lowerEnd : upperEnd; };
   std::array<Vec3, 8> corners;
   std::size_t n = 0;

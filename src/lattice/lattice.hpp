@@ -45,6 +45,7 @@ bool cellIsUsable(const Lattice& xtal, float volume);
 // two vectors and h = -(m l): A = 0.5 ((m v1 + l v2) + end(h)) and
 // B = -(0.5 ((m v1 + l v2) - end(-h))), where end(-1) and end(+1) are the
 // lower and upper ends of the box along the third direction.
-std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd, const Vec3& upperEnd);
+std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd,
+                                   const Vec3& upperEnd);
 
 }  // namespace quorvel

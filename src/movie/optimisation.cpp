@@ -23,7 +23,6 @@ constexpr std::size_t kLabelLength = 59;
 // never push it further.
 constexpr std::size_t kGeometryPoints = 30000;
 
-
 bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
 bool isEmptyStepLine(const std::string& line) {
   return startsWith(line, "df") && line.find_first_not_of(' ', 2) >= 15;
@@ -45,7 +44,7 @@ struct StepLoop {
   // Frames are written only while the gate is 0: an optimisation start closes
   // it (-2), lattice-step ends count it up, $allsteps keeps it open.
   std::int32_t framegate = 0;
-  bool latfinal = false;  // the current line completes a lattice step
+  bool latfinal = false;                                  // the current line completes a lattice step
   std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
   std::size_t ncur = 0;  // points of the current geometry filled for this frame
   // A free read that ends early at "/" leaves the values of the line before.
@@ -172,8 +171,9 @@ void StepLoop::appendImages() {
   const std::size_t needed = ncur + run.images.size();
   if (needed > geometryCap) {
     if (!warnedLongFrame) {
-      run.out.line("Warning: repeated step-end lines without a step header; "
-                   "image atoms are not appended again to over-long frames");
+      run.out.line(
+          "Warning: repeated step-end lines without a step header; "
+          "image atoms are not appended again to over-long frames");
       warnedLongFrame = true;
     }
     return;

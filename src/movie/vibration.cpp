@@ -91,9 +91,11 @@ void ModeAnimation::readTableLine() {
     case LineOutcome::Read:
       return;
     case LineOutcome::End:
-      stop("Error: eof parsing vibration modes", run_.afterLine() + ": the file ends inside a vibration-mode table");
+      stop("Error: eof parsing vibration modes",
+           run_.afterLine() + ": the file ends inside a vibration-mode table");
     case LineOutcome::Failed:
-      stop("Error: parsing vibration modes", run_.afterLine() + ": cannot read the next line of a vibration-mode table");
+      stop("Error: parsing vibration modes",
+           run_.afterLine() + ": cannot read the next line of a vibration-mode table");
   }
 }
 

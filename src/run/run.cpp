@@ -36,7 +36,9 @@ void Run::readErrorStop(const std::string& cause) {
   throw FatalStop{"", cause};
 }
 
-std::string Run::atLine() const { return structure.name() + ", line " + std::to_string(structure.lineNumber()); }
+std::string Run::atLine() const {
+  return structure.name() + ", line " + std::to_string(structure.lineNumber());
+}
 
 std::string Run::afterLine() const {
   return structure.name() + ", after line " + std::to_string(structure.lineNumber());

@@ -52,11 +52,11 @@ struct AtomStores {
 
 // Written by the movie phases.
 struct MovieState {
-  MovieFile file;              // "l0.mv"
-  bool created = false;        // "l0.mv" has been created
-  bool mvcontent = false;      // it has something to show
-  bool vibmode = false;        // the file holds vibration modes
-  bool latreport = false;      // a lattice step was completed: report the change at the end
+  MovieFile file;          // "l0.mv"
+  bool created = false;    // "l0.mv" has been created
+  bool mvcontent = false;  // it has something to show
+  bool vibmode = false;    // the file holds vibration modes
+  bool latreport = false;  // a lattice step was completed: report the change at the end
   std::array<float, 7> abcfinal{};
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;

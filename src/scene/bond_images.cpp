@@ -10,7 +10,6 @@
 namespace quorvel {
 
 void writeBondImages(Run& run) {
-
   // Position, element and radius of each stored atom. Marker atoms carry
   // their own numbers and radii (Q's radius is negative, so its bonds are
   // shorter); an atom without a valid element number takes no part (NaN radius).

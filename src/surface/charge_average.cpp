@@ -22,7 +22,8 @@ bool isFinite(float v) { return std::isfinite(v); }
 }  // namespace
 
 double averagingReach() {
-  return std::sqrt(static_cast<double>(kExponentBeyondZero) / static_cast<double>(kInverseAveragingRadiusSquared)) *
+  return std::sqrt(static_cast<double>(kExponentBeyondZero) /
+                   static_cast<double>(kInverseAveragingRadiusSquared)) *
          1.001;
 }
 
@@ -151,7 +152,8 @@ float ChargeAverager::averageOverAll(std::int32_t i) const {
 
 float ChargeAverager::average(std::int32_t i) { return average(i, scratch_); }
 
-std::vector<float> ChargeAverager::averages(const std::vector<std::int32_t>& segments, unsigned workers) const {
+std::vector<float> ChargeAverager::averages(const std::vector<std::int32_t>& segments,
+                                            unsigned workers) const {
   std::vector<float> densities(segments.size());
   // Each average is independent of the others and lands at its own index.
   constexpr std::size_t kChunk = 64;
@@ -200,13 +202,15 @@ float ChargeAverager::average(std::int32_t i, Scratch& scratch) const {
   // Ascending j, the same operations as the sum over every segment.
   float numerator = 0.0f;
   float denominator = 0.0f;
-  for (std::size_t word = scratch.firstWord; word <= scratch.lastWord && word < scratch.marks.size(); ++word) {
+  for (std::size_t word = scratch.firstWord; word <= scratch.lastWord && word < scratch.marks.size();
+       ++word) {
     std::uint64_t bits = scratch.marks[word];
     scratch.marks[word] = 0;
     while (bits != 0) {
       const auto j = static_cast<std::int32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
       bits &= bits - 1;
-      const float weight = scratch.exponentOf[static_cast<std::size_t>(j)] / denominator_[static_cast<std::size_t>(j)];
+      const float weight =
+          scratch.exponentOf[static_cast<std::size_t>(j)] / denominator_[static_cast<std::size_t>(j)];
       numerator = numerator + charge(j) * weight;
       denominator = denominator + area(j) * weight;
     }

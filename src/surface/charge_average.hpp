@@ -68,9 +68,9 @@ class ChargeAverager {
 
   std::span<const Segment> segments_;
   std::int32_t count_;
-  std::vector<float> denominator_;          // area_j + pi w^2, as every term uses it
-  std::vector<bool> regular_;               // every value finite, denominator finite and non-zero
-  std::vector<std::int32_t> alwaysVisited_; // the other segments: their terms may not vanish
+  std::vector<float> denominator_;           // area_j + pi w^2, as every term uses it
+  std::vector<bool> regular_;                // every value finite, denominator finite and non-zero
+  std::vector<std::int32_t> alwaysVisited_;  // the other segments: their terms may not vanish
 
   // Regular segments bucketed by cell, ascending j inside each cell.
   double origin_[3] = {0.0, 0.0, 0.0};

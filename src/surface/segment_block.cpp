@@ -51,9 +51,9 @@ void writeCellArea(Run& run, float dielectricEnergy) {
   const float area = cross(v[0], v[1])[2];
   const float bothSides = 2.0f * area;
   static constexpr Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
-  run.out.write(kCellArea, {"cell area12=", area, "    both sides=", bothSides, " [au]",
-                            bothSides * kAreaFactor, " nm^2   surface energy",
-                            dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
+  run.out.write(kCellArea,
+                {"cell area12=", area, "    both sides=", bothSides, " [au]", bothSides * kAreaFactor,
+                 " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
 }
 
 void writeDensityRange(Run& run, const DensityRange& range) {
@@ -81,8 +81,8 @@ void readSegments(Run& run, SegmentBlock& block) {
     float unused = 0.0f;
     Vec3& p = s.position;
     const FreeTarget sixValues[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
-    const FreeTarget fourValues[] = {&number,       &atom,         &p[0],     &p[1], &p[2],
-                                     &discarded[0], &discarded[1], &s.density};
+    const FreeTarget fourValues[] = {&number, &atom,         &p[0],         &p[1],
+                                     &p[2],   &discarded[0], &discarded[1], &s.density};
     const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;

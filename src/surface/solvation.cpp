@@ -37,13 +37,14 @@ void readSolvationSurface(Run& run) {
       }
       static constexpr Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
       run.out.write(kSurfaceLine, {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
-                                   " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / surfaceArea,
-                                   " mN/m"});
+                                   " nm^2   surface energy",
+                                   dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
     }
     if (columnsHold(line, 3, "Dielect")) {
       run.out.line(line.substr(0, kDielectEchoWidth));
       // An unreadable energy ends the phase: no segment block follows.
-      if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) return;
+      if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete)
+        return;
       run.cosmoseen = true;
     }
     if (!startsWith(line, "$segment")) continue;

@@ -12,8 +12,8 @@ inline constexpr float kPiAveragingRadiusSquared = 3.1415927f * kAveragingRadius
 inline constexpr float kInverseAveragingRadiusSquared = 1.0f / kAveragingRadiusSquared;
 
 inline constexpr float kSurfaceEnergyFactor = 1556834.9f;  // hartree/bohr^2 -> mN/m
-inline constexpr float kAreaFactor = 0.002800283f;          // bohr^2 -> nm^2
-inline constexpr float kDensityFactor = 0.2800283f;         // AA^2 per bohr^2
+inline constexpr float kAreaFactor = 0.002800283f;         // bohr^2 -> nm^2
+inline constexpr float kDensityFactor = 0.2800283f;        // AA^2 per bohr^2
 
 inline constexpr float kAveragedClassStep = 0.0005600566f;  // e/bohr^2 per colour class
 inline constexpr float kPlainClassStep = 0.010000001f;      // with the factor 5.5

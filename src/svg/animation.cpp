@@ -14,7 +14,8 @@ void openFrameGroup(SvgText& out, long index, long count, float fps) {
   } else {
     out.text(R"(values="hidden;visible;hidden" keyTimes="0;)").exact(start).text(";").exact(end);
   }
-  out.text("\" dur=\"").exact(static_cast<float>(count) / fps)
+  out.text("\" dur=\"")
+      .exact(static_cast<float>(count) / fps)
       .text("s\" calcMode=\"discrete\" repeatCount=\"indefinite\"/>\n");
 }
 

@@ -7,9 +7,9 @@
 namespace quorvel::svg {
 
 struct Stick {
-  std::uint32_t first = 0;   // atom numbers, scene order
+  std::uint32_t first = 0;  // atom numbers, scene order
   std::uint32_t second = 0;
-  std::uint32_t rule = 0;    // index into Scene::bondRules
+  std::uint32_t rule = 0;  // index into Scene::bondRules
 };
 
 // The atoms of each species that are drawn (their species has a spec record).

@@ -26,9 +26,11 @@ class CellGrid {
     }
     for (int z = lo[2]; z <= hi[2]; ++z) {
       for (int y = lo[1]; y <= hi[1]; ++y) {
-        std::size_t row = (static_cast<std::size_t>(z) * static_cast<std::size_t>(dims_[1]) +
-                           static_cast<std::size_t>(y)) * static_cast<std::size_t>(dims_[0]);
-        for (std::size_t c = row + static_cast<std::size_t>(lo[0]); c <= row + static_cast<std::size_t>(hi[0]); ++c) {
+        std::size_t row =
+            (static_cast<std::size_t>(z) * static_cast<std::size_t>(dims_[1]) + static_cast<std::size_t>(y)) *
+            static_cast<std::size_t>(dims_[0]);
+        for (std::size_t c = row + static_cast<std::size_t>(lo[0]);
+             c <= row + static_cast<std::size_t>(hi[0]); ++c) {
           for (std::uint32_t k = start_[c]; k < start_[c + 1]; ++k) visit(sorted_[k]);
         }
       }

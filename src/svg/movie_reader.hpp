@@ -16,7 +16,8 @@ namespace quorvel::svg {
 // scene position.
 class MovieReader {
  public:
-  MovieReader(std::string path, Diagnostics& diagnostics) : path_(std::move(path)), diagnostics_(diagnostics) {}
+  MovieReader(std::string path, Diagnostics& diagnostics)
+      : path_(std::move(path)), diagnostics_(diagnostics) {}
 
   // False (after an error message) when the file cannot be opened.
   bool open();

@@ -10,9 +10,9 @@ struct Options {
   enum class Request { kDraw, kHelp, kVersion };
   Request request = Request::kDraw;
   std::string scene = "l0.bs";
-  std::string movie;          // empty: none named
+  std::string movie;  // empty: none named
   std::string output = "l0.svg";
-  long frame = 0;             // 0: the scene as written
+  long frame = 0;  // 0: the scene as written
   bool animate = false;
   float fps = 10.0f;
   View view;

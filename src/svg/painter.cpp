@@ -9,7 +9,8 @@ namespace quorvel::svg {
 namespace {
 
 Rgb mix(const Rgb& colour, const Rgb& other, float weight) {
-  return {colour.red + (other.red - colour.red) * weight, colour.green + (other.green - colour.green) * weight,
+  return {colour.red + (other.red - colour.red) * weight,
+          colour.green + (other.green - colour.green) * weight,
           colour.blue + (other.blue - colour.blue) * weight};
 }
 
@@ -43,23 +44,39 @@ Painter::Painter(const Scene& scene, const View& view, const Placement& placemen
 
 void Painter::writeHead(SvgText& out, int width, int height) const {
   out.text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"")
-      .integer(width).text("\" height=\"").integer(height)
-      .text("\" viewBox=\"0 0 ").integer(width).text(" ").integer(height).text("\">\n<defs>\n");
+      .integer(width)
+      .text("\" height=\"")
+      .integer(height)
+      .text("\" viewBox=\"0 0 ")
+      .integer(width)
+      .text(" ")
+      .integer(height)
+      .text("\">\n<defs>\n");
   // The highlight sits up and left of the centre. The fill keeps the
   // species' own colour from 0.15 to 0.6 of the way out, a band that takes
   // in the centre of the circle, and darkens towards the rim.
   for (std::size_t s = 0; s < scene_.species.size(); ++s) {
     if (atomsBySpecies_[s].empty()) continue;
     const Rgb& colour = scene_.species[s].colour;
-    out.text("<radialGradient id=\"s").integer(static_cast<long>(s))
+    out.text("<radialGradient id=\"s")
+        .integer(static_cast<long>(s))
         .text("\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\" fx=\"0.3\" fy=\"0.3\">\n<stop offset=\"0\" stop-color=\"")
-        .colour(mix(colour, {1.0f, 1.0f, 1.0f}, 0.6f)).text(R"("/><stop offset="0.15" stop-color=")")
-        .colour(colour).text(R"("/><stop offset="0.6" stop-color=")").colour(colour)
-        .text(R"("/><stop offset="1" stop-color=")").colour(mix(colour, {0.0f, 0.0f, 0.0f}, 0.6f))
+        .colour(mix(colour, {1.0f, 1.0f, 1.0f}, 0.6f))
+        .text(R"("/><stop offset="0.15" stop-color=")")
+        .colour(colour)
+        .text(R"("/><stop offset="0.6" stop-color=")")
+        .colour(colour)
+        .text(R"("/><stop offset="1" stop-color=")")
+        .colour(mix(colour, {0.0f, 0.0f, 0.0f}, 0.6f))
         .text("\"/>\n</radialGradient>\n");
   }
-  out.text("</defs>\n<rect width=\"").integer(width).text("\" height=\"").integer(height)
-      .text("\" fill=\"").colour(kBackground).text("\"/>\n");
+  out.text("</defs>\n<rect width=\"")
+      .integer(width)
+      .text("\" height=\"")
+      .integer(height)
+      .text("\" fill=\"")
+      .colour(kBackground)
+      .text("\"/>\n");
 }
 
 void Painter::writeTail(SvgText& out) { out.text("</svg>\n"); }
@@ -121,9 +138,12 @@ bool Painter::paint(const std::vector<float>& positions, SvgText& out) {
     if (item.kind == kAtom) {
       const float* p = &positions[3 * static_cast<std::size_t>(item.index)];
       const std::uint32_t s = scene_.atomSpecies[item.index];
-      out.text("<circle cx=\"").pixels(placement_.x(dot(view_.right, p)))
-          .text("\" cy=\"").pixels(placement_.y(dot(view_.up, p)))
-          .text("\" r=\"").pixels(scene_.species[s].radius * placement_.scale)
+      out.text("<circle cx=\"")
+          .pixels(placement_.x(dot(view_.right, p)))
+          .text("\" cy=\"")
+          .pixels(placement_.y(dot(view_.up, p)))
+          .text("\" r=\"")
+          .pixels(scene_.species[s].radius * placement_.scale)
           .text(fillOfSpecies_[s]);
     } else if (item.kind == kStick) {
       const Segment& segment = segments_[item.index];
@@ -136,10 +156,14 @@ bool Painter::paint(const std::vector<float>& positions, SvgText& out) {
 }
 
 void Painter::writeSegment(const float* ends, const std::string& style, SvgText& out) const {
-  out.text("<line x1=\"").pixels(placement_.x(dot(view_.right, ends)))
-      .text("\" y1=\"").pixels(placement_.y(dot(view_.up, ends)))
-      .text("\" x2=\"").pixels(placement_.x(dot(view_.right, ends + 3)))
-      .text("\" y2=\"").pixels(placement_.y(dot(view_.up, ends + 3)))
+  out.text("<line x1=\"")
+      .pixels(placement_.x(dot(view_.right, ends)))
+      .text("\" y1=\"")
+      .pixels(placement_.y(dot(view_.up, ends)))
+      .text("\" x2=\"")
+      .pixels(placement_.x(dot(view_.right, ends + 3)))
+      .text("\" y2=\"")
+      .pixels(placement_.y(dot(view_.up, ends + 3)))
       .text(style);
 }
 

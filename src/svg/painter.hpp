@@ -15,12 +15,11 @@ namespace quorvel::svg {
 // Colours and widths of the picture that no record sets.
 inline constexpr Rgb kBackground{0.125f, 0.141f, 0.157f};  // #202428
 inline constexpr Rgb kLineColour{0.753f, 0.753f, 0.753f};  // #c0c0c0
-inline constexpr float kLineWidth = 2.0f;                   // pixels
+inline constexpr float kLineWidth = 2.0f;                  // pixels
 
 // Draws frames of one scene: each atom a circle with its species' shaded
-// fill (unless its ball lies inside a larger one), each bond a stick from sphere surface to sphere surface, each line
-// record a thin line, all sorted far to near so that nearer things cover
-// farther ones.
+// fill (unless its ball lies inside a larger one), each bond a stick from sphere surface to sphere surface,
+// each line record a thin line, all sorted far to near so that nearer things cover farther ones.
 class Painter {
  public:
   Painter(const Scene& scene, const View& view, const Placement& placement);

@@ -8,7 +8,7 @@ namespace {
 // Pixels per scene unit at most: a scene a millionth of a unit wide must
 // not scale its coordinates out of float range.
 constexpr float kLargestScale = 1e6f;
-}
+}  // namespace
 
 void Extent::add(float x, float y, float pad) {
   if (empty_) {

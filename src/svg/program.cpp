@@ -42,7 +42,8 @@ void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
   for (std::size_t s = 0; s < scene.species.size(); ++s) {
     if (atoms[s] > 0 && !scene.species[s].described) {
       diagnostics.warnAboutOne("species " + quoteName(scene.species[s].name) + " has no spec record; its " +
-                       std::to_string(atoms[s]) + (atoms[s] == 1 ? " atom is" : " atoms are") + " not drawn");
+                               std::to_string(atoms[s]) + (atoms[s] == 1 ? " atom is" : " atoms are") +
+                               " not drawn");
     }
   }
 }
@@ -132,7 +133,8 @@ bool draw(const Options& options, const Scene& scene, const std::string& movie, 
     }
   }
   Painter::writeTail(out);
-  if (!complete) diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
+  if (!complete)
+    diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
   return true;
 }
 
@@ -181,7 +183,8 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
     if (writeError == 0) writeError = errno;
   }
   if (drawn && !written) {
-    diagnostics.error("cannot write " + options.output + ": " + std::strerror(writeError != 0 ? writeError : EIO));
+    diagnostics.error("cannot write " + options.output + ": " +
+                      std::strerror(writeError != 0 ? writeError : EIO));
   }
   diagnostics.finish();
   if (!drawn || !written) {

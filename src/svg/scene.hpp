@@ -33,11 +33,11 @@ struct BondRule {
 
 // Everything a scene file describes, in the units it is written in.
 struct Scene {
-  std::vector<Species> species;             // in order of first mention
-  std::vector<std::uint32_t> atomSpecies;   // species of each atom, file order
-  std::vector<float> atomPositions;         // x, y, z of each atom
-  std::vector<BondRule> bondRules;          // one per pair of species
-  std::vector<float> lines;                 // x1, y1, z1, x2, y2, z2 of each line
+  std::vector<Species> species;            // in order of first mention
+  std::vector<std::uint32_t> atomSpecies;  // species of each atom, file order
+  std::vector<float> atomPositions;        // x, y, z of each atom
+  std::vector<BondRule> bondRules;         // one per pair of species
+  std::vector<float> lines;                // x1, y1, z1, x2, y2, z2 of each line
 
   std::size_t atomCount() const { return atomSpecies.size(); }
 };

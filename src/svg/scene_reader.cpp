@@ -96,7 +96,8 @@ class SceneBuilder {
   std::uint32_t speciesNumber(std::string_view name) {
     // Atom records of one species usually come in a row.
     if (!scene_.species.empty() && scene_.species[last_].name == name) return last_;
-    auto [slot, added] = numberOfName_.emplace(std::string(name), static_cast<std::uint32_t>(scene_.species.size()));
+    auto [slot, added] =
+        numberOfName_.emplace(std::string(name), static_cast<std::uint32_t>(scene_.species.size()));
     if (added) scene_.species.push_back(Species{slot->first, false, 0.0f, {}});
     last_ = slot->second;
     return last_;

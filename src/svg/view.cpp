@@ -26,7 +26,8 @@ Vec3 cross(const Vec3& a, const Vec3& b) {
 bool viewFrom(const Vec3& direction, View& view) {
   Vec3 toward = direction;
   if (!normalise(toward)) return false;
-  const bool alongZ = std::fabs(toward.z) >= std::fabs(toward.x) && std::fabs(toward.z) >= std::fabs(toward.y);
+  const bool alongZ =
+      std::fabs(toward.z) >= std::fabs(toward.x) && std::fabs(toward.z) >= std::fabs(toward.y);
   const Vec3 reference = alongZ ? Vec3{0.0f, 1.0f, 0.0f} : Vec3{0.0f, 0.0f, 1.0f};
   const float along = dot(reference, toward);
   Vec3 up{reference.x - along * toward.x, reference.y - along * toward.y, reference.z - along * toward.z};
@@ -39,7 +40,7 @@ bool parseView(std::string_view text, View& view) {
   static constexpr struct {
     std::string_view name;
     Vec3 direction;
-  } kAxes[] = {{"x", {1, 0, 0}},  {"y", {0, 1, 0}},  {"z", {0, 0, 1}},
+  } kAxes[] = {{"x", {1, 0, 0}},   {"y", {0, 1, 0}},   {"z", {0, 0, 1}},
                {"-x", {-1, 0, 0}}, {"-y", {0, -1, 0}}, {"-z", {0, 0, -1}}};
   for (const auto& axis : kAxes) {
     if (text == axis.name) return viewFrom(axis.direction, view);

@@ -142,8 +142,7 @@ LayoutReadResult Layout::read(std::string_view text, std::span<const ReadTarget>
       if (target.kind != ReadTarget::Kind::Real) throw std::logic_error("f field read into a text");
       float value = 0.0f;
       if (!readFixedField(columns(width), item.decimals, value)) {
-        return LayoutReadResult{false, static_cast<int>(column) + 1,
-                                static_cast<int>(column + width)};
+        return LayoutReadResult{false, static_cast<int>(column) + 1, static_cast<int>(column + width)};
       }
       *target.real = value;
       column += width;

@@ -119,7 +119,8 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
       lastLine = true;  // the file ends without a final line feed
       base = buffer_.data() + begin_;
     }
-    std::size_t length = lastLine ? end_ - begin_ : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
+    std::size_t length =
+        lastLine ? end_ - begin_ : static_cast<std::size_t>(static_cast<const char*>(newline) - base);
     begin_ = lastLine ? end_ : begin_ + length + 1;
     const char* text = base;
     if (cut) {

@@ -49,7 +49,8 @@ std::vector<std::string> referenceLines(std::string_view bytes) {
 // Reads the file in blocks of `blockBytes`, rewinding once after
 // `rewindAfter` lines, and compares every line, the line numbers and the end
 // with `expected`.
-void readAndCompare(std::size_t blockBytes, const std::vector<std::string>& expected, std::size_t rewindAfter) {
+void readAndCompare(std::size_t blockBytes, const std::vector<std::string>& expected,
+                    std::size_t rewindAfter) {
   quorvel::LineFile file(blockBytes);
   file.open(kFile);
   std::string linebuf(quorvel::kLineWidth, '#');

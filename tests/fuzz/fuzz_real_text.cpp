@@ -16,7 +16,9 @@ namespace {
 
 constexpr float kUntouched = -1234.5f;
 
-bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameFloat(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -45,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (stop != nullptr) {
     check(stop > text.data() && stop <= end);
     float reference = kUntouched;
-    check(quorvel::parseRealTextExact(std::string_view(text.data(), static_cast<std::size_t>(stop - text.data())),
-                                      impliedDecimals, reference));
+    check(quorvel::parseRealTextExact(
+        std::string_view(text.data(), static_cast<std::size_t>(stop - text.data())), impliedDecimals,
+        reference));
     check(sameFloat(quick, reference));
   }
 

@@ -1,5 +1,3 @@
-#include "scene/image_search.hpp"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +7,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "scene/image_search.hpp"
 
 namespace quorvel {
 namespace {
@@ -48,7 +48,8 @@ std::vector<BondImage> fullScan(const std::vector<float>& coor, const std::vecto
 std::vector<BondImage> searched(const std::vector<float>& coor, const std::vector<float>& radius,
                                 const Cell& cell, bool* grid = nullptr) {
   std::vector<Vec3> positions;
-  for (std::size_t i = 0; i + 3 < coor.size(); i += 4) positions.push_back({coor[i], coor[i + 1], coor[i + 2]});
+  for (std::size_t i = 0; i + 3 < coor.size(); i += 4)
+    positions.push_back({coor[i], coor[i + 1], coor[i + 2]});
   const BondImageSearch search(positions, radius, cell);
   if (grid != nullptr) *grid = search.usesGrid();
   std::vector<BondImage> found;

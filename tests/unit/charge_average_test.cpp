@@ -16,7 +16,9 @@ namespace {
 
 // The reference: every segment j in ascending order, no cut-off.
 float averageOverEverySegment(const std::vector<float>& s, std::int32_t n, std::int32_t i) {
-  const auto at = [&](std::int32_t k, int c) { return s[static_cast<std::size_t>(k) * 6 + static_cast<std::size_t>(c)]; };
+  const auto at = [&](std::int32_t k, int c) {
+    return s[static_cast<std::size_t>(k) * 6 + static_cast<std::size_t>(c)];
+  };
   float numerator = 0.0f;
   float denominator = 0.0f;
   for (std::int32_t j = 0; j < n; ++j) {
@@ -87,7 +89,8 @@ TEST(ChargeAverageConstants, ExponentialVanishesBeyondTheBound) {
     const float x = std::bit_cast<float>(bits);
     ASSERT_EQ(std::exp(-x), 0.0f) << x;
   }
-  for (float x = 1024.0f; x < std::numeric_limits<float>::max() / 2; x *= 1.5f) ASSERT_EQ(std::exp(-x), 0.0f) << x;
+  for (float x = 1024.0f; x < std::numeric_limits<float>::max() / 2; x *= 1.5f)
+    ASSERT_EQ(std::exp(-x), 0.0f) << x;
   EXPECT_EQ(std::exp(-std::numeric_limits<float>::max()), 0.0f);
   EXPECT_EQ(std::exp(-std::numeric_limits<float>::infinity()), 0.0f);
   // A point just beyond the reach along an axis gives an exponent above the bound.
@@ -108,7 +111,8 @@ TEST(ChargeAverage, MatchesEverySegmentSumOnRandomSurfaces) {
     std::uniform_real_distribution<float> charge(-0.01f, 0.01f);
     std::uniform_real_distribution<float> area(0.01f, 0.6f);
     Surface surface;
-    for (int k = 0; k < shape.count; ++k) surface.add(position(random), position(random), position(random), charge(random), area(random));
+    for (int k = 0; k < shape.count; ++k)
+      surface.add(position(random), position(random), position(random), charge(random), area(random));
     SCOPED_TRACE(shape.extent);
     expectIdenticalAverages(surface);
   }
@@ -154,7 +158,8 @@ TEST(ChargeAverage, MatchesEverySegmentSumAtTheCutOff) {
     surface.add(cx, cy, cz, 0.0f, 0.0f);
     surface.add(cx + d * d3[0] / norm, cy + d * d3[1] / norm, cz + d * d3[2] / norm, 1.0e30f, 0.3f);
   }
-  for (int k = 0; k < 4000; ++k) surface.add(anywhere(random), anywhere(random), anywhere(random), 0.0f, 0.0f);
+  for (int k = 0; k < 4000; ++k)
+    surface.add(anywhere(random), anywhere(random), anywhere(random), 0.0f, 0.0f);
   expectIdenticalAverages(surface, 2 * pairs);
 }
 
@@ -170,7 +175,8 @@ TEST(ChargeAverage, MatchesEverySegmentSumWithDegenerateSegments) {
   Surface surface;
   std::mt19937 random(3u);
   std::uniform_real_distribution<float> position(-30.0f, 30.0f);
-  for (int k = 0; k < 300; ++k) surface.add(position(random), position(random), position(random), 0.01f, 0.3f);
+  for (int k = 0; k < 300; ++k)
+    surface.add(position(random), position(random), position(random), 0.01f, 0.3f);
   surface.add(100.0f, 0.0f, 0.0f, 0.02f, -kPiAveragingRadiusSquared);  // denominator exactly 0
   surface.add(1.0e30f, 0.0f, 0.0f, 0.01f, 0.3f);
   surface.add(-3.0e38f, 3.0e38f, 0.0f, 0.01f, 0.3f);

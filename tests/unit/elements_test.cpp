@@ -14,8 +14,8 @@ TEST(ElementSymbols, FixedTableEntries) {
   const struct {
     int z;
     const char* symbol;
-  } cases[] = {{1, "H "},   {2, "He"},  {6, "C "},  {26, "Fe"},  {53, "I "},  {74, "W "},
-               {92, "U "},  {103, "Lr"}, {104, "Qa"}, {107, "Qd"}, {108, "Q "}};
+  } cases[] = {{1, "H "},  {2, "He"},   {6, "C "},   {26, "Fe"},  {53, "I "}, {74, "W "},
+               {92, "U "}, {103, "Lr"}, {104, "Qa"}, {107, "Qd"}, {108, "Q "}};
   for (const auto& c : cases) EXPECT_EQ(str(nuc(c.z)), c.symbol) << "z=" << c.z;
 }
 
@@ -52,7 +52,12 @@ TEST(Nugrep, LookupAndReverseLookup) {
       {"Xx", 0, "Xx", -1, ""},
       {"C1", 0, "C1", -1, ""},
       {" C", 0, " c", -1, ""},  // a leading blank is kept, and the C lowered
-      {"\xe9" "A", 0, "\xe9" "a", -1, ""},  // only ASCII letters change case
+      {"\xe9"
+       "A",
+       0,
+       "\xe9"
+       "a",
+       -1, ""},  // only ASCII letters change case
       {"??", -6, "C ", -6, ""},
       {"??", -1, "H ", -1, ""},
       {"??", -108, "Q ", -108, ""},
@@ -78,19 +83,19 @@ TEST(ElementDefaults, RadiiAndColours) {
     int z;
     Rgb colour;
   } cases[] = {
-      {1, {0.97f, 0.97f, 0.97f}},  {2, {0.0f, 0.0f, 1.0f}},   {4, {0.0f, 0.8f, 0.8f}},
-      {5, {0.7f, 0.0f, 1.0f}},     {6, {0.3f, 0.3f, 0.3f}},   {7, {0.1f, 0.1f, 1.0f}},
-      {8, {0.9f, 0.0f, 0.0f}},     {9, {0.3f, 0.9f, 0.0f}},   {10, {0.0f, 0.0f, 1.0f}},
-      {11, {1.0f, 0.15f, 0.0f}},   {12, {1.0f, 0.15f, 0.0f}}, {13, {0.5f, 0.5f, 0.5f}},
-      {14, {0.5f, 0.5f, 0.5f}},    {15, {0.9f, 0.6f, 0.0f}},  {16, {1.0f, 1.0f, 0.0f}},
-      {17, {0.0f, 0.8f, 0.0f}},    {18, {0.0f, 0.0f, 1.0f}},  {19, {1.0f, 0.1f, 0.0f}},
-      {20, {1.0f, 0.1f, 0.0f}},    {21, {0.6f, 0.6f, 1.0f}},  {25, {0.6333334f, 0.6f, 0.93333334f}},
-      {33, {0.70000005f, 0.6f, 0.8f}}, {34, {0.0f, 0.0f, 1.0f}}, {35, {0.8f, 0.0f, 0.0f}},
-      {37, {0.95f, 0.1f, 0.0f}},   {38, {0.95f, 0.1f, 0.0f}}, {39, {0.8f, 0.5f, 0.9f}},
-      {51, {0.8f, 0.5f, 0.9f}},    {52, {0.0f, 0.0f, 1.0f}},  {54, {0.0f, 0.0f, 1.0f}},
-      {55, {0.9f, 0.1f, 0.0f}},    {56, {0.9f, 0.1f, 0.0f}},  {57, {0.8f, 0.2f, 0.8f}},
-      {71, {0.8f, 0.2f, 0.8f}},    {72, {0.5f, 0.5f, 0.5f}},  {83, {0.5f, 0.5f, 0.5f}},
-      {84, {0.0f, 0.0f, 1.0f}},    {103, {0.0f, 0.0f, 1.0f}}, {104, {0.0f, 1.0f, 0.0f}},
+      {1, {0.97f, 0.97f, 0.97f}},      {2, {0.0f, 0.0f, 1.0f}},   {4, {0.0f, 0.8f, 0.8f}},
+      {5, {0.7f, 0.0f, 1.0f}},         {6, {0.3f, 0.3f, 0.3f}},   {7, {0.1f, 0.1f, 1.0f}},
+      {8, {0.9f, 0.0f, 0.0f}},         {9, {0.3f, 0.9f, 0.0f}},   {10, {0.0f, 0.0f, 1.0f}},
+      {11, {1.0f, 0.15f, 0.0f}},       {12, {1.0f, 0.15f, 0.0f}}, {13, {0.5f, 0.5f, 0.5f}},
+      {14, {0.5f, 0.5f, 0.5f}},        {15, {0.9f, 0.6f, 0.0f}},  {16, {1.0f, 1.0f, 0.0f}},
+      {17, {0.0f, 0.8f, 0.0f}},        {18, {0.0f, 0.0f, 1.0f}},  {19, {1.0f, 0.1f, 0.0f}},
+      {20, {1.0f, 0.1f, 0.0f}},        {21, {0.6f, 0.6f, 1.0f}},  {25, {0.6333334f, 0.6f, 0.93333334f}},
+      {33, {0.70000005f, 0.6f, 0.8f}}, {34, {0.0f, 0.0f, 1.0f}},  {35, {0.8f, 0.0f, 0.0f}},
+      {37, {0.95f, 0.1f, 0.0f}},       {38, {0.95f, 0.1f, 0.0f}}, {39, {0.8f, 0.5f, 0.9f}},
+      {51, {0.8f, 0.5f, 0.9f}},        {52, {0.0f, 0.0f, 1.0f}},  {54, {0.0f, 0.0f, 1.0f}},
+      {55, {0.9f, 0.1f, 0.0f}},        {56, {0.9f, 0.1f, 0.0f}},  {57, {0.8f, 0.2f, 0.8f}},
+      {71, {0.8f, 0.2f, 0.8f}},        {72, {0.5f, 0.5f, 0.5f}},  {83, {0.5f, 0.5f, 0.5f}},
+      {84, {0.0f, 0.0f, 1.0f}},        {103, {0.0f, 0.0f, 1.0f}}, {104, {0.0f, 1.0f, 0.0f}},
       {108, {0.0f, 1.0f, 0.0f}},
   };
   for (const auto& c : cases) {
@@ -118,8 +123,12 @@ TEST(UseElement, DefaultRadiusRule) {
   const struct {
     int z;
     float radius;
-  } cases[] = {{1, 0.7981228f},  {6, 1.7569861f}, {8, 2.0166805f}, {13, 2.5528417f},
-               {14, 2.57f},      {26, 2.63f},
+  } cases[] = {{1, 0.7981228f},
+               {6, 1.7569861f},
+               {8, 2.0166805f},
+               {13, 2.5528417f},
+               {14, 2.57f},
+               {26, 2.63f},
                // 103 * 0.005 + 2.5 in float lands one step below 3.015f;
                // it still prints as 3.0150.
                {103, 3.01499987f}};
@@ -137,12 +146,11 @@ TEST(UseElement, RadiusFromOverridesOrMarkers) {
     float before;
     float after;
   } cases[] = {
-      {8, 1.2f, 1.2f},         // a positive radius is kept
-      {8, 0.0f, 2.0166805f},   // zero is replaced by the rule
-      {8, -1.0f, 2.0166805f},  // so is a negative one
-      {104, 1.0f, 0.2f},       // markers always get the small point radius
-      {107, 0.0f, 0.2f},
-      {108, 3.0f, -0.2f},      // Q is flagged by a negative radius
+      {8, 1.2f, 1.2f},                             // a positive radius is kept
+      {8, 0.0f, 2.0166805f},                       // zero is replaced by the rule
+      {8, -1.0f, 2.0166805f},                      // so is a negative one
+      {104, 1.0f, 0.2f},                           // markers always get the small point radius
+      {107, 0.0f, 0.2f},      {108, 3.0f, -0.2f},  // Q is flagged by a negative radius
   };
   for (const auto& c : cases) {
     ElementTable table;

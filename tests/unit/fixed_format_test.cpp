@@ -33,18 +33,13 @@ struct FixedCase {
 TEST(AppendFixed, RoundsHalvesAwayFromZeroOnTheExactValue) {
   const FixedCase cases[] = {
       {0.0625f, 7, 3, "  0.063"},  // exact tie
-      {-0.0625f, 7, 3, " -0.063"},
-      {0.125f, 7, 2, "   0.13"},
-      {1.25f, 8, 1, "     1.3"},
-      {2.5f, 4, 0, "  3."},
-      {-2.5f, 4, 0, " -3."},
-      {2.675f, 6, 2, "  2.67"},   // the float lies below 2.675
-      {1.0005f, 6, 3, " 1.000"},  // the float lies below 1.0005
-      {0.1f, 12, 10, "0.1000000015"},
-      {0.7981228f, 8, 4, "  0.7981"},
-      {0.9999996f, 8, 3, "   1.000"},  // carry into the integer part
-      {999.9996f, 8, 3, "1000.000"},
-      {9999.9996f, 8, 3, "********"},  // carry makes it too wide
+      {-0.0625f, 7, 3, " -0.063"},    {0.125f, 7, 2, "   0.13"},
+      {1.25f, 8, 1, "     1.3"},      {2.5f, 4, 0, "  3."},
+      {-2.5f, 4, 0, " -3."},          {2.675f, 6, 2, "  2.67"},  // the float lies below 2.675
+      {1.0005f, 6, 3, " 1.000"},                                 // the float lies below 1.0005
+      {0.1f, 12, 10, "0.1000000015"}, {0.7981228f, 8, 4, "  0.7981"},
+      {0.9999996f, 8, 3, "   1.000"},                                  // carry into the integer part
+      {999.9996f, 8, 3, "1000.000"},  {9999.9996f, 8, 3, "********"},  // carry makes it too wide
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.expected)
@@ -67,8 +62,7 @@ TEST(AppendFixed, SignsZerosAndFieldWidth) {
       {1e30f, 8, 3, "********"},
       {-1e30f, 8, 3, "********"},
       {std::numeric_limits<float>::denorm_min(), 8, 3, "   0.000"},
-      {std::numeric_limits<float>::max(), 45, 1,
-       "    340282346638528859811704183484516925440.0"},
+      {std::numeric_limits<float>::max(), 45, 1, "    340282346638528859811704183484516925440.0"},
       {16777216.0f, 12, 1, "  16777216.0"},
   };
   for (const auto& c : cases) {
@@ -148,16 +142,36 @@ TEST(AppendFixed, MatchesExactDecimalRoundingOnRandomFloats) {
 // two could part: ties, carries into a new digit, fields just too narrow,
 // subnormals, the edges of the quick range.
 TEST(AppendFixed, QuickRouteAgreesWithTheGeneralRoute) {
-  const float values[] = {0.0f, -0.0f, 0.0005f, -0.0005f, 0.0625f, -0.0625f, 0.5f, 9.9995f, 99.9995f,
-                          999.9995f, 9999.9995f, -999.9995f, 0.99999994f, 1234567.0f, 8388607.5f,
-                          -8388607.5f, 8388608.0f, 16777215.0f, 1e-7f, std::numeric_limits<float>::min(),
-                          std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(),
-                          std::ldexp(1.0f, -62), std::ldexp(1.0f, -63), std::ldexp(3.0f, -64)};
+  const float values[] = {0.0f,
+                          -0.0f,
+                          0.0005f,
+                          -0.0005f,
+                          0.0625f,
+                          -0.0625f,
+                          0.5f,
+                          9.9995f,
+                          99.9995f,
+                          999.9995f,
+                          9999.9995f,
+                          -999.9995f,
+                          0.99999994f,
+                          1234567.0f,
+                          8388607.5f,
+                          -8388607.5f,
+                          8388608.0f,
+                          16777215.0f,
+                          1e-7f,
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(),
+                          -std::numeric_limits<float>::denorm_min(),
+                          std::ldexp(1.0f, -62),
+                          std::ldexp(1.0f, -63),
+                          std::ldexp(3.0f, -64)};
   struct Edit {
     int width, decimals;
   };
-  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5}, {13, 3}, {12, 11}, {20, 11}, {5, 3}, {4, 3}, {1, 0},
-                        {2, 0}, {3, 1}, {6, 0}, {30, 12}, {9, 0}, {8, 0}, {8, 1}, {8, 6}, {8, 7}, {8, 8}};
+  const Edit edits[] = {{8, 3}, {7, 1}, {10, 5},  {13, 3}, {12, 11}, {20, 11}, {5, 3}, {4, 3}, {1, 0}, {2, 0},
+                        {3, 1}, {6, 0}, {30, 12}, {9, 0},  {8, 0},   {8, 1},   {8, 6}, {8, 7}, {8, 8}};
   auto expectSame = [](float v, const Edit& e) {
     std::string quick;
     appendFixed(quick, v, e.width, e.decimals);
@@ -172,7 +186,8 @@ TEST(AppendFixed, QuickRouteAgreesWithTheGeneralRoute) {
   for (int n = 0; n < 300000; ++n) {
     // Any sign and mantissa, exponents from the subnormals up past 2^23.
     const auto exponent = static_cast<std::uint32_t>(rng() % 160u);
-    const float v = std::bit_cast<float>((static_cast<std::uint32_t>(rng()) & 0x807FFFFFu) | (exponent << 23));
+    const float v =
+        std::bit_cast<float>((static_cast<std::uint32_t>(rng()) & 0x807FFFFFu) | (exponent << 23));
     expectSame(v, edits[static_cast<std::size_t>(n) % std::size(edits)]);
   }
 }
@@ -184,12 +199,9 @@ TEST(AppendInteger, RightAlignedOrAsterisks) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, 5, "    1"},
-      {-5, 3, " -5"},
-      {0, 1, "0"},
-      {12345, 4, "****"},
-      {-100, 3, "***"},
-      {std::numeric_limits<std::int64_t>::min(), 21, " -9223372036854775808"},
+      {1, 5, "    1"},  {-5, 3, " -5"},
+      {0, 1, "0"},      {12345, 4, "****"},
+      {-100, 3, "***"}, {std::numeric_limits<std::int64_t>::min(), 21, " -9223372036854775808"},
   };
   for (const auto& c : cases) {
     std::string out;
@@ -219,7 +231,8 @@ TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
       {std::numeric_limits<float>::quiet_NaN(), 1e30f, -std::numeric_limits<float>::infinity()},
       {-0.0004f, 8388608.0f, 4.5f}};
   std::string viaLayout;
-  layout.write(viaLayout, std::vector<Value>{odd[0][0], odd[0][1], odd[0][2], odd[1][0], odd[1][1], odd[1][2]});
+  layout.write(viaLayout,
+               std::vector<Value>{odd[0][0], odd[0][1], odd[0][2], odd[1][0], odd[1][1], odd[1][2]});
   std::string viaBlock = "kept";
   appendFixedBlock(viaBlock, odd, 15, 8, 3);
   EXPECT_EQ(viaBlock, "kept" + viaLayout);
@@ -240,16 +253,16 @@ TEST(ReadFixedField, AcceptedForms) {
       {".5", 4, 0.5f},
       {"12345", 14, 12345e-14f},  // no point: the last D digits are decimals
       {"12345", 0, 12345.0f},
-      {"12345E2", 3, 1234.5f},    // implied decimals also with an exponent
+      {"12345E2", 3, 1234.5f},  // implied decimals also with an exponent
       {"1.5e2", 3, 150.0f},
       {"1.5D-1", 3, 0.15f},
       {"1.5d+1", 3, 15.0f},
-      {"1.5+3", 3, 1500.0f},      // exponent as a bare sign and integer
+      {"1.5+3", 3, 1500.0f},  // exponent as a bare sign and integer
       {"2.5-1", 3, 0.25f},
-      {"- 1 2 . 5", 3, -12.5f},   // blanks anywhere are ignored
-      {"0.1", 0, 0.1f},           // correctly rounded
+      {"- 1 2 . 5", 3, -12.5f},  // blanks anywhere are ignored
+      {"0.1", 0, 0.1f},          // correctly rounded
       {"16777217", 0, 16777216.0f},
-      {"1e-60", 0, 0.0f},         // underflow is zero
+      {"1e-60", 0, 0.0f},  // underflow is zero
       {"-3.14159265358979323846", 10, -3.14159265f},
   };
   for (const auto& c : cases) {
@@ -263,8 +276,8 @@ TEST(ReadFixedField, AcceptedForms) {
 }
 
 TEST(ReadFixedField, RejectedForms) {
-  for (const char* field : {"1.5x", "x", "1,5", "1.5.2", "1e", "1e+", "1.5-", "+", "-", ".", "e5",
-                            "NaN", "Inf", "-inf", "1e60", "0x10", "1 2 3 4 5 6 7 8 9 0 e 9 9"}) {
+  for (const char* field : {"1.5x", "x", "1,5", "1.5.2", "1e", "1e+", "1.5-", "+", "-", ".", "e5", "NaN",
+                            "Inf", "-inf", "1e60", "0x10", "1 2 3 4 5 6 7 8 9 0 e 9 9"}) {
     float v = -99.0f;
     EXPECT_FALSE(readFixedField(field, 3, v)) << '"' << field << '"';
     EXPECT_EQ(v, -99.0f) << '"' << field << '"';
@@ -279,9 +292,15 @@ TEST(ReadFixedField, RoundsDecimalsCorrectly) {
   std::uniform_int_distribution<int> digitCount(1, 19);
   std::uniform_int_distribution<int> pointAt(0, 19);
   std::uniform_int_distribution<int> digit(0, 9);
-  std::vector<std::string> texts = {"16777217", "16777219.0", "0.1", "3.4028235e38", "1.17549435e-38",
-                                    "-80.00000000000000", "1.00000005960464477539062500001",
-                                    "1.000000059604644775390625", "33554434.999999999"};
+  std::vector<std::string> texts = {"16777217",
+                                    "16777219.0",
+                                    "0.1",
+                                    "3.4028235e38",
+                                    "1.17549435e-38",
+                                    "-80.00000000000000",
+                                    "1.00000005960464477539062500001",
+                                    "1.000000059604644775390625",
+                                    "33554434.999999999"};
   // Exact float half-way points: the decimal of (float + next float) / 2.
   for (int i = 0; i < 2000; ++i) {
     float f = std::ldexp(1.0f + static_cast<float>(i) * 0x1p-20f, i % 40 - 20);

@@ -42,18 +42,18 @@ TEST(ReadFree, RealThenInteger) {
       {"   0.5   8   ignored", FreeOutcome::Complete, 0.5f, 8},
       {"0.5,8", FreeOutcome::Complete, 0.5f, 8},
       {"0.5 , 8", FreeOutcome::Complete, 0.5f, 8},
-      {",8", FreeOutcome::Complete, -1.0f, 8},          // a comma first: empty value
-      {"0.5,,8", FreeOutcome::Complete, 0.5f, -1},      // two commas: empty value
+      {",8", FreeOutcome::Complete, -1.0f, 8},      // a comma first: empty value
+      {"0.5,,8", FreeOutcome::Complete, 0.5f, -1},  // two commas: empty value
       {"/", FreeOutcome::Complete, -1.0f, -1},
       {"0.5/8", FreeOutcome::Complete, 0.5f, -1},
       {"0.5 /", FreeOutcome::Complete, 0.5f, -1},
-      {"2*", FreeOutcome::Complete, -1.0f, -1},         // two empty values
-      {"7 3", FreeOutcome::Complete, 7.0f, 3},          // an integer is a valid real
+      {"2*", FreeOutcome::Complete, -1.0f, -1},  // two empty values
+      {"7 3", FreeOutcome::Complete, 7.0f, 3},   // an integer is a valid real
       {"1.5E2 -3", FreeOutcome::Complete, 150.0f, -3},
       {"1.5d+2 +3", FreeOutcome::Complete, 150.0f, 3},
       {"2.5-1 0", FreeOutcome::Complete, 0.25f, 0},
       {".5 -2147483648", FreeOutcome::Complete, 0.5f, -2147483647 - 1},
-      {"0.5 8.0", FreeOutcome::Failed, 0.5f, -1},       // a point in an integer
+      {"0.5 8.0", FreeOutcome::Failed, 0.5f, -1},  // a point in an integer
       {"0.5 1e3", FreeOutcome::Failed, 0.5f, -1},
       {"0.5 2147483648", FreeOutcome::Failed, 0.5f, -1},  // beyond 32 bits
       {"0.5 -", FreeOutcome::Failed, 0.5f, -1},

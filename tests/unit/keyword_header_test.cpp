@@ -27,7 +27,7 @@ TEST(HeaderKeywordMatch, ColumnRules) {
       {"$slab", HeaderKeyword::Slab},
       {"$slab    ", HeaderKeyword::Slab},
       {"$slab    tail", HeaderKeyword::Slab},  // column 10 is no longer compared
-      {"$slab\r", HeaderKeyword::None},       // a stray carriage return is not blank
+      {"$slab\r", HeaderKeyword::None},        // a stray carriage return is not blank
       {"$slabs", HeaderKeyword::None},
       {"$slab   x", HeaderKeyword::None},
       {"$dopmx", HeaderKeyword::Dopm},
@@ -61,7 +61,8 @@ std::string vectorLine(const char* lead, float x, float y, float z) {
 }
 
 std::string cubicCell(float edge) {
-  return "$cell vector\n" + vectorLine("", edge, 0, 0) + vectorLine("", 0, edge, 0) + vectorLine("", 0, 0, edge);
+  return "$cell vector\n" + vectorLine("", edge, 0, 0) + vectorLine("", 0, edge, 0) +
+         vectorLine("", 0, 0, edge);
 }
 
 TEST(KeywordHeader, VibrationSettings) {
@@ -71,8 +72,8 @@ TEST(KeywordHeader, VibrationSettings) {
     int nanim;
   };
   const Case cases[] = {
-      {"$vibampli 0.5 8", 0.5f, 8},  {"$vibampli 0.5", 0.5f, 3}, {"$vibampli", 1.0f, 3},
-      {"$vibampli 2 80", 2.0f, 50},  {"$vibampli x 8", 1.0f, 3}, {"$vibampli 0.5 x", 0.5f, 3},
+      {"$vibampli 0.5 8", 0.5f, 8},   {"$vibampli 0.5", 0.5f, 3}, {"$vibampli", 1.0f, 3},
+      {"$vibampli 2 80", 2.0f, 50},   {"$vibampli x 8", 1.0f, 3}, {"$vibampli 0.5 x", 0.5f, 3},
       {"$vibampli 0.5 -4", 0.5f, -4},
   };
   for (const Case& c : cases) {

@@ -245,7 +245,8 @@ TEST(Fold, NearestIntegerAsTheLibraryRoundsIt) {
   std::mt19937 random(23);
   for (int n = 0; n < 200000; ++n) {
     const auto exponent = static_cast<std::uint32_t>(random() % 160u);
-    expectLibraryRounding(std::bit_cast<float>((static_cast<std::uint32_t>(random()) & 0x807FFFFFu) | (exponent << 23)));
+    expectLibraryRounding(
+        std::bit_cast<float>((static_cast<std::uint32_t>(random()) & 0x807FFFFFu) | (exponent << 23)));
   }
 }
 

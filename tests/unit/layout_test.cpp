@@ -1,11 +1,11 @@
 // Layout strings: parsing, writing with run-out values and reversion, and
 // reading fixed columns.
+#include "text/layout.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "text/layout.hpp"
 
 namespace quorvel {
 namespace {
@@ -36,8 +36,7 @@ TEST(LayoutWrite, ValuesRunningOutEndTheLine) {
   EXPECT_EQ(write("(a,i8,2x,2(3f10.5,i6))", {"x", 5, 1.0f, 2.0f, 3.0f, 7, 4.0f}),
             "x       5     1.00000   2.00000   3.00000     7   4.00000\n");
   EXPECT_EQ(write("(5x,3(a,f9.3),a,f8.1,a)", {"a=", 1.0f}), "     a=    1.000\n");
-  EXPECT_EQ(write("(5x,3(a,f9.3),a,f8.1,a)",
-                  {"a=", 1.0f, "b=", 2.0f, "c=", 3.0f, "d=", 4.0f, " end"}),
+  EXPECT_EQ(write("(5x,3(a,f9.3),a,f8.1,a)", {"a=", 1.0f, "b=", 2.0f, "c=", 3.0f, "d=", 4.0f, " end"}),
             "     a=    1.000b=    2.000c=    3.000d=     4.0 end\n");
   // A slash met before the item without a value is still carried out.
   EXPECT_EQ(write("(a,i5/a)", {"x", 1}), "x    1\n\n");
@@ -53,7 +52,7 @@ TEST(LayoutWrite, BlanksOfSkipsAndTabsOnlyBeforeAField) {
   EXPECT_EQ(write("(a,t20)", {"ab"}), "ab\n");
   EXPECT_EQ(write("(a,5x,a)", {"ab", "  "}), "ab" + blanks(7) + "\n");  // text blanks are kept
   EXPECT_EQ(write("(a,t6,a)", {"ab", "c"}), "ab   c\n");
-  EXPECT_EQ(write("(a,t3,a)", {"abcdef", "XY"}), "abXYef\n");       // back: overwrite
+  EXPECT_EQ(write("(a,t3,a)", {"abcdef", "XY"}), "abXYef\n");  // back: overwrite
   EXPECT_EQ(write("(a,t2,a)", {"abc", "WXYZ"}), "aWXYZ\n");
 }
 
@@ -70,8 +69,8 @@ TEST(LayoutWrite, ReversionRestartsAtTheLastTopLevelGroup) {
   EXPECT_EQ(out, expected);
 
   const std::string tens = "  0.500  0.500  0.500  0.500  0.500  0.500  0.500  0.500  0.500  0.500";
-  EXPECT_EQ(write("(a,(t7,10f7.3))", {"anim", 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
-                                      0.5f, 0.5f, 0.5f, 0.5f}),
+  EXPECT_EQ(write("(a,(t7,10f7.3))",
+                  {"anim", 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}),
             "anim  " + tens + "\n" + blanks(6) + "  0.500  0.500\n");
 
   // The group comes back with its repeat count, after the items before it.
@@ -88,32 +87,37 @@ TEST(LayoutWrite, MisuseIsAProgrammingError) {
   EXPECT_THROW(write("(i5)", {"text"}), std::logic_error);
   EXPECT_THROW(write("(f8.3)", {3}), std::logic_error);
   EXPECT_THROW(write("(a)", {1.0f}), std::logic_error);
-  EXPECT_THROW(write("(5x)", {"x"}), std::logic_error);        // takes no value at all
+  EXPECT_THROW(write("(5x)", {"x"}), std::logic_error);           // takes no value at all
   EXPECT_THROW(write("(a,(2x))", {"x", "y"}), std::logic_error);  // nor does its group
 }
 
 // The program's layouts are parsed at compile time (a typo does not build);
 // the same parser runs here at run time on strings that must fail.
 TEST(LayoutParse, InvalidStringsThrow) {
-  for (const char* spec : {"", "a", "a2,f8.4", "(a2", "(a2))", "()", "(a,)", "(,a)", "(f8)", "(f8.)",
-                           "(f.3)", "(i)", "(i0)", "(0f8.3)", "(3t5)", "(t)", "(t0)", "(q5)",
-                           "(a,(i3)", "(a2 f8.3)", "(f8.31)", "(1000(1000f8.3))"}) {
+  for (const char* spec : {"",        "a",
+                           "a2,f8.4", "(a2",
+                           "(a2))",   "()",
+                           "(a,)",    "(,a)",
+                           "(f8)",    "(f8.)",
+                           "(f.3)",   "(i)",
+                           "(i0)",    "(0f8.3)",
+                           "(3t5)",   "(t)",
+                           "(t0)",    "(q5)",
+                           "(a,(i3)", "(a2 f8.3)",
+                           "(f8.31)", "(1000(1000f8.3))"}) {
     EXPECT_THROW(Layout::parse(spec), std::logic_error) << '"' << spec << '"';
   }
-  for (const char* spec : {"( a2 , f8.4 , 2x , 3f7.3 , i5 )", "(a,i5/a)", "(a/)", "(/)",
-                           "(a,/,a)", "(4x,9(6x,f7.1))", "(2(a,2(i3)))", "(x,a)"}) {
+  for (const char* spec : {"( a2 , f8.4 , 2x , 3f7.3 , i5 )", "(a,i5/a)", "(a/)", "(/)", "(a,/,a)",
+                           "(4x,9(6x,f7.1))", "(2(a,2(i3)))", "(x,a)"}) {
     EXPECT_NO_THROW(Layout::parse(spec)) << '"' << spec << '"';
   }
 }
 
-std::string field(const std::string& text, std::size_t width) {
-  return blanks(width - text.size()) + text;
-}
+std::string field(const std::string& text, std::size_t width) { return blanks(width - text.size()) + text; }
 
 TEST(LayoutRead, AtomLine) {
   static const Layout kAtom("(a2,8x,3f20.14)");
-  const std::string line =
-      "C " + blanks(8) + field("0.5", 20) + field("-1.25E+01", 20) + field("12345", 20);
+  const std::string line = "C " + blanks(8) + field("0.5", 20) + field("-1.25E+01", 20) + field("12345", 20);
   std::string symbol;
   float x = 0, y = 0, z = 0;
   const LayoutReadResult r = kAtom.read(line, {&symbol, &x, &y, &z});

@@ -19,9 +19,7 @@ class LineFileTest : public ::testing::TestWithParam<std::size_t> {
   std::filesystem::path path_ =
       std::filesystem::temp_directory_path() / ("quorvel_line_file_" + std::to_string(::getpid()));
   void TearDown() override { std::filesystem::remove(path_); }
-  void write(const std::string& content) {
-    std::ofstream(path_, std::ios::binary) << content;
-  }
+  void write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
   static std::string padded(std::string text) {
     text.resize(kLineWidth, ' ');
     return text;

@@ -73,7 +73,8 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
 
   const std::string report = console();
   std::size_t warnings = 0;
-  for (std::size_t at = report.find("Warning:"); at != std::string::npos; at = report.find("Warning:", at + 1)) {
+  for (std::size_t at = report.find("Warning:"); at != std::string::npos;
+       at = report.find("Warning:", at + 1)) {
     ++warnings;
   }
   EXPECT_EQ(warnings, 1u);

@@ -20,9 +20,10 @@ TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
   }
   appendCoordinateBlock(out, points);
   std::string expected;
-  Layout("(15f8.3)").write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],  seven[6],
-                                      seven[7],  seven[8],  seven[9],  seven[10], seven[11], seven[12], seven[13],
-                                      seven[14], seven[15], seven[16], seven[17], seven[18], seven[19], seven[20]});
+  Layout("(15f8.3)").write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],
+                                      seven[6],  seven[7],  seven[8],  seven[9],  seven[10], seven[11],
+                                      seven[12], seven[13], seven[14], seven[15], seven[16], seven[17],
+                                      seven[18], seven[19], seven[20]});
   EXPECT_EQ(out, expected);
 
   // No values at all: one empty line, as a layout write without values.

@@ -279,8 +279,8 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   EXPECT_EQ(lines[18], "");
   EXPECT_EQ(lines[19], " bonds A1  B2   0.000 500.000   0.050   1.000   0.000   1.000");
   EXPECT_EQ(lines[30].substr(0, 13), " bonds A4  B3");
-  const std::array<Vec3, 8> expected{{{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5},
-                                      {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
+  const std::array<Vec3, 8> expected{
+      {{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5}, {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
   EXPECT_EQ(run().cellcorner, expected);
 }
 

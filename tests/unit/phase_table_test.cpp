@@ -28,9 +28,9 @@ const Phase& phaseOf(PhaseFunction function) {
 
 TEST(PhaseTable, RunOrder) {
   const std::vector<PhaseFunction> expected{
-      readRadiusOverrides, readKeywordHeader,    readCoordinates,      settleOptions,
-      writeBondImages,     writeFaceAtoms,       writeCellOutline,     readSolvationSurface,
-      writeSpeciesAndBonds, setUpMovie,          runMovieLoop,
+      readRadiusOverrides,  readKeywordHeader, readCoordinates,  settleOptions,
+      writeBondImages,      writeFaceAtoms,    writeCellOutline, readSolvationSurface,
+      writeSpeciesAndBonds, setUpMovie,        runMovieLoop,
   };
   std::vector<PhaseFunction> order;
   for (const Phase& phase : phaseTable()) order.push_back(phase.run);

@@ -66,28 +66,42 @@ TEST_F(RadiusOverrides, SingleLines) {
     Rgb colour;
     const char* echo;
   } cases[] = {
-      {"Fe 2.2\n", 26, 2.2f, ironDefault,
-       "  Fe  26   2.20 au   1.16 A  col=  0.64  0.60  0.92\n"},
-      {" O 1.2 1 0 0\n", 8, 1.2f, {1.0f, 0.0f, 0.0f},
+      {"Fe 2.2\n", 26, 2.2f, ironDefault, "  Fe  26   2.20 au   1.16 A  col=  0.64  0.60  0.92\n"},
+      {" O 1.2 1 0 0\n",
+       8,
+       1.2f,
+       {1.0f, 0.0f, 0.0f},
        "  O    8   1.20 au   0.64 A  col=  1.00  0.00  0.00\n"},
-      {"cl 1.8 0 1 0\n", 17, 1.8f, {0.0f, 1.0f, 0.0f},
+      {"cl 1.8 0 1 0\n",
+       17,
+       1.8f,
+       {0.0f, 1.0f, 0.0f},
        "  Cl  17   1.80 au   0.95 A  col=  0.00  1.00  0.00\n"},
-      {"C 0\n", 6, 0.0f, {0.3f, 0.3f, 0.3f},
-       "  C    6   0.00 au   0.00 A  col=  0.30  0.30  0.30\n"},
-      {"Qa 1.0 1 1 1\n", 104, 1.0f, {1.0f, 1.0f, 1.0f},
+      {"C 0\n", 6, 0.0f, {0.3f, 0.3f, 0.3f}, "  C    6   0.00 au   0.00 A  col=  0.30  0.30  0.30\n"},
+      {"Qa 1.0 1 1 1\n",
+       104,
+       1.0f,
+       {1.0f, 1.0f, 1.0f},
        "  Qa 104   1.00 au   0.53 A  col=  1.00  1.00  1.00\n"},
-      {"H  -1.5,0.5,0.5,0.5 9 9\n", 1, -1.5f, {0.5f, 0.5f, 0.5f},
+      {"H  -1.5,0.5,0.5,0.5 9 9\n",
+       1,
+       -1.5f,
+       {0.5f, 0.5f, 0.5f},
        "  H    1  -1.50 au  -0.79 A  col=  0.50  0.50  0.50\n"},
       // Fewer than three colour values, or a bad one: the colour stays.
-      {"Fe 2.0 1 0\n", 26, 2.0f, ironDefault,
-       "  Fe  26   2.00 au   1.06 A  col=  0.64  0.60  0.92\n"},
-      {"Fe 2.0 1 0 x\n", 26, 2.0f, ironDefault,
-       "  Fe  26   2.00 au   1.06 A  col=  0.64  0.60  0.92\n"},
+      {"Fe 2.0 1 0\n", 26, 2.0f, ironDefault, "  Fe  26   2.00 au   1.06 A  col=  0.64  0.60  0.92\n"},
+      {"Fe 2.0 1 0 x\n", 26, 2.0f, ironDefault, "  Fe  26   2.00 au   1.06 A  col=  0.64  0.60  0.92\n"},
       // A colour list ended by "/" or with empty values: what was read
       // applies, the rest of the colour stays.
-      {"Fe 2.0 1 /\n", 26, 2.0f, {1.0f, ironDefault[1], ironDefault[2]},
+      {"Fe 2.0 1 /\n",
+       26,
+       2.0f,
+       {1.0f, ironDefault[1], ironDefault[2]},
        "  Fe  26   2.00 au   1.06 A  col=  1.00  0.60  0.92\n"},
-      {"Fe 2.0,1,,0\n", 26, 2.0f, {1.0f, ironDefault[1], 0.0f},
+      {"Fe 2.0,1,,0\n",
+       26,
+       2.0f,
+       {1.0f, ironDefault[1], 0.0f},
        "  Fe  26   2.00 au   1.06 A  col=  1.00  0.60  0.00\n"},
   };
   for (const auto& c : cases) {
@@ -134,11 +148,9 @@ TEST_F(RadiusOverrides, UnknownSymbolIsReportedAndSkipped) {
       "Xx 1.0 1 1 1\n"
       "C1 2.0\n"
       "Fe 2.2\n");
-  EXPECT_EQ(out, kBanner +
-                     " reading ATOMR: unknown element symbol Xx on line " + std::string(11, ' ') +
-                     "1\n" + " reading ATOMR: unknown element symbol C1 on line " +
-                     std::string(11, ' ') + "2\n" +
-                     "  Fe  26   2.20 au   1.16 A  col=  0.64  0.60  0.92\n");
+  EXPECT_EQ(out, kBanner + " reading ATOMR: unknown element symbol Xx on line " + std::string(11, ' ') +
+                     "1\n" + " reading ATOMR: unknown element symbol C1 on line " + std::string(11, ' ') +
+                     "2\n" + "  Fe  26   2.20 au   1.16 A  col=  0.64  0.60  0.92\n");
   expectUntouchedExcept(26);
 }
 

@@ -53,9 +53,10 @@ TEST(RunStatus, FullPointStoreFailsWithTheLineOfTheAtomThatOverflowsIt) {
   EXPECT_EQ(outcome.status, 1);
   // Header: 3 cell lines after line 1, "$allbonds", "$coordinates": the
   // 22500th atom is on line 22506.
-  EXPECT_EQ(outcome.err,
-            "STOP n3\n"
-            "quorvel: INCOOR, line 22506: more than 22499 atoms to complete periodically; l0.bs is incomplete\n");
+  EXPECT_EQ(
+      outcome.err,
+      "STOP n3\n"
+      "quorvel: INCOOR, line 22506: more than 22499 atoms to complete periodically; l0.bs is incomplete\n");
 }
 
 TEST(RunStatus, AFailingRunLeavesADirectoryNamedLikeTheMovieAlone) {

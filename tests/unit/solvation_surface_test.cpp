@@ -19,10 +19,10 @@ TEST(ColourClass, NearestIntegerHalvesAwayFromZeroLimitedToTheRange) {
     float position;
     int expected;
   };
-  for (const Case c : {Case{11.0f, 11}, Case{11.5f, 12}, Case{10.5f, 11}, Case{11.499999f, 11}, Case{10.49999f, 10},
-                       Case{1.5f, 2}, Case{1.49f, 1}, Case{0.5f, 1}, Case{-0.5f, 1}, Case{-3.0e9f, 1},
-                       Case{20.5f, 21}, Case{20.49f, 20}, Case{22.0f, 21}, Case{3.0e9f, 21}, Case{inf, 21},
-                       Case{-inf, 1}, Case{nan, 11}}) {
+  for (const Case c :
+       {Case{11.0f, 11}, Case{11.5f, 12}, Case{10.5f, 11}, Case{11.499999f, 11}, Case{10.49999f, 10},
+        Case{1.5f, 2}, Case{1.49f, 1}, Case{0.5f, 1}, Case{-0.5f, 1}, Case{-3.0e9f, 1}, Case{20.5f, 21},
+        Case{20.49f, 20}, Case{22.0f, 21}, Case{3.0e9f, 21}, Case{inf, 21}, Case{-inf, 1}, Case{nan, 11}}) {
     EXPECT_EQ(colourClass(c.position), c.expected) << c.position;
   }
 }

@@ -44,8 +44,8 @@ std::set<std::string> keywordsIn(const std::string& text) {
 
 TEST(Usage, OnlyTheThreeExactWordsAreInformationRequests) {
   for (const char* arg : {"-h", "--help", "--version"}) EXPECT_TRUE(isInformationRequest(arg)) << arg;
-  for (const char* arg : {"", "-", "--", "-help", "--HELP", "-H", "--help ", " -h", "-v", "--versions",
-                          "INCOOR", "f"}) {
+  for (const char* arg :
+       {"", "-", "--", "-help", "--HELP", "-H", "--help ", " -h", "-v", "--versions", "INCOOR", "f"}) {
     EXPECT_FALSE(isInformationRequest(arg)) << '"' << arg << '"';
   }
 }
@@ -59,15 +59,15 @@ TEST(Usage, VersionIsOneLineWithTheProjectVersion) {
 TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
   for (const char* arg : {"-h", "--help"}) {
     const std::string help = informationFor(arg);
-    for (const char* needed : {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs",
-                               "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  ",
-                               "man quorvel"}) {
+    for (const char* needed :
+         {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs", "l0.mv", "$coordinates",
+          "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  ", "man quorvel"}) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
     const std::set<std::string> expected = {
-        "$cell vector", "$allbonds", "$allface", "$onlycell", "$slab",   "$allstrain", "$allsteps",
-        "$dolines",     "$doangs",   "$dopm",    "$unwrap",   "$vibampli", "$cosmox",  "$cosmoX",
-        "$cosmoy",      "$cosmoY",   "$cosmoz",  "$cosmoZ",   "lat_opt", "$coordinates", "$end"};
+        "$cell vector", "$allbonds", "$allface", "$onlycell", "$slab",     "$allstrain",   "$allsteps",
+        "$dolines",     "$doangs",   "$dopm",    "$unwrap",   "$vibampli", "$cosmox",      "$cosmoX",
+        "$cosmoy",      "$cosmoY",   "$cosmoz",  "$cosmoZ",   "lat_opt",   "$coordinates", "$end"};
     EXPECT_EQ(keywordsIn(help), expected);
   }
 }
@@ -89,9 +89,9 @@ TEST(Usage, ManPageMirrorsHelpAndVersion) {
   EXPECT_EQ(keywordsIn(man), keywordsIn(informationFor("--help")));
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos)
       << "the .TH line of quorvel.1 must name version " QUORVEL_VERSION;
-  for (const char* section : {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES",
-                              ".SH EXIT STATUS", ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS",
-                              ".SH SEE ALSO"}) {
+  for (const char* section :
+       {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES", ".SH EXIT STATUS",
+        ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS", ".SH SEE ALSO"}) {
     EXPECT_NE(man.find(section), std::string::npos) << "quorvel.1 lacks " << section;
   }
 }

@@ -21,7 +21,8 @@ namespace {
 
 // Options picked by the first byte: bits 0-1 the frames, bits 2-4 the view, bit 5 a tiny canvas.
 std::vector<std::string> optionsFor(std::uint8_t pick) {
-  static const char* const kFrames[][2] = {{"--frame", "0"}, {"--frame", "1"}, {"--frame", "2"}, {"--animate", ""}};
+  static const char* const kFrames[][2] = {
+      {"--frame", "0"}, {"--frame", "1"}, {"--frame", "2"}, {"--animate", ""}};
   static const char* const kViews[] = {"z", "x", "-y", "1,1,1", "0.3,-2,0.7", "-z", "0,0.001,-1", "1e-9,0,0"};
   std::vector<std::string> args{"-o", "out.svg", "--view", kViews[(pick >> 2) & 7]};
   args.emplace_back(kFrames[pick & 3][0]);

@@ -57,8 +57,9 @@ TEST(BondSearch, FindsExactlyThePairsThatTestingAllPairsFinds) {
       scene.atomSpecies.push_back(pick(random));
       for (int k = 0; k < 3; ++k) scene.atomPositions.push_back(place(random));
     }
-    scene.bondRules = {{0, 0, 0.0f, 3.0f, 0.1f, {}},  {1, 0, 1.5f, 4.0f, 0.1f, {}}, {2, 1, 0.0f, 2.5f, 0.1f, {}},
-                       {2, 2, 0.0f, 80.0f, 0.1f, {}}, {3, 0, 0.0f, 50.0f, 0.1f, {}}, {1, 1, 2.0f, 1.0f, 0.1f, {}}};
+    scene.bondRules = {{0, 0, 0.0f, 3.0f, 0.1f, {}},  {1, 0, 1.5f, 4.0f, 0.1f, {}},
+                       {2, 1, 0.0f, 2.5f, 0.1f, {}},  {2, 2, 0.0f, 80.0f, 0.1f, {}},
+                       {3, 0, 0.0f, 50.0f, 0.1f, {}}, {1, 1, 2.0f, 1.0f, 0.1f, {}}};
     std::vector<Stick> sticks;
     ASSERT_TRUE(findSticks(scene, drawnAtomsBySpecies(scene), scene.atomPositions, 1u << 20, sticks));
     EXPECT_EQ(pairsOf(sticks), allPairsWithin(scene)) << "trial " << trial;

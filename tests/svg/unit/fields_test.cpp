@@ -40,11 +40,11 @@ TEST(Fields, ReadNumberTakesWholeFiniteNumbersWithinTheLimit) {
     bool readable;
     float value;
   } kCases[] = {
-      {"1.5", true, 1.5f},     {"-0.25", true, -0.25f}, {"+2", true, 2.0f},     {"3e2", true, 300.0f},
-      {"1e9", true, 1e9f},     {".5", true, 0.5f},      {"1e10", false, 0},     {"-2e9", false, 0},
-      {"nan", false, 0},       {"inf", false, 0},       {"-inf", false, 0},     {"********", false, 0},
-      {"1.0x", false, 0},      {"", false, 0},          {"-", false, 0},        {"+", false, 0},
-      {"++1", false, 0},       {"0x10", false, 0},      {"1e99", false, 0},     {"Si", false, 0},
+      {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"+2", true, 2.0f}, {"3e2", true, 300.0f},
+      {"1e9", true, 1e9f}, {".5", true, 0.5f},      {"1e10", false, 0}, {"-2e9", false, 0},
+      {"nan", false, 0},   {"inf", false, 0},       {"-inf", false, 0}, {"********", false, 0},
+      {"1.0x", false, 0},  {"", false, 0},          {"-", false, 0},    {"+", false, 0},
+      {"++1", false, 0},   {"0x10", false, 0},      {"1e99", false, 0}, {"Si", false, 0},
   };
   for (const auto& c : kCases) {
     float value = -7.0f;

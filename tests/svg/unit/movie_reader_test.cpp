@@ -44,15 +44,16 @@ Movie readMovie(const SvgFolder& folder, const std::string& text) {
 
 TEST(MovieReader, TriplesReplaceScenePositionsInOrderAndTheRestStay) {
   SvgFolder folder;
-  const Movie movie = readMovie(folder,
-      "frame    0  0step   0   energy =     -8.5\n"
-      "   0.100   0.200   0.300   4.000   5.000   6.000   7.000   8.000   9.000\n"
-      "frame mode    1     0.0 cm-1   0.500\n"
-      "   9.000   8.000\n"
-      "   7.000   6.000\n"  // a triple may run over two lines
-      "frame    2  0step\n"
-      "frame    3\n"
-      "  -1.000-100.000-200.500   1.000   1.000\n");  // glued negative numbers, a part triple
+  const Movie movie =
+      readMovie(folder,
+                "frame    0  0step   0   energy =     -8.5\n"
+                "   0.100   0.200   0.300   4.000   5.000   6.000   7.000   8.000   9.000\n"
+                "frame mode    1     0.0 cm-1   0.500\n"
+                "   9.000   8.000\n"
+                "   7.000   6.000\n"  // a triple may run over two lines
+                "frame    2  0step\n"
+                "frame    3\n"
+                "  -1.000-100.000-200.500   1.000   1.000\n");  // glued negative numbers, a part triple
   EXPECT_EQ(movie.warnings, "");
   EXPECT_FALSE(movie.failed);
   ASSERT_EQ(movie.frames.size(), 4u);
@@ -66,29 +67,30 @@ TEST(MovieReader, AnUnreadableFieldKeepsOnlyItsAtomInPlace) {
   SvgFolder folder;
   // Two glued asterisk fields are two numbers: the third atom still gets its triple.
   const Movie movie = readMovie(folder,
-      "frame 1\n"
-      "   4.000****************   5.000   5.000   5.000   6.000   6.000   6.000\n"
-      "frame 2\n"
-      "   4.000   4.000   abc\n"
-      "   5.000   5.000   5.000\n");
+                                "frame 1\n"
+                                "   4.000****************   5.000   5.000   5.000   6.000   6.000   6.000\n"
+                                "frame 2\n"
+                                "   4.000   4.000   abc\n"
+                                "   5.000   5.000   5.000\n");
   ASSERT_EQ(movie.frames.size(), 2u);
   EXPECT_EQ(movie.frames[0], (std::vector<float>{1, 1, 1, 5, 5, 5, 6, 6, 6}));
   EXPECT_EQ(movie.frames[1], (std::vector<float>{1, 1, 1, 5, 5, 5, 3, 3, 3}));
-  EXPECT_EQ(movie.warnings,
-            "quorvel-svg: l0.mv, line 2: unreadable number; the atoms it belongs to keep their scene positions\n"
-            "quorvel-svg: l0.mv, line 4: unreadable number; the atoms it belongs to keep their scene positions\n");
+  EXPECT_EQ(
+      movie.warnings,
+      "quorvel-svg: l0.mv, line 2: unreadable number; the atoms it belongs to keep their scene positions\n"
+      "quorvel-svg: l0.mv, line 4: unreadable number; the atoms it belongs to keep their scene positions\n");
 }
 
 TEST(MovieReader, WarnsOnceAboutLeadingLinesAndSurplusNumbers) {
   SvgFolder folder;
   const Movie movie = readMovie(folder,
-      "\n"
-      "1 2 3\n"
-      "4 5 6\n"
-      "frame 1\n"
-      "0 0 0 0 0 0 0 0 0 7 7 7\n"
-      "frame 2\n"
-      "0 0 0 0 0 0 0 0 0 7 7 7\n");
+                                "\n"
+                                "1 2 3\n"
+                                "4 5 6\n"
+                                "frame 1\n"
+                                "0 0 0 0 0 0 0 0 0 7 7 7\n"
+                                "frame 2\n"
+                                "0 0 0 0 0 0 0 0 0 7 7 7\n");
   ASSERT_EQ(movie.frames.size(), 2u);
   EXPECT_EQ(movie.frames[1], std::vector<float>(9, 0.0f));
   EXPECT_EQ(movie.warnings,

@@ -11,9 +11,9 @@ TEST(Placement, FitsTheExtentInsideTheMarginCentredOnTheCanvas) {
     int width, height;
     float scale;  // the narrower direction decides
   } kCases[] = {
-      {-10, 10, -5, 5, 800, 600, 37.6f},   // (800 - 48) / 20 = 37.6 against (600 - 48) / 10 = 55.2
-      {0, 2, 0, 10, 800, 600, 55.2f},      // (600 - 48) / 10
-      {-1, 1, 3, 3, 400, 400, 184.0f},     // no height: the width decides, (400 - 32) / 2
+      {-10, 10, -5, 5, 800, 600, 37.6f},  // (800 - 48) / 20 = 37.6 against (600 - 48) / 10 = 55.2
+      {0, 2, 0, 10, 800, 600, 55.2f},     // (600 - 48) / 10
+      {-1, 1, 3, 3, 400, 400, 184.0f},    // no height: the width decides, (400 - 32) / 2
   };
   for (const auto& c : kCases) {
     Extent extent;

@@ -34,7 +34,8 @@ constexpr const char* kScene =
 std::vector<std::string> elements(const std::string& svg, const std::string& name) {
   std::vector<std::string> found;
   const std::regex element("<" + name + "(?: [^>]*)?>");
-  for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it) found.push_back(it->str());
+  for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it)
+    found.push_back(it->str());
   return found;
 }
 
@@ -42,10 +43,15 @@ TEST(Program, OptionMistakesGiveStatusTwoAndOneLine) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);
   const std::vector<std::vector<std::string>> kMistakes = {
-      {"--frame"},           {"--frame", "x"},   {"--frame", "-1"},   {"--frame=1.5"},       {"--fps", "0"},
-      {"--fps", "nan"},      {"--fps=2000"},     {"--view", "1"},     {"--view", "0,0,0"},   {"--size", "10x10"},
-      {"--size", "800"},     {"--size=8x600x"},  {"--bogus"},         {"-x"},                {"a", "b", "c"},
-      {"--frame", "1", "--animate"},             {"-o", ""},          {"--output="},
+      {"--frame"},         {"--frame", "x"},
+      {"--frame", "-1"},   {"--frame=1.5"},
+      {"--fps", "0"},      {"--fps", "nan"},
+      {"--fps=2000"},      {"--view", "1"},
+      {"--view", "0,0,0"}, {"--size", "10x10"},
+      {"--size", "800"},   {"--size=8x600x"},
+      {"--bogus"},         {"-x"},
+      {"a", "b", "c"},     {"--frame", "1", "--animate"},
+      {"-o", ""},          {"--output="},
   };
   for (const auto& args : kMistakes) {
     const SvgRun run = SvgFolder::run(args);
@@ -102,11 +108,14 @@ TEST(Program, DrawsFarToNearAtTheFittedPlaceFromTheChosenSide) {
   EXPECT_EQ(front.err, "");
   const std::string svg = folder.read("l0.svg");
   EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                      "width=\"800\" height=\"600\" viewBox=\"0 0 800 600\">\n", 0), 0u);
+                      "width=\"800\" height=\"600\" viewBox=\"0 0 800 600\">\n",
+                      0),
+            0u);
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
-  EXPECT_EQ(elements(svg, "circle"),
-            (std::vector<std::string>{"<circle cx=\"588.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s1)\"/>",
-                                      "<circle cx=\"212.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s0)\"/>"}));
+  EXPECT_EQ(
+      elements(svg, "circle"),
+      (std::vector<std::string>{"<circle cx=\"588.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s1)\"/>",
+                                "<circle cx=\"212.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s0)\"/>"}));
   // B (z = 0) is farther than A (z = 1): B, the line (z = 0) and the stick come first, A last.
   const std::size_t b = svg.find("url(#s1)\"/>"), stick = svg.find("stroke=\"#ffffff\""),
                     line = svg.find("stroke=\"#c0c0c0\" stroke-width=\"2.00\""), a = svg.find("url(#s0)\"/>");
@@ -120,9 +129,10 @@ TEST(Program, DrawsFarToNearAtTheFittedPlaceFromTheChosenSide) {
   // Seen from -z, A is on the right and farthest.
   ASSERT_EQ(SvgFolder::run({"--view", "-z", "-o", "back.svg"}).status, 0);
   const std::string back = folder.read("back.svg");
-  EXPECT_EQ(elements(back, "circle"),
-            (std::vector<std::string>{"<circle cx=\"588.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s0)\"/>",
-                                      "<circle cx=\"212.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s1)\"/>"}));
+  EXPECT_EQ(
+      elements(back, "circle"),
+      (std::vector<std::string>{"<circle cx=\"588.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s0)\"/>",
+                                "<circle cx=\"212.00\" cy=\"300.00\" r=\"188.00\" fill=\"url(#s1)\"/>"}));
 }
 
 TEST(Program, AtomsOfASpeciesWithoutSpecAreLeftOutWithAWarning) {
@@ -169,8 +179,9 @@ TEST(Program, FramesComeFromTheMovieBesideTheScene) {
   std::filesystem::rename("l0.mv", "other.mv");
   const SvgRun none = SvgFolder::run({"--frame", "1"});
   EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.err, "quorvel-svg: --frame 1 needs a movie, and l0.bs has none beside it (name it after the "
-                      "scene)\n");
+  EXPECT_EQ(none.err,
+            "quorvel-svg: --frame 1 needs a movie, and l0.bs has none beside it (name it after the "
+            "scene)\n");
   EXPECT_EQ(SvgFolder::run({"l0.bs", "other.mv", "--frame", "2"}).status, 0);
   // A movie is only opened when a frame of it is drawn.
   EXPECT_EQ(SvgFolder::run({"l0.bs", "missing.mv"}).status, 0);
@@ -181,7 +192,8 @@ TEST(Program, FramesComeFromTheMovieBesideTheScene) {
   std::filesystem::create_directory("folder.mv");
   const SvgRun folderMovie = SvgFolder::run({"l0.bs", "folder.mv", "--animate"});
   EXPECT_EQ(folderMovie.status, 2);
-  EXPECT_EQ(folderMovie.err, "quorvel-svg: --animate reads the movie twice, and folder.mv is not a regular file\n");
+  EXPECT_EQ(folderMovie.err,
+            "quorvel-svg: --animate reads the movie twice, and folder.mv is not a regular file\n");
 }
 
 TEST(Program, AnimationShowsEachFrameInTurnAtOneScale) {
@@ -190,20 +202,23 @@ TEST(Program, AnimationShowsEachFrameInTurnAtOneScale) {
   folder.write("l0.mv", std::string(kMovie) + "frame 3\n");
   const SvgRun run = SvgFolder::run({"--animate", "--fps", "4", "-o", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(elements(run.out, "g"), (std::vector<std::string>{"<g>", "<g visibility=\"hidden\">",
-                                                               "<g visibility=\"hidden\">"}));
+  EXPECT_EQ(elements(run.out, "g"),
+            (std::vector<std::string>{"<g>", "<g visibility=\"hidden\">", "<g visibility=\"hidden\">"}));
   const std::string timing = "dur=\"0.75s\" calcMode=\"discrete\" repeatCount=\"indefinite\"/>";
   EXPECT_EQ(elements(run.out, "animate"),
             (std::vector<std::string>{
-                "<animate attributeName=\"visibility\" values=\"visible;hidden\" keyTimes=\"0;0.33333334\" " + timing,
+                "<animate attributeName=\"visibility\" values=\"visible;hidden\" keyTimes=\"0;0.33333334\" " +
+                    timing,
                 "<animate attributeName=\"visibility\" values=\"hidden;visible;hidden\" "
-                "keyTimes=\"0;0.33333334;0.6666667\" " + timing,
+                "keyTimes=\"0;0.33333334;0.6666667\" " +
+                    timing,
                 "<animate attributeName=\"visibility\" values=\"hidden;visible\" keyTimes=\"0;0.6666667\" " +
                     timing}));
   // x runs from -10 (frame 2) to 4 (frame 1) in every frame: 752 / 14 pixels a unit.
   const std::vector<std::string> circles = elements(run.out, "circle");
   ASSERT_EQ(circles.size(), 6u);
-  for (const std::string& circle : circles) EXPECT_NE(circle.find("r=\"53.71\""), std::string::npos) << circle;
+  for (const std::string& circle : circles)
+    EXPECT_NE(circle.find("r=\"53.71\""), std::string::npos) << circle;
 }
 
 TEST(Program, AnimationWithoutFramesDrawsTheSceneWithAWarning) {
@@ -228,7 +243,8 @@ TEST(Program, FilesThatCannotBeReadOrWrittenGiveStatusTwo) {
     std::string err;
   } kCases[] = {
       {{"missing.bs"}, "quorvel-svg: cannot read missing.bs: No such file or directory\n"},
-      {{"-o", "no/such/folder.svg"}, "quorvel-svg: cannot write no/such/folder.svg: No such file or directory\n"},
+      {{"-o", "no/such/folder.svg"},
+       "quorvel-svg: cannot write no/such/folder.svg: No such file or directory\n"},
       {{"-o", "/dev/full"}, "quorvel-svg: cannot write /dev/full: No space left on device\n"},
       {{"-o", "l0.bs"}, "quorvel-svg: the picture l0.bs would overwrite an input file\n"},
       {{"-o", "./l0.bs"}, "quorvel-svg: the picture ./l0.bs would overwrite an input file\n"},

@@ -43,25 +43,26 @@ const Species& named(const Scene& scene, const std::string& name) {
 // Every record kind the converter writes, in its own layout.
 TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
   SvgFolder folder;
-  const Read read = readText(folder,
-      " atom      Si         0.000     5.131    -5.131\n"
-      " atom      Si        -2.566     2.566     7.697 Si   2   7  2.570  2.570  4.444\n"
-      "\n"
-      " atom A1   -5.1312   -5.1312   -5.1312\n"
-      " atom      21  -1.00000   2.00000   3.00000     1   0.01200   0.12000\n"
-      "  line     1.0000    2.0000    3.0000   -4.0000   -5.0000   -6.0000\n"
-      " spec A1    0.0500    1.0000    0.0000    0.0000\n"
-      " spec      Si         0.771     0.500     0.500     0.500\n"
-      " spec      21    0.150     1.000     0.000     0.000\n"
-      " bonds A1  B2   0.000 500.000   0.050   1.000   0.000   1.000\n"
-      " bonds     Si    Si     0.000     5.140     0.109     1.000\n"
-      "inc      1.000\n");
+  const Read read =
+      readText(folder,
+               " atom      Si         0.000     5.131    -5.131\n"
+               " atom      Si        -2.566     2.566     7.697 Si   2   7  2.570  2.570  4.444\n"
+               "\n"
+               " atom A1   -5.1312   -5.1312   -5.1312\n"
+               " atom      21  -1.00000   2.00000   3.00000     1   0.01200   0.12000\n"
+               "  line     1.0000    2.0000    3.0000   -4.0000   -5.0000   -6.0000\n"
+               " spec A1    0.0500    1.0000    0.0000    0.0000\n"
+               " spec      Si         0.771     0.500     0.500     0.500\n"
+               " spec      21    0.150     1.000     0.000     0.000\n"
+               " bonds A1  B2   0.000 500.000   0.050   1.000   0.000   1.000\n"
+               " bonds     Si    Si     0.000     5.140     0.109     1.000\n"
+               "inc      1.000\n");
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.warnings, "");
   const Scene& scene = read.scene;
   ASSERT_EQ(scene.atomCount(), 4u);
   EXPECT_EQ(scene.atomPositions, (std::vector<float>{0.0f, 5.131f, -5.131f, -2.566f, 2.566f, 7.697f, -5.1312f,
-                                                    -5.1312f, -5.1312f, -1.0f, 2.0f, 3.0f}));
+                                                     -5.1312f, -5.1312f, -1.0f, 2.0f, 3.0f}));
   EXPECT_EQ(scene.species[scene.atomSpecies[1]].name, "Si");
   EXPECT_EQ(scene.species[scene.atomSpecies[2]].name, "A1");
   EXPECT_EQ(scene.species[scene.atomSpecies[3]].name, "21");
@@ -91,11 +92,11 @@ TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
 TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
   SvgFolder folder;
   const Read read = readText(folder,
-      "spec X 1 0.2\n"
-      "spec X 2 -0.5 0.5 1.5\n"
-      "spec Y -3 1\n"
-      "bonds X Y 0 1 0.1 0.3\n"
-      "bonds Y X 0.5 2 0.2 0.4\n");
+                             "spec X 1 0.2\n"
+                             "spec X 2 -0.5 0.5 1.5\n"
+                             "spec Y -3 1\n"
+                             "bonds X Y 0 1 0.1 0.3\n"
+                             "bonds Y X 0.5 2 0.2 0.4\n");
   ASSERT_TRUE(read.ok);
   const Species& x = named(read.scene, "X");
   EXPECT_FLOAT_EQ(x.radius, 2.0f);
@@ -112,16 +113,16 @@ TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
 TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
   SvgFolder folder;
   const Read read = readText(folder,
-      "atom C 1 2 3\n"
-      " atom      C   ********** 1.000 2.000\n"
-      "atom C 1 2\n"
-      "spec C 1\n"
-      "bonds C C 0 nan 0.1 1\n"
-      "line 1 2 3 4 5\n"
-      "frame 1\n"
-      "frame 2\n"
-      "label x\n"
-      "inc 1.0\n");
+                             "atom C 1 2 3\n"
+                             " atom      C   ********** 1.000 2.000\n"
+                             "atom C 1 2\n"
+                             "spec C 1\n"
+                             "bonds C C 0 nan 0.1 1\n"
+                             "line 1 2 3 4 5\n"
+                             "frame 1\n"
+                             "frame 2\n"
+                             "label x\n"
+                             "inc 1.0\n");
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.scene.atomCount(), 1u);
   EXPECT_TRUE(read.scene.bondRules.empty());

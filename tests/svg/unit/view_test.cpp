@@ -19,9 +19,9 @@ TEST(View, AxisViewsShowTheExpectedAxesRightAndUp) {
     const char* text;
     Vec3 right, up;
   } kCases[] = {
-      {"z", {1, 0, 0}, {0, 1, 0}},       {"-z", {-1, 0, 0}, {0, 1, 0}}, {"x", {0, 1, 0}, {0, 0, 1}},
-      {"-x", {0, -1, 0}, {0, 0, 1}},     {"y", {-1, 0, 0}, {0, 0, 1}}, {"-y", {1, 0, 0}, {0, 0, 1}},
-      {"0,0,5", {1, 0, 0}, {0, 1, 0}},   {" 3  0 0 ", {0, 1, 0}, {0, 0, 1}},
+      {"z", {1, 0, 0}, {0, 1, 0}},     {"-z", {-1, 0, 0}, {0, 1, 0}},      {"x", {0, 1, 0}, {0, 0, 1}},
+      {"-x", {0, -1, 0}, {0, 0, 1}},   {"y", {-1, 0, 0}, {0, 0, 1}},       {"-y", {1, 0, 0}, {0, 0, 1}},
+      {"0,0,5", {1, 0, 0}, {0, 1, 0}}, {" 3  0 0 ", {0, 1, 0}, {0, 0, 1}},
   };
   for (const auto& c : kCases) {
     View view;
@@ -51,12 +51,14 @@ TEST(View, EveryDirectionGivesARightHandedSquareFrame) {
     EXPECT_NEAR(dot(view.up, view.toward), 0.0f, 1e-5f);
     // right x up = toward
     const Vec3 r = view.right, u = view.up;
-    expectNear({r.y * u.z - r.z * u.y, r.z * u.x - r.x * u.z, r.x * u.y - r.y * u.x}, view.toward, "handedness");
+    expectNear({r.y * u.z - r.z * u.y, r.z * u.x - r.x * u.z, r.x * u.y - r.y * u.x}, view.toward,
+               "handedness");
   }
 }
 
 TEST(View, RejectsZeroAndMalformedDirections) {
-  for (const char* text : {"", "w", "+x", "X", "0,0,0", "1,1", "1,1,1,1", "1,a,1", "1,,1", "1e10,0,0", "nan,0,0"}) {
+  for (const char* text :
+       {"", "w", "+x", "X", "0,0,0", "1,1", "1,1,1,1", "1,a,1", "1,,1", "1e10,0,0", "nan,0,0"}) {
     View view;
     EXPECT_FALSE(parseView(text, view)) << '"' << text << '"';
   }
