@@ -27,9 +27,8 @@ struct KeywordOptions {
   // Lower and upper bounds of x, then y, then z (bohr).
   std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
 
-  // A length in bohr in the one unit that every length of the scene and
-  // movie files is written in: picometre with dopm (which wins), angstrom
-  // with doangs, else bohr unchanged.
+  // A length in bohr in the one unit that lengths are written in: picometre
+  // with dopm (which wins), angstrom with doangs, else bohr unchanged.
   float shownLength(float bohr) const {
     if (dopm) return bohr * kPicometrePerBohr;
     if (doangs) return bohr * kAngstromPerBohr;
