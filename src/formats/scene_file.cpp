@@ -34,8 +34,12 @@ void SceneFile::writeCornerSpec(char letter, std::int32_t n, float radius, const
 void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond,
                                 const Colour& colour) {
   static constexpr Layout kRecord("(a,i1,2x,a,i1,6f8.3)");
-  sink_.write(kRecord, {" bonds A", n, "B", m, bond.minimum, bond.maximum, bond.radius, colour[0], colour[1],
-                        colour[2]});
+  // A maximum of 10000 or more (500 bohr in picometre) does not fit eight
+  // columns: it gets ten, so that the viewer reads a number, not asterisks.
+  static constexpr Layout kWideMaximum("(a,i1,2x,a,i1,f8.3,f10.3,4f8.3)");
+  const Layout& layout = bond.maximum < 10000.0f ? kRecord : kWideMaximum;
+  sink_.write(layout, {" bonds A", n, "B", m, bond.minimum, bond.maximum, bond.radius, colour[0], colour[1],
+                       colour[2]});
 }
 
 void SceneFile::writeSurfacePoint(std::int32_t colourClass, const Vec3& position, std::int32_t point,

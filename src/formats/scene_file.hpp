@@ -1,6 +1,7 @@
 #pragma once
 // "l0.bs", the ball-and-stick scene: one record per line, each written through
-// its fixed layout. Positions are bohr unless the caller has converted them.
+// its fixed layout. Lengths are written as given: the callers convert them
+// from bohr to the unit of the run.
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,7 @@ struct ImageAtomRecord {
   float distance;
 };
 
-// A bond rule between two species, drawn from `minimum` to `maximum` bohr.
+// A bond rule between two species, drawn from `minimum` to `maximum` apart.
 struct BondRecord {
   float minimum;
   float maximum;

@@ -27,13 +27,16 @@ struct KeywordOptions {
   // Lower and upper bounds of x, then y, then z (bohr).
   std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
 
-  // A length in bohr in the unit the scene shows the atoms read, element
-  // radii and bond lengths in: picometre with dopm (which wins), angstrom with
-  // doangs, else bohr unchanged.
+  // A length in bohr in the one unit that lengths are written in: picometre
+  // with dopm (which wins), angstrom with doangs, else bohr unchanged.
   float shownLength(float bohr) const {
     if (dopm) return bohr * kPicometrePerBohr;
     if (doangs) return bohr * kAngstromPerBohr;
     return bohr;
+  }
+  // A position in bohr in that same unit, component by component.
+  Vec3 shownPosition(const Vec3& bohr) const {
+    return {shownLength(bohr[0]), shownLength(bohr[1]), shownLength(bohr[2])};
   }
 };
 

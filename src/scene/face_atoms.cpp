@@ -15,7 +15,7 @@ constexpr float kFacePosition = 0.5f;
 constexpr float kFaceTolerance = 0.01f;
 
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source) {
-  run.scene.writeAtom(symbol, position);
+  run.scene.writeAtom(symbol, run.opt().shownPosition(position));
   appendImage(run, position, source, "norig_allface");
 }
 

@@ -16,7 +16,7 @@ constexpr int kColourClasses = 21;
 constexpr float kClassRadius = 0.15f;
 constexpr float kClassStep = 0.1f;
 // An element with a negative radius (the Q marker) bonds only with itself,
-// with these fixed values.
+// with these fixed lengths in bohr.
 constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
 
 void writeElementSpecies(Run& run) {
@@ -27,7 +27,7 @@ void writeElementSpecies(Run& run) {
     if (element.radius > 0.0f) {
       radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
     } else if (element.radius < 0.0f) {
-      radius = -element.radius;
+      radius = opt.shownLength(-element.radius);
     } else {
       continue;
     }
@@ -37,11 +37,12 @@ void writeElementSpecies(Run& run) {
 
 // Surface-point classes from blue (1) through white (11) to red (21).
 void writeClassSpecies(Run& run) {
+  const float radius = run.opt().shownLength(kClassRadius);
   for (int n = 1; n <= kColourClasses; ++n) {
     float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
     float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
     float green = std::min(red, blue);
-    run.scene.writeClassSpec(n, kClassRadius, {red, green, blue});
+    run.scene.writeClassSpec(n, radius, {red, green, blue});
   }
 }
 
@@ -51,10 +52,13 @@ void writeBondRules(Run& run) {
   const RunOptions& opt = run.opt();
   // The stick radius follows picometres only; in angstrom it stays as in bohr.
   const float stick = opt.dopm ? kStickRadius * kPicometrePerBohr : kStickRadius;
+  const BondRecord markerBond{.minimum = opt.shownLength(kMarkerBond.minimum),
+                              .maximum = opt.shownLength(kMarkerBond.maximum),
+                              .radius = opt.shownLength(kMarkerBond.radius)};
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
-      run.scene.writeBond(nuc(z), nuc(z), kMarkerBond, 1.0f);
+      run.scene.writeBond(nuc(z), nuc(z), markerBond, 1.0f);
       continue;
     }
     if (rz == 0.0f) continue;

@@ -34,7 +34,8 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
-    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);
+    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), run.opt().shownPosition(p), point,
+                                density, scaled);
   }
 }
 
@@ -43,12 +44,14 @@ void writePlainPoints(Run& run, const SegmentBlock& block) {
   for (const Segment& s : block.segments) {
     ++point;
     const float position = (kPlainClassFactor * s.density) / kPlainClassStep + kNeutralClass;
-    run.scene.writeSurfacePointPlain(colourClass(position), s.position, point);
+    run.scene.writeSurfacePointPlain(colourClass(position), run.opt().shownPosition(s.position), point);
   }
 }
 
 }  // namespace
 
+// Points are tested and averaged in bohr and written in the unit of the atoms
+// read; the densities keep theirs (electrons per bohr squared).
 void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   if (block.sixValue) {
     writeAveragedPoints(run, block);
