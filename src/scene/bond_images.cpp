@@ -44,7 +44,7 @@ void writeBondImages(Run& run) {
                                 .partnerRadius = run.elements[ek].radius,
                                 .distance = image.distance});
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
-      appendImage(run, image.position, source, "norig_allbonds");
+      appendImage(run, image.position, source, offsetMultiples(image.offset), "norig_allbonds");
     }
   }
 }
