@@ -75,6 +75,36 @@ TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   EXPECT_EQ(console().find("Warning:"), std::string::npos);
 }
 
+// With $dopm every length of a frame is in picometre, as the scene's atoms
+// are: atoms, images, the corner block and the surface points, while the
+// geometry itself stays in bohr.
+TEST_F(MovieLoop, FramesShowTheSceneUnit) {
+  quorvel::Run& run = *run_;
+  run.header.xtal.ndim = 3;
+  run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  RunOptions options;
+  options.dopm = true;
+  run.settle(options);
+  run.atoms.coor0 = {{1.0f, 0.0f, 0.0f}};
+  run.images = {Image{{-9.0f, 0.0f, 0.0f}, 0, {-1, 0, 0}}};
+  for (std::size_t i = 0; i < 8; ++i) run.cellcorner[i] = i % 2 == 0 ? Vec3{1, 1, 1} : Vec3{-1, -1, -1};
+  run.surfacePoints = {{1.0f, 2.0f, 3.0f}};
+
+  runMovie("df            x\ndf    1  2.0 0.0 0.0\ndf  bin\n");
+
+  std::istringstream movie(scratch_.readFile("l0.mv"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(movie, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], " 105.835   0.000   0.000-423.342   0.000   0.000");
+  const std::string cornerPair = "  52.918  52.918  52.918 -52.918 -52.918 -52.918";
+  EXPECT_EQ(lines[2], cornerPair + cornerPair);
+  EXPECT_EQ(lines[3], cornerPair + cornerPair);
+  EXPECT_EQ(lines[4], "  52.918 105.835 158.753");
+  EXPECT_EQ(run.movie.curgeom[0], (Vec3{2.0f, 0.0f, 0.0f}));
+}
+
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
