@@ -30,7 +30,8 @@ class MovieFile {
   void discard() { sink_.discard(); }
 
   // An optimisation frame: step, lattice step and label, then its blocks.
-  void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label, const FrameBlocks& blocks) {
+  void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label,
+                  const FrameBlocks& blocks) {
     sink_.record([&](std::string& out) {
       appendFrameHeader(out, istep, latstep, label);
       appendBlocks(out, blocks);

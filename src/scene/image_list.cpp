@@ -6,8 +6,8 @@
 
 namespace quorvel {
 
-void appendImage(Run& run, const Vec3& position, std::int32_t source, const std::array<std::int32_t, 3>& translation,
-                 const char* stoptext) {
+void appendImage(Run& run, const Vec3& position, std::int32_t source,
+                 const std::array<std::int32_t, 3>& translation, const char* stoptext) {
   if (run.nimg() >= kMaxImages) {
     run.out.line("too many bonds across cell, increase norig");
     throw FatalStop{stoptext, "more than " + std::to_string(kMaxImages) +

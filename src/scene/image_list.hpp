@@ -12,7 +12,7 @@ namespace quorvel {
 // position and counts it; past the limit prints the limit message and stops
 // with `stoptext`, otherwise records `source` (number among atoms read, from 0)
 // and `translation`, the whole cells from the source atom along each cell vector.
-void appendImage(Run& run, const Vec3& position, std::int32_t source, const std::array<std::int32_t, 3>& translation,
-                 const char* stoptext);
+void appendImage(Run& run, const Vec3& position, std::int32_t source,
+                 const std::array<std::int32_t, 3>& translation, const char* stoptext);
 
 }  // namespace quorvel
