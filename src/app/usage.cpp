@@ -41,8 +41,8 @@ line, letter case counting; later lines override earlier ones):
   $allstrain      let every new cell in the file start a lattice step
   $allsteps       write a movie frame for every optimisation step
   $dolines        draw the cell box as lines instead of corner balls and sticks
-  $doangs         write every length of the scene l0.bs in angstrom: atoms,
-                  images, cell box, surface, radii, bonds (movie in bohr)
+  $doangs         write every length in angstrom: atoms, images, cell box,
+                  surface, radii and bonds of l0.bs, and the l0.mv frames
   $dopm           the same in picometre (wins over $doangs)
   $unwrap         fold every atom into the cell with third fractional
                   coordinate from -0.01 to 0.99, so a layer that straddles

@@ -1,6 +1,7 @@
 #pragma once
 // "l0.mv", the movie: one frame per optimisation step or vibration sample,
-// each a frame header, the coordinates and, with a drawn cell box, its corners.
+// each a frame header, the coordinates, with a drawn cell box its corners,
+// and with a solvation surface its points.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,6 +14,13 @@
 
 namespace quorvel {
 
+// The blocks of one frame, in the order the scene lists its points.
+struct FrameBlocks {
+  std::span<const Vec3> coordinates;             // the atoms read, then the images
+  const std::array<Vec3, 8>* corners = nullptr;  // the drawn cell box, when there is one
+  std::span<const Vec3> surface;                 // the drawn solvation-surface points
+};
+
 class MovieFile {
  public:
   void create(const std::string& path) { sink_.create(path); }
@@ -21,29 +29,29 @@ class MovieFile {
   // Closes without writing what is pending (before the file is removed).
   void discard() { sink_.discard(); }
 
-  // An optimisation frame: step, lattice step and label, then the coordinates
-  // and the corners (none when `corners` is null).
+  // An optimisation frame: step, lattice step and label, then its blocks.
   void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label,
-                  std::span<const Vec3> coordinates, const std::array<Vec3, 8>* corners) {
+                  const FrameBlocks& blocks) {
     sink_.record([&](std::string& out) {
       appendFrameHeader(out, istep, latstep, label);
-      appendBlocks(out, coordinates, corners);
+      appendBlocks(out, blocks);
     });
   }
   // A vibration frame: mode number, frequency and amplitude, then the same blocks.
-  void writeModeFrame(std::int32_t mode, float frequency, float amplitude, std::span<const Vec3> coordinates,
-                      const std::array<Vec3, 8>* corners) {
+  void writeModeFrame(std::int32_t mode, float frequency, float amplitude, const FrameBlocks& blocks) {
     sink_.record([&](std::string& out) {
       appendModeFrameHeader(out, mode, frequency, amplitude);
-      appendBlocks(out, coordinates, corners);
+      appendBlocks(out, blocks);
     });
   }
 
  private:
-  static void appendBlocks(std::string& out, std::span<const Vec3> coordinates,
-                           const std::array<Vec3, 8>* corners) {
-    appendCoordinateBlock(out, coordinates);
-    if (corners != nullptr) appendCornerBlock(out, *corners);
+  // The surface block shares the coordinate block's layout; a frame without
+  // surface points has none.
+  static void appendBlocks(std::string& out, const FrameBlocks& blocks) {
+    appendCoordinateBlock(out, blocks.coordinates);
+    if (blocks.corners != nullptr) appendCornerBlock(out, *blocks.corners);
+    if (!blocks.surface.empty()) appendCoordinateBlock(out, blocks.surface);
   }
 
   Sink sink_;

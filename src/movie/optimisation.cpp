@@ -1,11 +1,13 @@
 // The reading loop of the movie phase: optimisation steps become frames,
 // lattice steps renew the cell, and the vibration tables are handed over to
 // the mode animation.
-#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "movie/phases.hpp"
+#include "movie/shown_blocks.hpp"
 #include "movie/vibration.hpp"
 #include "text/columns.hpp"
 #include "text/layout.hpp"
@@ -18,10 +20,6 @@ constexpr std::size_t kLabelWidth = 78;
 // Columns 20 to 78 of the latest step-end line label every frame.
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
-// The current geometry holds at least this many points (90000 reals), or one
-// whole frame of atoms and images when that is more; repeated step-end lines
-// never push it further.
-constexpr std::size_t kGeometryPoints = 30000;
 
 bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
 bool isEmptyStepLine(const std::string& line) {
@@ -31,14 +29,20 @@ bool isLatticeStepEnd(const std::string& line) {
   return startsWith(line, "cell") || columnsHold(line, 7, "all done");
 }
 
+// ((p + a V1) + b V2) + c V3 for the whole cells a, b, c: the sums by which
+// the image was made, in the given cell.
+Vec3 cellsAway(const Vec3& p, const std::array<std::int32_t, 3>& cells, const Cell& cell) {
+  Vec3 r = p;
+  for (std::size_t j = 0; j < 3; ++j) r = plus(r, scaled(static_cast<float>(cells[j]), cell[j]));
+  return r;
+}
+
 struct StepLoop {
-  explicit StepLoop(Run& r)
-      : run(r),
-        movie(r.movie),
-        geometryCap(std::max(kGeometryPoints, r.atoms.coor0.size() + r.images.size())) {}
+  explicit StepLoop(Run& r) : run(r), movie(r.movie), shown(r) {}
 
   Run& run;
   MovieState& movie;
+  ShownBlocks shown;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
   std::int32_t latstep = 0;  // new cells reported
   // Frames are written only while the gate is 0: an optimisation start closes
@@ -46,19 +50,21 @@ struct StepLoop {
   std::int32_t framegate = 0;
   bool latfinal = false;                                  // the current line completes a lattice step
   std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
-  std::size_t ncur = 0;  // points of the current geometry filled for this frame
+  // Atoms moved by coordinate lines since the step header: the next line
+  // moves the atom after them; the others keep their current positions.
+  std::size_t ncur = 0;
   // A free read that ends early at "/" leaves the values of the line before.
   float xyz[3] = {0.0f, 0.0f, 0.0f};
-  std::size_t geometryCap;
   bool warnedExtraAtoms = false;
-  bool warnedLongFrame = false;
+  // A new cell has been read: images sit on its lattice from then on.
+  bool cellRenewed = false;
 
   [[noreturn]] void readAll();
   void handleLine();
   void latticeStepEnd();
   void takeCoordinateLine();
   void writeFrame();
-  void appendImages();
+  void placeImages();
   void readNewCell();
   void recomputeCorners();
 };
@@ -77,7 +83,11 @@ void StepLoop::handleLine() {
     run.out.line("vibration steps detected");
   }
   if (movie.vibmode) {
-    if (startsWith(line, "  Freq")) animateVibrations(run);
+    if (startsWith(line, "  Freq")) {
+      // The modes move the images from their places on the current lattice.
+      if (cellRenewed) placeImages();
+      animateVibrations(run);
+    }
     return;
   }
   const bool stepEnd = startsWith(line, "df  bin");
@@ -158,33 +168,29 @@ void StepLoop::writeFrame() {
   static constexpr Layout kFrameNo("(a,4i4,a)");
   run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
 
-  appendImages();
+  // Every frame holds every atom, then every image, as the scene lists them.
+  placeImages();
   const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
-  movie.file.writeFrame(istep, latstep, label, std::span<const Vec3>(movie.curgeom.data(), ncur),
-                        corners ? &movie.corners : nullptr);
+  movie.file.writeFrame(istep, latstep, label, shown.of(movie.curgeom, corners ? &movie.corners : nullptr));
 }
 
-// Each image follows its source atom: it is shifted by the atom's folded
-// displacement from the atom's reference position.
-void StepLoop::appendImages() {
-  if (run.images.empty()) return;
-  const std::size_t needed = ncur + run.images.size();
-  if (needed > geometryCap) {
-    if (!warnedLongFrame) {
-      run.out.line(
-          "Warning: repeated step-end lines without a step header; "
-          "image atoms are not appended again to over-long frames");
-      warnedLongFrame = true;
-    }
-    return;
-  }
-  if (movie.curgeom.size() < needed) movie.curgeom.resize(needed);
-  for (const Image& image : run.images) {
+// Each image follows its source atom. Until the cell changes it is shifted
+// by the atom's folded displacement from the atom's reference position; once
+// a new cell has been read it lies its own whole cells away from the atom
+// along the current cell vectors, so it moves with the lattice.
+void StepLoop::placeImages() {
+  const std::size_t nat = run.atoms.coor0.size();
+  for (std::size_t m = 0; m < run.images.size(); ++m) {
+    const Image& image = run.images[m];
     const auto source = static_cast<std::size_t>(image.imgsrc);
+    Vec3& placed = movie.curgeom[nat + m];
+    if (cellRenewed) {
+      placed = cellsAway(movie.curgeom[source], image.translation, movie.cell.cellvec);
+      continue;
+    }
     Vec3 d = minus(movie.curgeom[source], run.atoms.coor0[source]);
     redresb(movie.cell, d);
-    movie.curgeom[ncur] = plus(image.position, d);
-    ++ncur;
+    placed = plus(image.position, d);
   }
 }
 
@@ -202,6 +208,7 @@ void StepLoop::readNewCell() {
                           cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }
   recip(cell, movie.cell.recvec, movie.cellVolume);
+  cellRenewed = true;
   // Only a periodic structure folds atoms into the new cell; a molecule keeps
   // its coordinates as read, whatever the cell lines hold.
   if (movie.cell.ndim > 0) run.requireUsableCell(movie.cell, movie.cellVolume);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "movie/shown_blocks.hpp"
 #include "text/layout.hpp"
 #include "text/stops.hpp"
 
@@ -16,7 +17,7 @@ constexpr std::int32_t kBlockModes = 9;
 // One block of up to nine modes read side by side from the mode table.
 class ModeAnimation {
  public:
-  explicit ModeAnimation(Run& run) : run_(run) {}
+  explicit ModeAnimation(Run& run) : run_(run), shown_(run) {}
   [[noreturn]] void animate();
 
  private:
@@ -30,6 +31,7 @@ class ModeAnimation {
   [[noreturn]] void stop(std::string_view message, const std::string& cause);
 
   Run& run_;
+  ShownBlocks shown_;
   std::vector<float> ampl_;
   float freq_[kBlockModes] = {};
   // Mode vectors of the current block: mode m, atom a, component k at
@@ -163,8 +165,8 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
         }
       }
       counter_ = static_cast<std::int32_t>(3 * points);
-      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, frame_,
-                                     corners ? &run_.movie.corners : nullptr);
+      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude,
+                                     shown_.of(frame_, corners ? &run_.movie.corners : nullptr));
     }
   }
 }

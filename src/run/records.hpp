@@ -1,5 +1,6 @@
 #pragma once
 // The records of the run's point stores and their limits.
+#include <array>
 #include <cstdint>
 
 #include "lattice/vec3.hpp"
@@ -17,6 +18,9 @@ struct StoredAtom {
 struct Image {
   Vec3 position{};          // bohr
   std::int32_t imgsrc = 0;  // the atom it copies, numbered among the atoms read from 0
+  // The whole cells it lies away from that atom, along each cell vector: the
+  // movie places it again with these when the cell changes.
+  std::array<std::int32_t, 3> translation{};
 };
 
 // `coor` holds four reals per stored atom within 90000 reals: the store is

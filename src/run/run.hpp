@@ -84,6 +84,7 @@ struct Run {
   std::vector<Image> images;         // bond images, then face copies, in scene order
   std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
   bool cosmoseen = false;            // solvation surface: solvation data seen
+  std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
   MovieState movie;                  // movie phases
 
   // The settled options (defaults until they are settled).

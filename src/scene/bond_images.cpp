@@ -47,7 +47,7 @@ void writeBondImages(Run& run) {
                                 .partnerRadius = opt.shownLength(run.elements[ek].radius),
                                 .distance = opt.shownLength(image.distance)});
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
-      appendImage(run, image.position, source, "norig_allbonds");
+      appendImage(run, image.position, source, offsetMultiples(image.offset), "norig_allbonds");
     }
   }
 }

@@ -1,6 +1,8 @@
 // Copies of stored atoms that lie on upper cell faces, at the opposite faces,
 // edges and corners (with allface).
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "scene/image_list.hpp"
 #include "scene/phases.hpp"
@@ -14,9 +16,11 @@ namespace {
 constexpr float kFacePosition = 0.5f;
 constexpr float kFaceTolerance = 0.01f;
 
-void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source) {
+// `cells`: the copy lies one cell down (-1) along some cell vectors.
+void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source,
+               const std::array<std::int32_t, 3>& cells) {
   run.scene.writeAtom(symbol, run.opt().shownPosition(position));
-  appendImage(run, position, source, "norig_allface");
+  appendImage(run, position, source, cells, "norig_allface");
 }
 
 }  // namespace
@@ -39,15 +43,22 @@ void writeFaceAtoms(Run& run) {
     const std::int32_t source = atom.source;
     for (int i = 0; i < 3; ++i) {
       if (!onFace[i]) continue;
+      std::array<std::int32_t, 3> down{};
+      down[i] = -1;
       const Vec3 ri = minus(r, v[i]);
-      writeCopy(run, symbol, ri, source);
+      writeCopy(run, symbol, ri, source, down);
       for (int j = i + 1; j < 3; ++j) {
         if (!onFace[j]) continue;
+        down[j] = -1;
         const Vec3 rij = minus(ri, v[j]);
-        writeCopy(run, symbol, rij, source);
+        writeCopy(run, symbol, rij, source, down);
         for (int l = j + 1; l < 3; ++l) {
-          if (onFace[l]) writeCopy(run, symbol, minus(rij, v[l]), source);
+          if (!onFace[l]) continue;
+          down[l] = -1;
+          writeCopy(run, symbol, minus(rij, v[l]), source, down);
+          down[l] = 0;
         }
+        down[j] = 0;
       }
     }
   }

@@ -33,9 +33,7 @@ BondImageSearch::BondImageSearch(std::span<const Vec3> positions, std::span<cons
   count_ = static_cast<std::int32_t>(std::min(positions.size(), radius.size()));
   for (int o = 0; o < kOffsetCount; ++o) {
     // The offset's multiples a, b, c of the three cell vectors, each -1, 0 or 1.
-    const int a = o / 9 - 1;
-    const int b = o / 3 % 3 - 1;
-    const int c = o % 3 - 1;
+    const auto [a, b, c] = offsetMultiples(o);
     const float multiple[3] = {static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)};
     for (std::size_t j = 0; j < 3; ++j) offsetVec_[o][j] = scaled(multiple[j], cell[j]);
   }

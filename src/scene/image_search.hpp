@@ -4,6 +4,7 @@
 // the sum of the two radii. A cell list over the copies near the stored atoms
 // replaces the test of every pair at every offset; the copies found, their
 // float positions and distances, and their order are those of that full test.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +24,11 @@ struct BondImage {
 // The offset a V1 + b V2 + c V3 numbered 0..26; 13 is the home cell.
 inline constexpr int kHomeOffset = 13;
 inline constexpr int kOffsetCount = 27;
+
+// The multiples a, b, c of V1, V2, V3 that make offset number `offset`.
+inline constexpr std::array<std::int32_t, 3> offsetMultiples(int offset) {
+  return {offset / 9 - 1, offset / 3 % 3 - 1, offset % 3 - 1};
+}
 
 class BondImageSearch {
  public:

@@ -58,6 +58,10 @@ void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   } else {
     writePlainPoints(run, block);
   }
+  // Every movie frame shows the drawn points again, where they are.
+  for (const Segment& s : block.segments) {
+    if (!block.sixValue || insideBox(run.opt(), s.position)) run.surfacePoints.push_back(s.position);
+  }
   run.cosmoseen = true;
 }
 

@@ -1,11 +1,12 @@
-// The movie phase run in-process on a prepared run record: limits of the
-// current geometry that no well-formed structure file reaches.
+// The movie phase run in-process on a prepared run record: frame sizes at
+// sizes of the current geometry that no small structure file reaches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "movie/phases.hpp"
 #include "run/run.hpp"
@@ -35,9 +36,24 @@ class MovieLoop : public ::testing::Test {
   std::unique_ptr<quorvel::Run>& run_ = scratch_.run;
 };
 
-// Step-end lines without step headers append the images again each time; the
-// frame stops growing at the store's size with one warning.
-TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
+// Counts the values of each frame of a movie file.
+std::vector<std::size_t> valuesPerFrame(const std::string& movieText) {
+  std::istringstream movie(movieText);
+  std::string line;
+  std::vector<std::size_t> frameValues;
+  while (std::getline(movie, line)) {
+    if (line.rfind("frame", 0) == 0) {
+      frameValues.push_back(0);
+    } else if (!frameValues.empty()) {
+      frameValues.back() += line.size() / 8;
+    }
+  }
+  return frameValues;
+}
+
+// Step-end lines without step headers each write the same whole frame: the
+// images are placed again, never appended, and the geometry does not grow.
+TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   quorvel::Run& run = *run_;
   run.header.xtal.ndim = 3;
   run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
@@ -52,32 +68,41 @@ TEST_F(MovieLoop, RepeatedStepEndLinesStopGrowingTheFrame) {
   for (int i = 0; i < 32; ++i) structure += "df  bin\n";
   runMovie(structure);
 
-  // Frame k holds 3 + 3000 k values while that stays within 90000 values.
-  std::istringstream movie(scratch_.readFile("l0.mv"));
-  std::string line;
-  std::vector<std::size_t> frameValues;
-  while (std::getline(movie, line)) {
-    if (line.rfind("frame", 0) == 0) {
-      frameValues.push_back(0);
-    } else {
-      ASSERT_FALSE(frameValues.empty());
-      frameValues.back() += line.size() / 8;
-    }
-  }
+  const std::vector<std::size_t> frameValues = valuesPerFrame(scratch_.readFile("l0.mv"));
   ASSERT_EQ(frameValues.size(), 32u);
-  EXPECT_EQ(frameValues[0], 3003u);
-  EXPECT_EQ(frameValues[28], 87003u);
-  EXPECT_EQ(frameValues[29], 87003u);
-  EXPECT_EQ(frameValues[31], 87003u);
-  EXPECT_LE(run.movie.curgeom.size(), 30000u);
+  for (std::size_t values : frameValues) EXPECT_EQ(values, 3003u);
+  EXPECT_EQ(run.movie.curgeom.size(), 1001u);
+  EXPECT_EQ(console().find("Warning:"), std::string::npos);
+}
 
-  const std::string report = console();
-  std::size_t warnings = 0;
-  for (std::size_t at = report.find("Warning:"); at != std::string::npos;
-       at = report.find("Warning:", at + 1)) {
-    ++warnings;
-  }
-  EXPECT_EQ(warnings, 1u);
+// With $dopm every length of a frame is in picometre, as the scene's atoms
+// are: atoms, images, the corner block and the surface points, while the
+// geometry itself stays in bohr.
+TEST_F(MovieLoop, FramesShowTheSceneUnit) {
+  quorvel::Run& run = *run_;
+  run.header.xtal.ndim = 3;
+  run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  RunOptions options;
+  options.dopm = true;
+  run.settle(options);
+  run.atoms.coor0 = {{1.0f, 0.0f, 0.0f}};
+  run.images = {Image{{-9.0f, 0.0f, 0.0f}, 0, {-1, 0, 0}}};
+  for (std::size_t i = 0; i < 8; ++i) run.cellcorner[i] = i % 2 == 0 ? Vec3{1, 1, 1} : Vec3{-1, -1, -1};
+  run.surfacePoints = {{1.0f, 2.0f, 3.0f}};
+
+  runMovie("df            x\ndf    1  2.0 0.0 0.0\ndf  bin\n");
+
+  std::istringstream movie(scratch_.readFile("l0.mv"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(movie, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], " 105.835   0.000   0.000-423.342   0.000   0.000");
+  const std::string cornerPair = "  52.918  52.918  52.918 -52.918 -52.918 -52.918";
+  EXPECT_EQ(lines[2], cornerPair + cornerPair);
+  EXPECT_EQ(lines[3], cornerPair + cornerPair);
+  EXPECT_EQ(lines[4], "  52.918 105.835 158.753");
+  EXPECT_EQ(run.movie.curgeom[0], (Vec3{2.0f, 0.0f, 0.0f}));
 }
 
 // The limit never cuts the first frame of a structure larger than 90000 values.
@@ -94,7 +119,7 @@ TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   const std::size_t firstFrame = 1 + 8001;
   std::size_t lines = static_cast<std::size_t>(std::count(movie.begin(), movie.end(), '\n'));
   EXPECT_EQ(lines, 2 * firstFrame);
-  EXPECT_NE(console().find("Warning: repeated step-end lines"), std::string::npos);
+  EXPECT_EQ(console().find("Warning:"), std::string::npos);
 }
 
 }  // namespace
