@@ -8,21 +8,17 @@ ShownBlocks::ShownBlocks(const Run& run) : units_(run.opt()), converts_(units_.d
     return;
   }
   surface_.reserve(run.surfacePoints.size());
-  for (const Vec3& p : run.surfacePoints) surface_.push_back(shown(p));
+  for (const Vec3& p : run.surfacePoints) surface_.push_back(units_.shownPosition(p));
   surfaceShown_ = surface_;
-}
-
-Vec3 ShownBlocks::shown(const Vec3& bohr) const {
-  return {units_.shownLength(bohr[0]), units_.shownLength(bohr[1]), units_.shownLength(bohr[2])};
 }
 
 FrameBlocks ShownBlocks::of(std::span<const Vec3> coordinates, const std::array<Vec3, 8>* corners) {
   if (!converts_) return FrameBlocks{coordinates, corners, surfaceShown_};
   coordinates_.resize(coordinates.size());
-  for (std::size_t i = 0; i < coordinates.size(); ++i) coordinates_[i] = shown(coordinates[i]);
+  for (std::size_t i = 0; i < coordinates.size(); ++i) coordinates_[i] = units_.shownPosition(coordinates[i]);
   const std::array<Vec3, 8>* shownCorners = nullptr;
   if (corners != nullptr) {
-    for (std::size_t i = 0; i < corners_.size(); ++i) corners_[i] = shown((*corners)[i]);
+    for (std::size_t i = 0; i < corners_.size(); ++i) corners_[i] = units_.shownPosition((*corners)[i]);
     shownCorners = &corners_;
   }
   return FrameBlocks{coordinates_, shownCorners, surfaceShown_};

@@ -21,8 +21,6 @@ class ShownBlocks {
   FrameBlocks of(std::span<const Vec3> coordinates, const std::array<Vec3, 8>* corners);
 
  private:
-  Vec3 shown(const Vec3& bohr) const;
-
   const KeywordOptions& units_;
   bool converts_;  // a unit other than bohr
   std::vector<Vec3> coordinates_;
