@@ -11,6 +11,7 @@
 #include "movie/phases.hpp"
 #include "run/run.hpp"
 #include "text/stops.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel {
 
@@ -38,23 +39,26 @@ void removeStaleMovie(const Run& run) {
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, const std::vector<std::string>& args) {
   CommandLine& command = run.command;
-  std::string arg1 = !args.empty() ? args[0] : std::string();
+  const std::string arg1 = !args.empty() ? args[0] : std::string();
+  // The report shows the name in a field of 78 columns; the file opened is
+  // the whole argument, however long its path.
   command.strucname = arg1.substr(0, kNameWidth);
   command.strucname.resize(kNameWidth, ' ');
   command.drawmode = args.size() > 1 && !args[1].empty() ? args[1][0] : ' ';
 
+  const bool named = !allBlank(arg1);
   std::string name;
-  if (allBlank(command.strucname)) {
+  if (!named) {
     run.out.line("no arg1 given -> analyzing INCOOR file");
     name = "INCOOR";
   } else {
-    name = command.strucname.substr(0, command.strucname.find_last_not_of(' ') + 1);
+    name = arg1.substr(0, arg1.find_last_not_of(' ') + 1);
   }
   if (!fileExists(name)) {
     run.out.line("Error: file " + name + " does not exist");
     throw FatalStop{"error", "cannot find the structure file " + name};
   }
-  if (!allBlank(command.strucname)) {
+  if (named) {
     run.out.line("analyzing file: " + command.strucname);
   }
   run.structure.open(name);
@@ -108,6 +112,22 @@ std::string outputState(const Run& run, bool started) {
   return "l0.bs is complete, l0.mv is incomplete";
 }
 
+// Standard error carries the file name and quoted input text in its
+// diagnostics; on a terminal their control characters are masked as in the
+// report.
+class Diagnostics {
+ public:
+  explicit Diagnostics(std::FILE* err) : err_(err), mask_(isTerminal(err)) {}
+  void line(std::string text) const {
+    if (mask_) maskControls(text);
+    std::fprintf(err_, "%s\n", text.c_str());
+  }
+
+ private:
+  std::FILE* err_;
+  bool mask_;
+};
+
 }  // namespace
 
 int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
@@ -116,6 +136,7 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return std::fflush(out) == 0 ? 0 : 2;
   }
   Run run(out);
+  const Diagnostics diagnostics(err);
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
   try {
@@ -139,26 +160,26 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
         lines == 0 ? run.structure.name() + " is empty"
                    : run.structure.name() + " ends after line " + std::to_string(lines) + ", " +
                          (current != nullptr && current->section != nullptr ? current->section : "early");
-    std::fprintf(err, "quorvel: %s; l0.bs is incomplete\n", cause.c_str());
+    diagnostics.line("quorvel: " + cause + "; l0.bs is incomplete");
     return 1;
   } catch (const FatalStop& stop) {
     const std::string outcome = outputState(run, started);
     try {
       closeOutputs(run);
     } catch (const RunFailure& failure) {
-      std::fprintf(err, "%s\n", failure.message.c_str());
+      diagnostics.line(failure.message);
       return 2;
     }
-    if (!stop.stoptext.empty()) std::fprintf(err, "STOP %s\n", stop.stoptext.c_str());
-    std::fprintf(err, "quorvel: %s; %s\n", stop.cause.c_str(), outcome.c_str());
+    if (!stop.stoptext.empty()) diagnostics.line("STOP " + stop.stoptext);
+    diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
     return 1;
   } catch (const RunFailure& failure) {
     closeOutputsQuietly(run);
-    std::fprintf(err, "%s\n", failure.message.c_str());
+    diagnostics.line(failure.message);
     return 2;
   } catch (const std::exception& error) {
     closeOutputsQuietly(run);
-    std::fprintf(err, "quorvel: internal error: %s\n", error.what());
+    diagnostics.line(std::string("quorvel: internal error: ") + error.what());
     return 2;
   }
 }

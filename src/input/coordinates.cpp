@@ -24,6 +24,12 @@ void trackExtent(Run& run, float f3) {
   if (f3 < run.atoms.fmin3) run.atoms.fmin3 = f3;
 }
 
+// `f3` is the third fractional coordinate of an atom where the scene writes it.
+void trackWrittenExtent(Run& run, float f3) {
+  if (f3 > run.atoms.writtenMax3) run.atoms.writtenMax3 = f3;
+  if (f3 < run.atoms.writtenMin3) run.atoms.writtenMin3 = f3;
+}
+
 // "$unwrap" with a cell: fold into the home cell, but keep the third
 // fractional coordinate from -0.01 up to below 0.99.
 void unwrapIntoCell(Run& run, Vec3& position) {
@@ -34,6 +40,7 @@ void unwrapIntoCell(Run& run, Vec3& position) {
     position = fromFractional(f, run.header.xtal.cellvec);
   }
   trackExtent(run, f[2]);
+  trackWrittenExtent(run, f[2]);
 }
 
 // Appends an atom of element z selected for periodic completion.
@@ -86,19 +93,23 @@ void readAtom(Run& run, std::string& symbolText) {
       symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]), opt.shownLength(position[2])});
 
   if (!opt.unwrap && cell) {
-    // Only the slab extent needs the folded position.
+    // The slab test takes the folded position; the slab box has to enclose
+    // the atom where it is written, folded or not.
     Vec3 folded = position;
     Vec3 f{};
     redresa(run.header.xtal, folded, f);
     trackExtent(run, f[2]);
+    trackWrittenExtent(run, toFractional(position, run.header.xtal.recvec)[2]);
   }
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
-// A layer with a vacuum gap of at least 15 bohr along z is a slab.
+// A layer with a vacuum gap of at least 15 bohr along z is a slab. Without
+// any atom there is no layer, and the empty extent must not pass for a gap.
 void testForSlab(Run& run) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
+  if (atoms.nat() == 0) return;
   const float t = (1.0f - (atoms.fmax3 - atoms.fmin3)) * run.header.xtal.cellvec[2][2];
   if (t >= kSlabGap) {
     run.out.write(kSlabReport, {"slab detected!", atoms.fmin3, atoms.fmax3});
@@ -112,6 +123,8 @@ void readCoordinates(Run& run) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
   run.atoms.fmin3 = 1.0f;
   run.atoms.fmax3 = -1.0f;
+  run.atoms.writtenMin3 = 1.0f;
+  run.atoms.writtenMax3 = -1.0f;
   std::string symbolText(2, ' ');
   for (;;) {
     run.nextStructureLine();

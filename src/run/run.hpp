@@ -40,9 +40,14 @@ struct HeaderResult {
 struct AtomStores {
   std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
   std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
-  // The range of the third fractional coordinate over the atoms of a cell.
+  // The range of the third fractional coordinate over the atoms of a cell,
+  // folded into the cell: what the slab test measures.
   float fmin3 = 1.0f;
   float fmax3 = -1.0f;
+  // The same range over the atoms where the scene writes them (folded or as
+  // read): the height of the slab box.
+  float writtenMin3 = 1.0f;
+  float writtenMax3 = -1.0f;
   bool slabFound = false;  // a vacuum gap of 15 bohr or more along z
 
   // Atoms read; reals in use in `coor`, four per stored atom.
@@ -69,7 +74,9 @@ struct MovieState {
 };
 
 struct Run {
-  explicit Run(std::FILE* consoleFile) : out(consoleFile, "standard output", false) {}
+  // The report goes to `consoleFile`; on a terminal its control characters
+  // are masked (decided here, once for the run).
+  explicit Run(std::FILE* consoleFile);
 
   Sink out;  // the console report
   std::string linebuf = std::string(kLineWidth, ' ');

@@ -72,16 +72,19 @@ void writeCellOutline(Run& run) {
   const Vec3& v2 = run.header.xtal.cellvec[1];
   const Vec3& v3 = run.header.xtal.cellvec[2];
 
-  // Extent along V3 as multiples of V3 from the centre: the occupied layer for
-  // a slab (its fractional bounds doubled, because the box positions are
-  // halved), else the full cell.
+  // Extent along V3 as multiples of V3 from the centre: the layer the written
+  // atoms occupy for a slab (its fractional bounds doubled, because the box
+  // positions are halved), else the full cell. Without atoms there is no
+  // layer to cut to.
   float lower = -1.0f;
   float upper = 1.0f;
-  if (run.opt().slab) {
+  if (run.opt().slab && run.atoms.nat() > 0) {
     static constexpr Layout kSlabLine("(a,3f10.3)");
-    run.out.write(kSlabLine, {"ck_slab", run.atoms.fmin3, run.atoms.fmax3, vecnorm(v3)});
-    upper = run.atoms.fmax3 * 2.0f;
-    lower = run.atoms.fmin3 * 2.0f;
+    const float low = run.atoms.writtenMin3;
+    const float high = run.atoms.writtenMax3;
+    run.out.write(kSlabLine, {"ck_slab", low, high, vecnorm(v3)});
+    upper = high * 2.0f;
+    lower = low * 2.0f;
   }
   // end[0] = E(-1), end[1] = E(+1).
   const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};

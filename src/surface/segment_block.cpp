@@ -1,5 +1,6 @@
 #include "surface/segment_block.hpp"
 
+#include <cmath>
 #include <string_view>
 
 #include "surface/surface_constants.hpp"
@@ -46,9 +47,10 @@ struct DensityRange {
 
 void writeCellArea(Run& run, float dielectricEnergy) {
   const Cell& v = run.header.xtal.cellvec;
-  // z of the cross product of the first two vectors, signed: a clockwise
-  // pair gives a negative area.
-  const float area = cross(v[0], v[1])[2];
+  // The area of the face spanned by the first two vectors, projected onto
+  // x-y: the size of the z of their cross product, so that the order of the
+  // two vectors does not flip the sign of the area and the surface energy.
+  const float area = std::fabs(cross(v[0], v[1])[2]);
   const float bothSides = 2.0f * area;
   static constexpr Layout kCellArea("(5x,3(a,f9.3),a,f8.1,a)");
   run.out.write(kCellArea,

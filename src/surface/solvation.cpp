@@ -1,6 +1,7 @@
 // The solvation-surface phase: scans the rest of the structure file for the
 // Surface and Dielect lines of a solvation-model calculation, reports the
 // surface energy, and draws the first "$segment" block as surface points.
+#include <string>
 #include <string_view>
 
 #include "surface/phases.hpp"
@@ -42,9 +43,13 @@ void readSolvationSurface(Run& run) {
     }
     if (columnsHold(line, 3, "Dielect")) {
       run.out.line(line.substr(0, kDielectEchoWidth));
-      // An unreadable energy ends the phase: no segment block follows.
-      if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete)
+      // An unreadable energy ends the phase: no segment block follows. Say so,
+      // or the surface energy and the surface points vanish without a word.
+      if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) {
+        run.out.line("Warning: unreadable dielectric energy on line " +
+                     std::to_string(run.structure.lineNumber()) + "; solvation surface not read");
         return;
+      }
       run.cosmoseen = true;
     }
     if (!startsWith(line, "$segment")) continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "text/stops.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel {
 
@@ -32,6 +33,8 @@ void Sink::flush() {
     return;
   }
   if (!buffer_.empty()) {
+    // The buffer always ends at a line end, so no character is split here.
+    if (maskControls_) maskControls(buffer_);
     std::size_t size = buffer_.size();
     errno = 0;
     std::size_t written = std::fwrite(buffer_.data(), 1, size, file_);

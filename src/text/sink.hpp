@@ -20,6 +20,11 @@ class Sink {
   Sink(const Sink&) = delete;
   Sink& operator=(const Sink&) = delete;
 
+  // With `on`, each control character of the text written (other than tab
+  // and the line ends) is shown as "?": for a console that is a terminal.
+  // Off, the text goes out byte for byte.
+  void maskControlCharacters(bool on) { maskControls_ = on; }
+
   // Creates or truncates `path` for writing; throws RunFailure when it cannot.
   void create(const std::string& path);
   bool isOpen() const { return file_ != nullptr; }
@@ -77,6 +82,7 @@ class Sink {
   std::FILE* file_ = nullptr;
   std::string name_;
   bool owned_ = false;
+  bool maskControls_ = false;
   std::string buffer_;
 };
 

@@ -143,13 +143,12 @@ TEST(Coordinates, SlabRequestWithFaceModeDrawsNoBonds) {
   t.run->header.keywords.slab = true;
   t.run->header.completion.allface = true;
   readCoordinates(*t.run);
-  EXPECT_TRUE(t.run->atoms.slabFound);
+  // No atom, so no slab test: the request alone makes the slab.
+  EXPECT_FALSE(t.run->atoms.slabFound);
   settleOptions(*t.run);
   EXPECT_TRUE(t.run->opt().slab);
   EXPECT_FALSE(t.run->opt().allbonds);
-  EXPECT_EQ(t.console(),
-            "Element Radius (display RGBcolor) in ATOMR format\n"
-            "slab detected!   1.000  -1.000\n");
+  EXPECT_EQ(t.console(), "Element Radius (display RGBcolor) in ATOMR format\n");
 }
 
 TEST(Coordinates, UnreadableAtomFieldIsReadError) {

@@ -287,13 +287,18 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
   settleWith(&RunOptions::slab);
-  run().atoms.fmin3 = -0.1f;
-  run().atoms.fmax3 = 0.2f;
+  run().atoms.coor0.push_back({0, 0, -4});
+  // The box follows the atoms where they are written, not the folded range
+  // the slab test measured.
+  run().atoms.fmin3 = 0.3f;
+  run().atoms.fmax3 = 0.4f;
+  run().atoms.writtenMin3 = -0.1f;
+  run().atoms.writtenMax3 = 0.2f;
   writeCellOutline(run());
   EXPECT_EQ(console(), "ck_slab    -0.100     0.200    40.000\n");
   // The extent stays as the coordinate section left it.
-  EXPECT_EQ(run().atoms.fmin3, -0.1f);
-  EXPECT_EQ(run().atoms.fmax3, 0.2f);
+  EXPECT_EQ(run().atoms.writtenMin3, -0.1f);
+  EXPECT_EQ(run().atoms.writtenMax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
     const float z = run().cellcorner[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;

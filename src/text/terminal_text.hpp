@@ -1,0 +1,19 @@
+#pragma once
+// Text bound for a terminal: lines echoed from an input file may hold
+// control characters, which a terminal would act on (move the cursor, set the
+// title, write the clipboard) instead of showing.
+#include <cstdio>
+#include <string>
+
+namespace quorvel {
+
+// True when `file` is a terminal. Asked once, where a console sink is made.
+bool isTerminal(std::FILE* file);
+
+// Replaces each control character in `text` with "?", as a listing of file
+// names does: the C0 controls other than tab and line feed (the line ends
+// the writers put there), DEL, and the C1 controls U+0080 to U+009F in their
+// two-byte UTF-8 form. Everything else is left as it is.
+void maskControls(std::string& text);
+
+}  // namespace quorvel
