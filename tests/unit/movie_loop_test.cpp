@@ -32,6 +32,13 @@ class MovieLoop : public ::testing::Test {
 
   std::string console() { return scratch_.console(); }
 
+  // A periodic structure in a cubic cell of 10 bohr.
+  void inCubicCell10() {
+    run_->header.xtal.ndim = 3;
+    run_->header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
+    recip(run_->header.xtal.cellvec, run_->header.xtal.recvec, run_->header.cellVolume);
+  }
+
   testing_support::TempRun scratch_;
   std::unique_ptr<quorvel::Run>& run_ = scratch_.run;
 };
@@ -55,9 +62,7 @@ std::vector<std::size_t> valuesPerFrame(const std::string& movieText) {
 // images are placed again, never appended, and the geometry does not grow.
 TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   quorvel::Run& run = *run_;
-  run.header.xtal.ndim = 3;
-  run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
-  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  inCubicCell10();
   RunOptions options;
   options.dolines = true;
   run.settle(options);
@@ -80,9 +85,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
 // geometry itself stays in bohr.
 TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   quorvel::Run& run = *run_;
-  run.header.xtal.ndim = 3;
-  run.header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
-  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
+  inCubicCell10();
   RunOptions options;
   options.dopm = true;
   run.settle(options);
