@@ -15,7 +15,7 @@
 # The kept corpus of a target is tests/fuzz/corpus (run) or
 # tests/fuzz/corpus_TARGET; a campaign starts from it and works in
 # build-fuzz/corpus_TARGET. "merge" then adds to the kept corpus, minimised
-# by libFuzzer's -merge=1, the inputs that reach new coverage: commit them
+# by libFuzzer's -merge=1, the small inputs that reach new edges: commit them
 # so that every test build replays what the campaigns reached.
 # JOBS=1 (the default) fuzzes in this process; more jobs run as parallel
 # worker processes that share the corpus folder.
@@ -61,7 +61,15 @@ clang++ -std=c++20 -O1 -g -pthread -fsanitize=fuzzer,address,undefined -fno-sani
   $sources "$root/tests/fuzz/fuzz_$target.cpp" -o "$out/fuzz_$target"
 
 if [[ "${1:-}" == merge ]]; then
-  "$out/fuzz_$target" -merge=1 -timeout=15 -rss_limit_mb=2048 "$kept" "$work"
+  # Only inputs under 8 KB, and only new edges (not new hit counts), count:
+  # the kept corpus stays a few hundred small files that every test build
+  # replays in seconds.
+  small="$out/merge_candidates_$target"
+  rm -rf "$small"
+  mkdir -p "$small"
+  find "$work" -type f -size -8k -exec cp {} "$small/" \;
+  "$out/fuzz_$target" -merge=1 -use_counters=0 -timeout=15 -rss_limit_mb=2048 "$kept" "$small"
+  rm -rf "$small"
   echo "kept corpus $kept: $(find "$kept" -type f | wc -l) files"
   exit 0
 fi
