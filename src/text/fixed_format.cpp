@@ -102,7 +102,8 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // `field`, which hold blanks already: sign, integer digits (or a "0" when a
 // column is left for it), point and decimals, right-aligned; asterisks when
 // they do not fit.
-void putQuickField(char* field, bool negative, std::uint64_t rounded, int width, int decimals) {
+[[gnu::always_inline]] inline void putQuickField(char* field, bool negative, std::uint64_t rounded, int width,
+                                                 int decimals) {
   // Columns for digits: all but the point and the sign.
   const int room = width - 1 - (negative ? 1 : 0);
   if (room < decimals || (room < 19 && rounded >= kPowersOfTen[static_cast<std::size_t>(room)])) {
@@ -147,7 +148,7 @@ void checkFixedEdit(int width, int decimals) {
   text.copy(field, text.size());
 }
 
-inline void putFixedField(char* field, float value, int width, int decimals) {
+[[gnu::always_inline]] inline void putFixedField(char* field, float value, int width, int decimals) {
   bool negative = false;
   std::uint64_t rounded = 0;
   if (roundQuickly(value, decimals, negative, rounded)) {
@@ -269,15 +270,24 @@ void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> tr
   out.resize(at + n * w + lines, ' ');
   char* p = out.data() + at;
   std::size_t leftInLine = per;
-  for (const std::array<float, 3>& triple : triples) {
-    for (const float value : triple) {
-      putFixedField(p, value, width, decimals);
-      p += w;
-      if (--leftInLine == 0) {
-        *p++ = '\n';
-        leftInLine = per;
+  const auto fill = [&](const auto& putField) {
+    for (const std::array<float, 3>& triple : triples) {
+      for (const float value : triple) {
+        putField(p, value);
+        p += w;
+        if (--leftInLine == 0) {
+          *p++ = '\n';
+          leftInLine = per;
+        }
       }
     }
+  };
+  // Frames are written as f8.3: with the edit known when compiling, the
+  // digit loops unroll and the range test folds to constants.
+  if (width == 8 && decimals == 3) {
+    fill([](char* field, float value) { putFixedField(field, value, 8, 3); });
+  } else {
+    fill([width, decimals](char* field, float value) { putFixedField(field, value, width, decimals); });
   }
   // The last line ends here unless it was full.
   if (leftInLine != per) *p = '\n';
