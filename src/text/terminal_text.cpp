@@ -6,19 +6,40 @@ namespace quorvel {
 
 bool isTerminal(std::FILE* file) { return file != nullptr && ::isatty(::fileno(file)) == 1; }
 
+namespace {
+
+// Continuation bytes a UTF-8 lead byte announces (0 for any other byte).
+int continuationsAfter(unsigned char byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return 1;
+  if (byte >= 0xE0 && byte <= 0xEF) return 2;
+  if (byte >= 0xF0 && byte <= 0xF4) return 3;
+  return 0;
+}
+
+}  // namespace
+
 void maskControls(std::string& text) {
   std::size_t out = 0;
+  int continuations = 0;  // continuation bytes still due to the last lead byte
   for (std::size_t in = 0; in < text.size(); ++in) {
     const auto byte = static_cast<unsigned char>(text[in]);
     const auto next = in + 1 < text.size() ? static_cast<unsigned char>(text[in + 1]) : 0;
-    const bool c1 = byte == 0xC2 && next >= 0x80 && next <= 0x9F;
-    if (c1) {
-      ++in;  // both bytes become one "?"
+    const bool continuation = byte >= 0x80 && byte <= 0xBF;
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      ++in;  // both bytes of a C1 control become one "?"
       text[out++] = '?';
+      continuations = 0;
     } else if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F) {
       text[out++] = '?';
-    } else {
+      continuations = 0;
+    } else if (continuation && continuations > 0) {
       text[out++] = text[in];
+      --continuations;
+    } else {
+      // A byte from 0x80 to 0x9F outside a UTF-8 character is an 8-bit C1
+      // control to a terminal that takes them.
+      text[out++] = continuation && byte <= 0x9F ? '?' : text[in];
+      continuations = continuationsAfter(byte);
     }
   }
   text.resize(out);

@@ -12,8 +12,9 @@ bool isTerminal(std::FILE* file);
 
 // Replaces each control character in `text` with "?", as a listing of file
 // names does: the C0 controls other than tab and line feed (the line ends
-// the writers put there), DEL, and the C1 controls U+0080 to U+009F in their
-// two-byte UTF-8 form. Everything else is left as it is.
+// the writers put there), DEL, the C1 controls U+0080 to U+009F in their
+// two-byte UTF-8 form, and a byte from 0x80 to 0x9F that is no part of a
+// UTF-8 character (an 8-bit C1 control). Everything else is left as it is.
 void maskControls(std::string& text);
 
 }  // namespace quorvel

@@ -26,9 +26,13 @@ TEST(TerminalText, MasksEachControlCharacterOnce) {
       {"csi\xc2\x9b"
        "2J next\xc2\x80",
        "csi?2J next?"},
-      // Other UTF-8 and stray bytes are text, not controls.
-      {"nbsp\xc2\xa0 e\xcc\x81 \xc3\xa9", "nbsp\xc2\xa0 e\xcc\x81 \xc3\xa9"},
-      {"lone \x9b and trailing \xc2", "lone \x9b and trailing \xc2"},
+      // Other UTF-8 is text, continuation bytes from 0x80 to 0x9F included.
+      {"nbsp\xc2\xa0 e\xcc\x81 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80",
+       "nbsp\xc2\xa0 e\xcc\x81 \xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      // A byte from 0x80 to 0x9F outside a character is an 8-bit control;
+      // other stray bytes stay.
+      {"lone \x9b, after text \xc3\xa9\x9b, trailing \xc2", "lone ?, after text \xc3\xa9?, trailing \xc2"},
+      {"stray \xa0 \xff", "stray \xa0 \xff"},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
