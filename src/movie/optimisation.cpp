@@ -58,6 +58,8 @@ struct StepLoop {
   bool warnedExtraAtoms = false;
   // A new cell has been read: images sit on its lattice from then on.
   bool cellRenewed = false;
+  // An atom moved since the images were last placed (at the last frame).
+  bool imagesBehind = false;
 
   [[noreturn]] void readAll();
   void handleLine();
@@ -84,8 +86,9 @@ void StepLoop::handleLine() {
   }
   if (movie.vibmode) {
     if (startsWith(line, "  Freq")) {
-      // The modes move the images from their places on the current lattice.
-      if (cellRenewed) placeImages();
+      // The modes move the images from their places beside the atoms'
+      // current positions, on the current lattice.
+      if (cellRenewed || imagesBehind) placeImages();
       animateVibrations(run);
     }
     return;
@@ -160,6 +163,7 @@ void StepLoop::takeCoordinateLine() {
   } else {
     current = read;
   }
+  imagesBehind = true;
   ++ncur;
 }
 
@@ -179,6 +183,7 @@ void StepLoop::writeFrame() {
 // a new cell has been read it lies its own whole cells away from the atom
 // along the current cell vectors, so it moves with the lattice.
 void StepLoop::placeImages() {
+  imagesBehind = false;
   const std::size_t nat = run.atoms.coor0.size();
   for (std::size_t m = 0; m < run.images.size(); ++m) {
     const Image& image = run.images[m];
