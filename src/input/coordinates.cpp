@@ -19,15 +19,10 @@ constexpr float kUnwrapFloor = -0.01f;
 // A vacuum gap of at least this many bohr along z makes the cell a slab.
 constexpr float kSlabGap = 15.0f;
 
-void trackExtent(Run& run, float f3) {
-  if (f3 > run.atoms.fmax3) run.atoms.fmax3 = f3;
-  if (f3 < run.atoms.fmin3) run.atoms.fmin3 = f3;
-}
-
-// `f3` is the third fractional coordinate of an atom where the scene writes it.
-void trackWrittenExtent(Run& run, float f3) {
-  if (f3 > run.atoms.writtenMax3) run.atoms.writtenMax3 = f3;
-  if (f3 < run.atoms.writtenMin3) run.atoms.writtenMin3 = f3;
+// Widens the range [low, high] of third fractional coordinates to hold `f3`.
+void widen(float& low, float& high, float f3) {
+  if (f3 > high) high = f3;
+  if (f3 < low) low = f3;
 }
 
 // "$unwrap" with a cell: fold into the home cell, but keep the third
@@ -39,8 +34,8 @@ void unwrapIntoCell(Run& run, Vec3& position) {
     f[2] = f[2] + 1.0f;
     position = fromFractional(f, run.header.xtal.cellvec);
   }
-  trackExtent(run, f[2]);
-  trackWrittenExtent(run, f[2]);
+  widen(run.atoms.fmin3, run.atoms.fmax3, f[2]);
+  widen(run.atoms.writtenMin3, run.atoms.writtenMax3, f[2]);
 }
 
 // Appends an atom of element z selected for periodic completion.
@@ -89,8 +84,7 @@ void readAtom(Run& run, std::string& symbolText) {
   }
 
   run.atoms.coor0.push_back(position);
-  run.scene.writeAtom(
-      symbol, {opt.shownLength(position[0]), opt.shownLength(position[1]), opt.shownLength(position[2])});
+  run.scene.writeAtom(symbol, opt.shownPosition(position));
 
   if (!opt.unwrap && cell) {
     // The slab test takes the folded position; the slab box has to enclose
@@ -98,8 +92,8 @@ void readAtom(Run& run, std::string& symbolText) {
     Vec3 folded = position;
     Vec3 f{};
     redresa(run.header.xtal, folded, f);
-    trackExtent(run, f[2]);
-    trackWrittenExtent(run, toFractional(position, run.header.xtal.recvec)[2]);
+    widen(run.atoms.fmin3, run.atoms.fmax3, f[2]);
+    widen(run.atoms.writtenMin3, run.atoms.writtenMax3, toFractional(position, run.header.xtal.recvec)[2]);
   }
   if (known) useElement(run.elements, z, symbol, run.out);
 }

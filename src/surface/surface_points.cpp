@@ -36,6 +36,7 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float scaled = density / kAveragedClassStep;
     run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), run.opt().shownPosition(p), point,
                                 density, scaled);
+    run.surfacePoints.push_back(p);
   }
 }
 
@@ -45,22 +46,20 @@ void writePlainPoints(Run& run, const SegmentBlock& block) {
     ++point;
     const float position = (kPlainClassFactor * s.density) / kPlainClassStep + kNeutralClass;
     run.scene.writeSurfacePointPlain(colourClass(position), run.opt().shownPosition(s.position), point);
+    run.surfacePoints.push_back(s.position);
   }
 }
 
 }  // namespace
 
 // Points are tested and averaged in bohr and written in the unit of the atoms
-// read; the densities keep theirs (electrons per bohr squared).
+// read; the densities keep theirs (electrons per bohr squared). The points
+// drawn are kept in `surfacePoints` (bohr), for every movie frame to show.
 void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   if (block.sixValue) {
     writeAveragedPoints(run, block);
   } else {
     writePlainPoints(run, block);
-  }
-  // Every movie frame shows the drawn points again, where they are.
-  for (const Segment& s : block.segments) {
-    if (!block.sixValue || insideBox(run.opt(), s.position)) run.surfacePoints.push_back(s.position);
   }
   run.cosmoseen = true;
 }

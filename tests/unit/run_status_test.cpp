@@ -14,6 +14,7 @@ namespace quorvel {
 namespace {
 
 using testing_support::TempRun;
+using testing_support::textFromStart;
 
 struct Outcome {
   int status = -1;
@@ -26,9 +27,7 @@ Outcome run(const std::vector<std::string>& args) {
   std::FILE* err = std::tmpfile();
   Outcome outcome;
   outcome.status = runQuorvel(args, out, err);
-  std::rewind(err);
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, err)) > 0;) outcome.err.append(chunk, n);
+  outcome.err = textFromStart(err);
   std::fclose(out);
   std::fclose(err);
   return outcome;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "file_text.hpp"
 #include "run/run.hpp"
 
 namespace quorvel::testing_support {
@@ -58,12 +59,7 @@ class TempRun {
 
   std::string console() {
     run->out.flush();
-    std::string text;
-    std::rewind(console_);
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, console_)) > 0) text.append(chunk, n);
-    return text;
+    return textFromStart(console_);
   }
   std::string scene() {
     run->scene.flush();

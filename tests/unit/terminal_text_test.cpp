@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "file_text.hpp"
 #include "text/layout.hpp"
 #include "text/sink.hpp"
 
@@ -56,11 +57,7 @@ std::string sinkOutput(bool mask) {
     }
     sink.close();
   }
-  std::string text;
-  std::rewind(file);
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+  std::string text = testing_support::textFromStart(file);
   std::fclose(file);
   return text;
 }

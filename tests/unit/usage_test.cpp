@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "file_text.hpp"
+
 namespace quorvel {
 namespace {
 
@@ -16,10 +18,7 @@ std::string informationFor(std::string_view arg) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
   printInformation(arg, file);
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+  std::string text = testing_support::textFromStart(file);
   std::fclose(file);
   return text;
 }
