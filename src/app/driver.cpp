@@ -41,9 +41,8 @@ void removeStaleMovie(const Run& run) {
   if (::lstat("l0.mv", &info) != 0 || S_ISDIR(info.st_mode)) return;
   if (run.structure.isSameFileAs("l0.mv")) return;
   if (::unlink("l0.mv") == 0 || errno == ENOENT) return;
-  throw RunFailure{std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " +
-                       kUntouched,
-                   true};
+  throw RunFailure{
+      std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " + kUntouched, true};
 }
 
 // Start-up: command line, existence check, the structure file and "l0.bs".
@@ -225,7 +224,8 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     return 1;
   } catch (const RunFailure& failure) {
     discardOutputs(run);
-    diagnostics.line(untouched(run.structure.changed() ? RunFailure{run.structure.changedMessage()} : failure));
+    diagnostics.line(
+        untouched(run.structure.changed() ? RunFailure{run.structure.changedMessage()} : failure));
     return 2;
   } catch (const std::exception& error) {
     discardOutputs(run);
