@@ -75,7 +75,7 @@ std::string ReplacementFile::open(const std::string& path) {
   }
   const TerminationHold hold;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = temporaryName(path, reinterpret_cast<std::uintptr_t>(this));
+    std::string name = temporaryName(path, static_cast<std::uint64_t>(attempt));
     // Remembered before it exists, so that a signal right after the creation
     // still removes it; a name already taken is never touched.
     const int place = rememberTemporary(name);
@@ -94,7 +94,7 @@ std::string ReplacementFile::open(const std::string& path) {
   return std::strerror(EEXIST);
 }
 
-bool ReplacementFile::write(const char* data, std::size_t size) {
+bool ReplacementFile::write(const char* data, std::size_t size) const {
   while (size > 0) {
     const ssize_t written = ::write(fd_, data, size);
     if (written < 0) {

@@ -24,7 +24,7 @@ class ReplacementFile {
   bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }
   // Writes all of `size` bytes; false (with errno set) when that fails.
-  bool write(const char* data, std::size_t size);
+  bool write(const char* data, std::size_t size) const;
   // Closes the file, which waits to be put in place; false with errno set
   // when the last of it cannot be written.
   bool close();

@@ -21,7 +21,12 @@ struct Temporary {
   std::atomic<bool> used{false};
   char path[4096] = {};
 };
-std::array<Temporary, 8> temporaries;
+using TemporaryList = std::array<Temporary, 8>;
+// Constant-initialised, so that the handler may reach it at any time.
+TemporaryList& temporaries() {
+  static TemporaryList list;
+  return list;
+}
 
 sigset_t endingSignals() {
   sigset_t set;
@@ -32,7 +37,7 @@ sigset_t endingSignals() {
 
 extern "C" void onEndingSignal(int signal) {
   const int savedErrno = errno;
-  for (Temporary& temporary : temporaries) {
+  for (Temporary& temporary : temporaries()) {
     if (temporary.used.load()) ::unlink(temporary.path);
   }
   // The handler was reset to the default action on entry; the signal is held
@@ -44,6 +49,7 @@ extern "C" void onEndingSignal(int signal) {
 }  // namespace
 
 void removeTemporariesOnTermination() {
+  temporaries();
   for (int signal : kEndingSignals) {
     struct sigaction previous {};
     if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
@@ -56,9 +62,10 @@ void removeTemporariesOnTermination() {
 }
 
 int rememberTemporary(const std::string& path) {
-  if (path.size() >= sizeof temporaries[0].path) return -1;
-  for (std::size_t place = 0; place < temporaries.size(); ++place) {
-    Temporary& temporary = temporaries[place];
+  TemporaryList& list = temporaries();
+  if (path.size() >= sizeof list[0].path) return -1;
+  for (std::size_t place = 0; place < list.size(); ++place) {
+    Temporary& temporary = list[place];
     if (temporary.used.load()) continue;
     std::memcpy(temporary.path, path.c_str(), path.size() + 1);
     temporary.used.store(true);
@@ -68,8 +75,8 @@ int rememberTemporary(const std::string& path) {
 }
 
 void forgetTemporary(int place) {
-  if (place >= 0 && static_cast<std::size_t>(place) < temporaries.size()) {
-    temporaries[static_cast<std::size_t>(place)].used.store(false);
+  if (place >= 0 && static_cast<std::size_t>(place) < temporaries().size()) {
+    temporaries()[static_cast<std::size_t>(place)].used.store(false);
   }
 }
 
