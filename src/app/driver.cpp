@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "app/usage.hpp"
 #include "movie/phases.hpp"
 #include "run/run.hpp"
+#include "text/folder_lock.hpp"
 #include "text/stops.hpp"
 #include "text/terminal_text.hpp"
 
@@ -26,14 +29,20 @@ bool fileExists(const std::string& path) {
 
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// A movie of an earlier run must not sit beside the new scene, whether or not
-// this run gets to write one. Only a regular file is removed, never the
-// structure file itself.
+// Said of "l0.bs" and "l0.mv" by every run that ends with exit status 2.
+constexpr const char* kUntouched = "l0.bs and l0.mv were not touched";
+
+// A movie of an earlier run must not sit beside the new scene: a run that
+// puts no movie in place removes it, unless it is the structure file itself.
+// A directory of that name is no movie and stays. A removal that fails ends
+// the run before the scene is put in place.
 void removeStaleMovie(const Run& run) {
   struct stat info {};
-  if (::lstat("l0.mv", &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (::lstat("l0.mv", &info) != 0 || S_ISDIR(info.st_mode)) return;
   if (run.structure.isSameFileAs("l0.mv")) return;
-  ::unlink("l0.mv");
+  if (::unlink("l0.mv") == 0 || errno == ENOENT) return;
+  throw RunFailure{
+      std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " + kUntouched, true};
 }
 
 // Start-up: command line, existence check, the structure file and "l0.bs".
@@ -69,7 +78,6 @@ void startUp(Run& run, const std::vector<std::string>& args) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
   run.scene.create("l0.bs");
-  removeStaleMovie(run);
   run.elements.setDefaults();
 }
 
@@ -86,22 +94,49 @@ void endOfRun(Run& run) {
   if (run.movie.latreport) printLatticeReport(run);
 }
 
-// Flushes and closes the output files; a failed write ends with status 2.
+// Flushes and closes the output files and the report; a failed write ends
+// with status 2.
 void closeOutputs(Run& run) {
   run.scene.close();
   run.movie.file.close();
   run.out.flush();
 }
 
-// After a failure: keep whatever can still be written, report nothing more.
-void closeOutputsQuietly(Run& run) {
-  for (auto close : {+[](Run& r) { r.scene.close(); }, +[](Run& r) { r.movie.file.close(); },
-                     +[](Run& r) { r.out.flush(); }}) {
-    try {
-      close(run);
-    } catch (const RunFailure&) {
-    }
+// Puts the finished files of the run in place, under a lock on the folder so
+// that the scene and the movie on disk always come from one run: first the
+// movie, or instead the removal of an old one, then the scene. A scene that
+// cannot replace its name takes the new movie away with it.
+void installOutputs(Run& run) {
+  if (!run.scene.awaitsInstall()) return;
+  const FolderLock lock(".");
+  if (run.movie.file.awaitsInstall()) {
+    run.movie.file.install();
+  } else {
+    removeStaleMovie(run);
   }
+  try {
+    run.scene.install();
+  } catch (const RunFailure& failure) {
+    ::unlink("l0.mv");
+    throw RunFailure{failure.message + "; l0.bs was not touched, l0.mv was removed", true};
+  }
+}
+
+// After a failure: nothing is put in place, and the report keeps what can
+// still be written.
+void discardOutputs(Run& run) {
+  run.scene.discard();
+  run.movie.file.discard();
+  try {
+    run.out.flush();
+  } catch (const RunFailure&) {
+  }
+}
+
+// The diagnostic of a run that ends with status 2: what failed, and that the
+// output files were left as they were (unless the message says otherwise).
+std::string untouched(const RunFailure& failure) {
+  return failure.toldOutputs ? failure.message : failure.message + "; " + kUntouched;
 }
 
 // What a fatal stop leaves behind, for its diagnostic line.
@@ -118,9 +153,11 @@ std::string outputState(const Run& run, bool started) {
 class Diagnostics {
  public:
   explicit Diagnostics(std::FILE* err) : err_(err), mask_(isTerminal(err)) {}
+  // The whole text, NUL bytes included: quoted input is never cut short.
   void line(std::string text) const {
+    text.push_back('\n');
     if (mask_) maskControls(text);
-    std::fprintf(err_, "%s\n", text.c_str());
+    std::fwrite(text.data(), 1, text.size(), err_);
   }
 
  private:
@@ -154,6 +191,7 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     }
     const bool sceneUnfinished = run.scene.isOpen();
     closeOutputs(run);
+    installOutputs(run);
     if (!sceneUnfinished) return 0;
     const std::int64_t lines = run.structure.lineNumber();
     const std::string cause =
@@ -163,23 +201,35 @@ int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* 
     diagnostics.line("quorvel: " + cause + "; l0.bs is incomplete");
     return 1;
   } catch (const FatalStop& stop) {
+    // A structure file that changed while it was read explains a line that
+    // cannot be read better than the line does, and leaves nothing.
+    if (run.structure.changed()) {
+      discardOutputs(run);
+      diagnostics.line(untouched(RunFailure{run.structure.changedMessage()}));
+      return 2;
+    }
+    // What the stop leaves (an unfinished scene, a scene and an unfinished
+    // movie) is put in place, so that it can still be looked at.
     const std::string outcome = outputState(run, started);
     try {
       closeOutputs(run);
+      installOutputs(run);
     } catch (const RunFailure& failure) {
-      diagnostics.line(failure.message);
+      discardOutputs(run);
+      diagnostics.line(untouched(failure));
       return 2;
     }
     if (!stop.stoptext.empty()) diagnostics.line("STOP " + stop.stoptext);
     diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
     return 1;
   } catch (const RunFailure& failure) {
-    closeOutputsQuietly(run);
-    diagnostics.line(failure.message);
+    discardOutputs(run);
+    diagnostics.line(
+        untouched(run.structure.changed() ? RunFailure{run.structure.changedMessage()} : failure));
     return 2;
   } catch (const std::exception& error) {
-    closeOutputsQuietly(run);
-    diagnostics.line(std::string("quorvel: internal error: ") + error.what());
+    discardOutputs(run);
+    diagnostics.line(untouched(RunFailure{std::string("quorvel: internal error: ") + error.what()}));
     return 2;
   }
 }

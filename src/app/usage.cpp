@@ -60,15 +60,19 @@ radius in bohr and optionally the colour as red, green, blue from 0 to 1,
 e.g. "Fe 2.2 0.64 0.60 0.92". Two atoms are bonded up to the sum of their
 radii. The element lines in the report have this format.
 
-Exit status (l0.bs, and l0.mv when written, are complete exactly when it
-is 0; an old l0.mv is removed as soon as l0.bs is created):
-  0  the conversion is complete, warnings in the report included
+Outputs are written under temporary names and renamed into place when the
+run ends, so each is whole; a link at l0.bs or l0.mv is replaced, never
+followed. Exit status (l0.bs, and l0.mv when written, are complete exactly
+when it is 0):
+  0  the conversion is complete, warnings in the report included; an old
+     l0.mv is removed when the run wrote none
   1  the run stopped: a missing structure file, an "Error" stop or a
      "STOP ..." line, or a structure file that ends before the atoms are
      complete; one line on standard error says why and what was written
   2  a file cannot be opened, read or written, a number cannot be read
-     where the file must hold one, or the input is refused; a diagnostic
-     goes to standard error
+     where the file must hold one, or the input is refused or changed
+     while read; a diagnostic goes to standard error, and l0.bs and l0.mv
+     are not touched (nor by SIGINT, SIGTERM or SIGHUP)
 
 More in the manual page (man quorvel): limits, examples, reporting problems.
 )";

@@ -26,8 +26,11 @@ class MovieFile {
   void create(const std::string& path) { sink_.create(path); }
   bool isOpen() const { return sink_.isOpen(); }
   void close() { sink_.close(); }
-  // Closes without writing what is pending (before the file is removed).
+  // The closed file takes the place of "l0.mv"; discard() drops it instead,
+  // leaving that name as it was.
+  void install() { sink_.install(); }
   void discard() { sink_.discard(); }
+  bool awaitsInstall() const { return sink_.awaitsInstall(); }
 
   // An optimisation frame: step, lattice step and label, then its blocks.
   void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label,

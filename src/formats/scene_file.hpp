@@ -37,6 +37,10 @@ class SceneFile {
   bool isOpen() const { return sink_.isOpen(); }
   void close() { sink_.close(); }
   void flush() { sink_.flush(); }
+  // The closed file takes the place of "l0.bs"; discard() drops it instead.
+  void install() { sink_.install(); }
+  void discard() { sink_.discard(); }
+  bool awaitsInstall() const { return sink_.awaitsInstall(); }
 
   void writeAtom(const Symbol& symbol, const Vec3& position);
   void writeImageAtom(const ImageAtomRecord& record);

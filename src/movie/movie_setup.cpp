@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include "movie/phases.hpp"
 #include "text/columns.hpp"
 #include "text/stops.hpp"
@@ -13,14 +11,13 @@ constexpr const char* kMovieName = "l0.mv";
 }  // namespace
 
 void setUpMovie(Run& run) {
-  // An old movie must not survive a run that writes none. Only a file is
-  // removed (unlink leaves a directory of that name alone, and creating the
-  // movie then fails with a diagnostic), and never the structure file itself.
+  // The movie replaces "l0.mv" when the run ends; the structure file itself
+  // is never replaced. (An old movie of a run that writes none is removed
+  // when the scene is put in place.)
   if (run.structure.isSameFileAs(kMovieName)) {
     throw RunFailure{"quorvel: cannot create l0.mv: it is the structure file " + run.structure.name() +
                      " being read"};
   }
-  ::unlink(kMovieName);
 
   // Find the first sign of optimisation steps or vibration modes; that line
   // is consumed. The end of the file here ends the run without a movie.
@@ -54,7 +51,6 @@ void setUpMovie(Run& run) {
 void removeEmptyMovie(Run& run) {
   if (!run.movie.created || run.movie.mvcontent) return;
   run.movie.file.discard();
-  ::unlink(kMovieName);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,7 @@
 #include "svg/program.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "svg/painter.hpp"
 #include "svg/placement.hpp"
 #include "svg/scene_reader.hpp"
+#include "text/replacement_file.hpp"
 
 namespace quorvel::svg {
 
@@ -167,18 +170,31 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   Plan plan;
   if (!planFrames(options, scene, movie, options.view, diagnostics, plan)) return kFailure;
 
+  // The picture is written under a temporary name and replaces its name only
+  // when it is whole; a failed run leaves an old picture as it was.
   const bool toStandardOutput = options.output == "-";
-  std::FILE* file = toStandardOutput ? out : std::fopen(options.output.c_str(), "wb");
-  if (file == nullptr) {
-    diagnostics.error("cannot write " + options.output + ": " + std::strerror(errno));
-    return kFailure;
+  ReplacementFile picture;
+  std::FILE* file = toStandardOutput ? out : nullptr;
+  if (!toStandardOutput) {
+    std::string cannotOpen = picture.open(options.output);
+    // The text goes through a stream of its own descriptor, so the picture
+    // keeps its descriptor until it is put in place.
+    const int fd = cannotOpen.empty() ? ::dup(picture.fd()) : -1;
+    if (cannotOpen.empty() && (fd < 0 || (file = ::fdopen(fd, "wb")) == nullptr)) {
+      cannotOpen = std::strerror(errno);
+      if (fd >= 0) ::close(fd);
+    }
+    if (file == nullptr) {
+      diagnostics.error("cannot write " + options.output + ": " + cannotOpen);
+      return kFailure;
+    }
   }
   SvgText text(file);
   const bool drawn = draw(options, scene, movie, plan, diagnostics, text);
   errno = 0;
   bool written = text.finish();
   int writeError = errno;
-  if (!toStandardOutput && std::fclose(file) != 0) {
+  if (!toStandardOutput && (std::fclose(file) != 0 || !picture.close())) {
     written = false;
     if (writeError == 0) writeError = errno;
   }
@@ -186,15 +202,16 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
     diagnostics.error("cannot write " + options.output + ": " +
                       std::strerror(writeError != 0 ? writeError : EIO));
   }
-  diagnostics.finish();
-  if (!drawn || !written) {
-    // A cut-off picture is no picture: leave none behind (but never remove a device).
-    std::error_code error;
-    if (!toStandardOutput && std::filesystem::is_regular_file(options.output, error)) {
-      std::remove(options.output.c_str());
+  if (drawn && written && !toStandardOutput) {
+    const std::string cannotInstall = picture.install();
+    if (!cannotInstall.empty()) {
+      diagnostics.error("cannot write " + options.output + ": " + cannotInstall);
+      written = false;
     }
-    return kFailure;
   }
+  diagnostics.finish();
+  // A cut-off picture is no picture: it is dropped, and an old one stays.
+  if (!drawn || !written) return kFailure;
   return 0;
 }
 

@@ -58,6 +58,9 @@ void LineFile::open(const std::string& path) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
   name_ = path;
+  openedSize_ = info.st_size;
+  openedSeconds_ = info.st_mtim.tv_sec;
+  openedNanoseconds_ = info.st_mtim.tv_nsec;
   buffer_.assign(blockBytes_ + kCopy, '\0');
   begin_ = end_ = 0;
   eof_ = error_ = false;
@@ -115,7 +118,10 @@ LineOutcome LineFile::readLine(std::string& linebuf) {
       }
       if (fill()) continue;
       if (error_) return LineOutcome::Failed;
-      if (!cut && end_ == begin_) return LineOutcome::End;
+      if (!cut && end_ == begin_) {
+        requireUnchanged();
+        return LineOutcome::End;
+      }
       lastLine = true;  // the file ends without a final line feed
       base = buffer_.data() + begin_;
     }
@@ -148,8 +154,22 @@ bool LineFile::isSameFileAs(const std::string& path) const {
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+bool LineFile::changed() const {
+  if (fd_ < 0) return false;
+  struct stat now {};
+  return ::fstat(fd_, &now) != 0 || now.st_size != openedSize_ || now.st_mtim.tv_sec != openedSeconds_ ||
+         now.st_mtim.tv_nsec != openedNanoseconds_;
+}
+
+std::string LineFile::changedMessage() const { return "quorvel: " + name_ + " changed while it was read"; }
+
+void LineFile::requireUnchanged() const {
+  if (changed()) throw RunFailure{changedMessage()};
+}
+
 void LineFile::rewind() {
   if (fd_ < 0) return;
+  requireUnchanged();
   ::lseek(fd_, 0, SEEK_SET);
   begin_ = end_ = 0;
   eof_ = error_ = false;

@@ -31,10 +31,19 @@ class LineFile {
 
   // Reads the next line into `linebuf` (exactly kLineWidth characters).
   // At the end of the file `linebuf` keeps its previous content.
+  // At the end, and at a rewind, the file must still have the size and
+  // modification time it had when it was opened: a file rewritten, cut or
+  // grown while it was read throws RunFailure ("NAME changed while it was
+  // read"), since its two readings would no longer agree.
   LineOutcome readLine(std::string& linebuf);
   void rewind();
 
   const std::string& name() const { return name_; }
+  // True when the open file no longer has the size or modification time it
+  // had when it was opened.
+  bool changed() const;
+  // The failure that a change is: "quorvel: NAME changed while it was read".
+  std::string changedMessage() const;
   // True when `path` names the file that is open here (same device and
   // inode), so that an output file never replaces the input still being read.
   bool isSameFileAs(const std::string& path) const;
@@ -43,6 +52,7 @@ class LineFile {
 
  private:
   bool fill();
+  void requireUnchanged() const;
 
   std::size_t blockBytes_;
   int fd_ = -1;
@@ -53,6 +63,10 @@ class LineFile {
   bool eof_ = false;
   bool error_ = false;
   std::int64_t lineNumber_ = 0;
+  // The file as it was opened.
+  std::int64_t openedSize_ = 0;
+  std::int64_t openedSeconds_ = 0;
+  std::int64_t openedNanoseconds_ = 0;
 };
 
 }  // namespace quorvel

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "text/termination.hpp"
+
 namespace quorvel {
 
 unsigned hardwareThreads() {
@@ -33,6 +35,9 @@ void forEachChunk(std::size_t count, std::size_t chunk, unsigned workers,
   std::exception_ptr failure;
   std::mutex failureMutex;
   auto run = [&](unsigned worker) {
+    // Ending signals go to the calling thread, which alone keeps the list of
+    // temporary files they remove.
+    if (worker > 0) keepTerminationFromThisThread();
     try {
       for (std::size_t c = next++; c < chunks; c = next++) {
         const std::size_t begin = c * chunk;

@@ -17,17 +17,19 @@ Sink::~Sink() {
 
 void Sink::create(const std::string& path) {
   discard();
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    throw RunFailure{"quorvel: cannot create " + path + ": " + std::strerror(errno)};
-  }
-  file_ = file;
+  const std::string problem = output_.open(path);
+  if (!problem.empty()) throw RunFailure{"quorvel: cannot create " + path + ": " + problem};
   name_ = path;
-  owned_ = true;
 }
 
 void Sink::flush() {
+  if (output_.isOpen()) {
+    errno = 0;
+    const bool written = output_.write(buffer_.data(), buffer_.size());
+    buffer_.clear();
+    if (!written) fail();
+    return;
+  }
   if (file_ == nullptr) {
     buffer_.clear();
     return;
@@ -51,6 +53,12 @@ void Sink::fail() const {
 }
 
 void Sink::close() {
+  if (output_.isOpen()) {
+    flush();
+    errno = 0;
+    if (!output_.close()) fail();
+    return;
+  }
   if (file_ == nullptr) return;
   flush();
   std::FILE* file = file_;
@@ -59,8 +67,14 @@ void Sink::close() {
   if (owned_ && std::fclose(file) != 0) fail();
 }
 
+void Sink::install() {
+  const std::string problem = output_.install();
+  if (!problem.empty()) throw RunFailure{"quorvel: cannot replace " + name_ + ": " + problem};
+}
+
 void Sink::discard() {
   buffer_.clear();
+  output_.discard();
   if (file_ != nullptr && owned_) std::fclose(file_);
   file_ = nullptr;
 }

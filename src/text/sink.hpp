@@ -1,6 +1,8 @@
 #pragma once
 // A buffered text destination (console or output file) whose write failures
 // end the run instead of being lost: a full disk must never look like success.
+// An output file changes only as a whole: it is written under a temporary
+// name and put in place by install() once the run knows it is wanted.
 #include <cstdio>
 #include <initializer_list>
 #include <span>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "text/layout.hpp"
+#include "text/replacement_file.hpp"
 
 namespace quorvel {
 
@@ -25,9 +28,10 @@ class Sink {
   // Off, the text goes out byte for byte.
   void maskControlCharacters(bool on) { maskControls_ = on; }
 
-  // Creates or truncates `path` for writing; throws RunFailure when it cannot.
+  // Opens a temporary file that will replace `path`; throws RunFailure when
+  // it cannot.
   void create(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_ != nullptr || output_.isOpen(); }
 
   // Whole lines and records. Each call appends complete lines and writes the
   // buffer out once it has grown past its size.
@@ -66,7 +70,13 @@ class Sink {
 
   void flush();  // throws RunFailure on a failed write
   void close();  // flushes, closes; throws RunFailure on failure
-  // Closes without flushing and reports nothing (used before deleting a file).
+  // A closed output file takes the place of its name; throws RunFailure when
+  // it cannot.
+  void install();
+  // An output file created and neither installed nor discarded.
+  bool awaitsInstall() const { return output_.pending(); }
+  // Drops what is pending; an output file is closed and removed, leaving its
+  // name as it was.
   void discard();
 
  private:
@@ -80,6 +90,7 @@ class Sink {
   [[noreturn]] void fail() const;
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::FILE* file_ = nullptr;
+  ReplacementFile output_;
   std::string name_;
   bool owned_ = false;
   bool maskControls_ = false;

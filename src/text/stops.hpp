@@ -22,6 +22,8 @@ struct StructureEnd {};
 // where no branch handles it: exit status 2 with `message` on standard error.
 struct RunFailure {
   std::string message;
+  // The message already says what became of the output files.
+  bool toldOutputs = false;
 };
 
 }  // namespace quorvel

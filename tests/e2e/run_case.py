@@ -15,6 +15,8 @@ A case is a folder:
               expected output files; when absent the file must not exist
               after the run (a symbolic link, e.g. to /dev/full, is shown
               as "symlink to <target>")
+Whatever else the run leaves in its folder beside its inputs (a temporary
+file, say) is a failure.
 
 With QUORVEL_UPDATE=1 the observed results are written into out/ instead of
 being compared (check them by hand before committing).
@@ -72,8 +74,10 @@ def main() -> int:
                     shutil.copytree(src, os.path.join(work, name))
                 else:
                     shutil.copy(src, os.path.join(work, name))
+        inputs = set(os.listdir(work))
         proc = subprocess.run([binary] + args, cwd=work, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        left_behind = sorted(set(os.listdir(work)) - inputs - set(OUTPUT_FILES))
         observed = {"stdout": proc.stdout, "stderr": proc.stderr,
                     "status": f"{proc.returncode}\n".encode()}
         for name in OUTPUT_FILES:
@@ -97,7 +101,7 @@ def main() -> int:
         print(f"updated {case}")
         return 0
 
-    failures = []
+    failures = [f"{name}: left behind by the run" for name in left_behind]
     for name, data in observed.items():
         path = os.path.join(out_dir, name)
         if os.path.exists(path):

@@ -30,26 +30,27 @@ expect() {
 cp "$cases/water_scene/in/INCOOR" .
 "$binary" >/dev/full 2>"$work/err"
 status=$?
-expect stdout_full 2 "quorvel: cannot write standard output: No space left on device"
+expect stdout_full 2 "quorvel: cannot write standard output: No space left on device; l0.bs and l0.mv were not touched"
 
 # A FIFO without a writer: refused at once instead of waiting for one.
 rm -rf ./* && mkfifo pipe
 timeout 10 "$binary" pipe >/dev/null 2>"$work/err"
 status=$?
-expect structure_fifo 2 "quorvel: cannot read pipe: not a regular file"
+expect structure_fifo 2 "quorvel: cannot read pipe: not a regular file; l0.bs and l0.mv were not touched"
 
 # The movie file hits the file-size limit (one 1024-byte block) while the
 # scene file stays below it: with the limit signal ignored the write fails
-# with "File too large", as it would on a full disk.
+# with "File too large", as it would on a full disk. Nothing is put in place,
+# and no temporary file is left.
 rm -rf ./* && cp "$cases/movie_molecule_steps/in/INCOOR" .
 for step in 1 2 3 4 5 6 7 8; do
   sed -n '/^df            x/,/^df  bin/p' "$cases/movie_molecule_steps/in/INCOOR" | head -n 5
 done >> INCOOR
 (trap '' XFSZ; ulimit -f 1; exec "$binary") >/dev/null 2>"$work/err"
 status=$?
-expect movie_file_too_large 2 "quorvel: cannot write l0.mv: File too large"
-if [[ "$(tail -n 1 l0.bs)" != "inc      1.000" ]]; then
-  echo "FAIL movie_file_too_large: l0.bs is not complete"
+expect movie_file_too_large 2 "quorvel: cannot write l0.mv: File too large; l0.bs and l0.mv were not touched"
+if [[ "$(ls -A | grep -vx err)" != "INCOOR" ]]; then
+  echo "FAIL movie_file_too_large: the folder holds $(ls -A | grep -vx err | tr '\n' ' ')"
   failures=$((failures + 1))
 fi
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,53 @@ TEST_P(LineFileTest, RewindInTheMiddle) {
     EXPECT_EQ(file.lineNumber(), lines);
     file.rewind();
   }
+}
+
+// A file cut, grown or rewritten in place (same size, new modification time)
+// after it was opened is refused when it is rewound and when its end is
+// reached: its two readings would not agree.
+TEST_P(LineFileTest, AFileThatChangesWhileReadIsRefusedAtTheRewindAndAtItsEnd) {
+  const struct {
+    const char* name;
+    void (*change)(const std::filesystem::path&);
+  } kChanges[] = {
+      {"cut", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 4); }},
+      {"grown", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::app) << "more\n"; }},
+      {"rewritten",
+       [](const std::filesystem::path& p) {
+         std::ofstream(p, std::ios::binary) << "two\none\n";
+         std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) + std::chrono::seconds(1));
+       }},
+  };
+  for (const auto& change : kChanges) {
+    for (const bool atRewind : {true, false}) {
+      write("one\ntwo\n");
+      LineFile file(GetParam());
+      file.open(path_.string());
+      std::string buf;
+      ASSERT_EQ(file.readLine(buf), LineOutcome::Read);
+      change.change(path_);
+      try {
+        if (atRewind) {
+          file.rewind();
+        } else {
+          while (file.readLine(buf) == LineOutcome::Read) {
+          }
+        }
+        ADD_FAILURE() << change.name << (atRewind ? " at the rewind" : " at the end");
+      } catch (const RunFailure& failure) {
+        EXPECT_EQ(failure.message, "quorvel: " + path_.string() + " changed while it was read");
+      }
+    }
+  }
+  // Unchanged, both pass.
+  write("one\n");
+  LineFile file(GetParam());
+  file.open(path_.string());
+  std::string buf;
+  file.rewind();
+  EXPECT_EQ(file.readLine(buf), LineOutcome::Read);
+  EXPECT_EQ(file.readLine(buf), LineOutcome::End);
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockSizes, LineFileTest, ::testing::Values(std::size_t{1} << 16, std::size_t{61}));

@@ -27,6 +27,7 @@ class MovieLoop : public ::testing::Test {
     } catch (const StructureEnd&) {
     }
     run_->movie.file.close();
+    run_->movie.file.install();
     run_->out.flush();
   }
 

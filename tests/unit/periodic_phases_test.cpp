@@ -55,6 +55,7 @@ class PeriodicPhases : public ::testing::Test {
 
   std::vector<std::string> sceneLines() {
     run().scene.close();
+    run().scene.install();
     std::ifstream in(scratch_->dir() / "l0.bs", std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);

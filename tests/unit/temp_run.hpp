@@ -61,8 +61,10 @@ class TempRun {
     run->out.flush();
     return textFromStart(console_);
   }
+  // The scene written so far, closed and put in place.
   std::string scene() {
-    run->scene.flush();
+    run->scene.close();
+    run->scene.install();
     return readFile("l0.bs");
   }
 
