@@ -82,7 +82,8 @@ AtomLine readAtomLine(std::string_view text) {
   AtomLine atom;
   Vec3& p = atom.position;
   if (!numbersInFields(text)) {
-    const std::string_view numbers = text.size() > kSymbolWidth ? text.substr(kSymbolWidth) : std::string_view();
+    const std::string_view numbers =
+        text.size() > kSymbolWidth ? text.substr(kSymbolWidth) : std::string_view();
     if (readFree(numbers, {&p[0], &p[1], &p[2]}) == FreeOutcome::Complete) {
       atom.how = AtomLineRead::Spaced;
       return atom;

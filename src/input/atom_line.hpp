@@ -10,10 +10,10 @@
 namespace quorvel {
 
 enum class AtomLineRead {
-  InFields,         // the numbers sit in their fields
-  Spaced,           // not in the fields: three numbers separated by blanks
-  FieldsAfterAll,   // not in the fields, and not three numbers either: read in the fields
-  Unreadable,       // a field cannot be read
+  InFields,        // the numbers sit in their fields
+  Spaced,          // not in the fields: three numbers separated by blanks
+  FieldsAfterAll,  // not in the fields, and not three numbers either: read in the fields
+  Unreadable,      // a field cannot be read
 };
 
 struct AtomLine {

@@ -62,7 +62,8 @@ void readVibrationSettings(Run& run) {
     if (amplitude == FreeOutcome::Failed) {
       warnUnreadableValue(run, HeaderKeyword::Vibampli, "amplitude 1.0 and 3 frames per mode");
     }
-  } else if (const FreeOutcome both = readFree(value, {&opt.vibampli, &opt.nanim}); both != FreeOutcome::Complete) {
+  } else if (const FreeOutcome both = readFree(value, {&opt.vibampli, &opt.nanim});
+             both != FreeOutcome::Complete) {
     opt.nanim = 3;
     if (both == FreeOutcome::Failed) warnUnreadableValue(run, HeaderKeyword::Vibampli, "3 frames per mode");
   }

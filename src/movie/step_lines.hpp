@@ -21,6 +21,8 @@ inline bool isStepHeader(std::string_view line) {
   return startsWith(line, "df") && columnsBlank(line, 3, 14) && columnsHold(line, 15, "x");
 }
 // "df" with nothing else in columns 3 to 15.
-inline bool isEmptyStepLine(std::string_view line) { return startsWith(line, "df") && columnsBlank(line, 3, 15); }
+inline bool isEmptyStepLine(std::string_view line) {
+  return startsWith(line, "df") && columnsBlank(line, 3, 15);
+}
 
 }  // namespace quorvel

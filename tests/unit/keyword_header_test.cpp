@@ -59,7 +59,7 @@ TEST(HeaderKeywordMatch, KeywordsInAnotherLetterCase) {
   EXPECT_EQ(keywordsIgnoringCase("$ALLBONDS"), "$allbonds");
   EXPECT_EQ(keywordsIgnoringCase("$Cell Vector"), "$cell vector");
   EXPECT_EQ(keywordsIgnoringCase("$COSMOX 1"), "$cosmox or $cosmoX");
-  EXPECT_EQ(keywordsIgnoringCase("$SLABS"), "");  // not "$slab" in any case
+  EXPECT_EQ(keywordsIgnoringCase("$SLABS"), "");   // not "$slab" in any case
   EXPECT_EQ(keywordsIgnoringCase("LAT_OPT"), "");  // only "$" lines
   EXPECT_EQ(keywordsIgnoringCase("$end"), "");
 }
@@ -140,9 +140,10 @@ TEST(KeywordHeader, KeywordInAnotherLetterCaseIsIgnoredWithAWarning) {
   readKeywordHeader(*t.run);
   EXPECT_FALSE(t.run->header.keywords.allbonds);
   EXPECT_FALSE(t.run->header.keywords.dopm);
-  EXPECT_EQ(t.console(),
-            "Warning: \"$ALLBONDS\" on line 1 is not the keyword $allbonds (letter case counts); line ignored\n"
-            "Warning: \"$Dopm\" on line 2 is not the keyword $dopm (letter case counts); line ignored\n");
+  EXPECT_EQ(
+      t.console(),
+      "Warning: \"$ALLBONDS\" on line 1 is not the keyword $allbonds (letter case counts); line ignored\n"
+      "Warning: \"$Dopm\" on line 2 is not the keyword $dopm (letter case counts); line ignored\n");
 }
 
 TEST(KeywordHeader, FlagsInFileOrder) {
