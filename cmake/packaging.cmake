@@ -6,7 +6,15 @@
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "quorvel maintainers")
-set(CPACK_PACKAGE_CONTACT "quorvel maintainers <maintainers@users.noreply.c-seed-553fa08e.example>")
+# The maintainer is whoever builds and hands out the package, so it is a
+# setting of the build, not of the sources.
+set(QUORVEL_PACKAGE_CONTACT "" CACHE STRING
+  "Maintainer named by the Debian package, as \"Name <address>\" (empty: quorvel developers, no address)")
+if(QUORVEL_PACKAGE_CONTACT STREQUAL "")
+  set(CPACK_PACKAGE_CONTACT "quorvel developers")
+else()
+  set(CPACK_PACKAGE_CONTACT "${QUORVEL_PACKAGE_CONTACT}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "turn electronic-structure output into a ball-and-stick scene and movie")
 set(CPACK_PACKAGE_DESCRIPTION
