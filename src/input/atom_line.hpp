@@ -24,13 +24,13 @@ struct AtomLine {
   int lastColumn = 0;
 };
 
-// Whether the numbers of `line` sit in their fields: no tab before column 71,
+// Whether the numbers of the atom line `text` sit in their fields: no tab before column 71,
 // one number at most in each field, no number running across the edge of a
 // field (unless a number fills its field and so touches the next), and no
 // text in columns 3-10 unless every field holds a number.
-bool numbersInFields(std::string_view line);
+bool numbersInFields(std::string_view text);
 
 // Reads the position from an atom line (the symbol is columns 1-2).
-AtomLine readAtomLine(std::string_view line);
+AtomLine readAtomLine(std::string_view text);
 
 }  // namespace quorvel
