@@ -6,7 +6,32 @@
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "quorvel maintainers")
-set(CPACK_PACKAGE_CONTACT "quorvel maintainers <maintainers@users.noreply.c-seed-553fa08e.example>")
+# The maintainer is whoever builds and hands out the package, so it is a
+# setting of the build, not of the sources. Its first value is the builder's
+# own identity, as Debian's tools find it (DEBFULLNAME and DEBEMAIL) or as git
+# knows it; without either the package names the developers, without address.
+set(QUORVEL_BUILDER_CONTACT "")
+if(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+  set(QUORVEL_BUILDER_CONTACT "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  find_program(QUORVEL_GIT git)
+  if(QUORVEL_GIT)
+    execute_process(COMMAND ${QUORVEL_GIT} config user.name WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE builder_name OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND ${QUORVEL_GIT} config user.email WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE builder_email OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(builder_name AND builder_email)
+      set(QUORVEL_BUILDER_CONTACT "${builder_name} <${builder_email}>")
+    endif()
+  endif()
+endif()
+set(QUORVEL_PACKAGE_CONTACT "${QUORVEL_BUILDER_CONTACT}" CACHE STRING
+  "Maintainer named by the Debian package, as \"Name <address>\" (empty: quorvel developers, no address)")
+if(QUORVEL_PACKAGE_CONTACT STREQUAL "")
+  set(CPACK_PACKAGE_CONTACT "quorvel developers")
+else()
+  set(CPACK_PACKAGE_CONTACT "${QUORVEL_PACKAGE_CONTACT}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "turn electronic-structure output into a ball-and-stick scene and movie")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -90,6 +90,7 @@ void endOfRun(Run& run) {
     // but say so rather than let the file pass for complete.
     run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
   }
+  warnStepsWithoutEnd(run);
   removeEmptyMovie(run);
   if (run.movie.latreport) printLatticeReport(run);
 }
@@ -167,13 +168,19 @@ class Diagnostics {
 
 }  // namespace
 
-int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
-  if (!args.empty() && isInformationRequest(args[0]) && !fileExists(args[0])) {
-    printInformation(args[0], out);
+int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err) {
+  const CommandArguments sorted = sortArguments(commandLine);
+  const Diagnostics diagnostics(err);
+  if (!sorted.unknownOption.empty()) {
+    diagnostics.line(unknownOptionMessage(sorted.unknownOption));
+    return 2;
+  }
+  if (!sorted.information.empty()) {
+    printInformation(sorted.information, out);
     return std::fflush(out) == 0 ? 0 : 2;
   }
+  const std::vector<std::string>& args = sorted.operands;
   Run run(out);
-  const Diagnostics diagnostics(err);
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
   try {

@@ -5,9 +5,9 @@
 
 namespace quorvel {
 
-// One whole run: `args` are the command-line arguments after the program
+// One whole run: `commandLine` holds the arguments after the program
 // name. Writes the report to `out` and stop lines and diagnostics to `err`,
 // creates its files in the current directory, and returns the exit status.
-int runQuorvel(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err);
 
 }  // namespace quorvel

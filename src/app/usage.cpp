@@ -6,7 +6,7 @@ namespace {
 
 // The one copy of the usage text; quorvel.1 says the same at more length.
 // Keep every line within 79 columns so it reads well in any terminal.
-constexpr const char* kHelp = R"(usage: quorvel [structure-file [f|b]]
+constexpr const char* kHelp = R"(usage: quorvel [--] [structure-file [f|b]]
        quorvel -h | --help | --version
 
 Turns the text output of an atomistic electronic-structure calculation into
@@ -20,6 +20,9 @@ Arguments:
   f | b           drawing mode, only its first character counts; with a cell,
                   "f" turns a requested $allbonds into $allface and "b" turns
                   a requested $allface into $allbonds
+  --              ends the options, for a structure file whose name begins
+                  with "-" (quorvel -- -x); any other argument beginning
+                  with "-" that is not an option is refused (exit status 2)
 
 Structure file: a header with keyword lines, then "$coordinates" and one
 atom per line: element symbol in columns 1-2, x, y, z in bohr in columns
@@ -51,7 +54,7 @@ line, letter case counting; later lines override earlier ones):
                   frames per mode, one sine period (default 3, at most 50)
   $cosmox V       show only solvation-surface points with x > V bohr
   $cosmoX V       ... with x < V; $cosmoy, $cosmoY, $cosmoz and $cosmoZ do
-                  the same for y and z (V in column 10 or later)
+                  the same for y and z
   lat_opt         (also " lat_opt") handle lattice-optimisation steps and
                   report the change of the cell parameters at the end
 
@@ -81,6 +84,28 @@ More in the manual page (man quorvel): limits, examples, reporting problems.
 
 bool isInformationRequest(std::string_view arg) {
   return arg == "-h" || arg == "--help" || arg == "--version";
+}
+
+CommandArguments sortArguments(const std::vector<std::string>& args) {
+  CommandArguments sorted;
+  bool optionsEnded = false;
+  for (const std::string& arg : args) {
+    if (optionsEnded || arg.empty() || arg[0] != '-') {
+      sorted.operands.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (isInformationRequest(arg)) {
+      if (sorted.information.empty()) sorted.information = arg;
+    } else if (sorted.unknownOption.empty()) {
+      sorted.unknownOption = arg;
+    }
+  }
+  return sorted;
+}
+
+std::string unknownOptionMessage(std::string_view option) {
+  return "quorvel: unknown option \"" + std::string(option) +
+         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more)";
 }
 
 void printInformation(std::string_view arg, std::FILE* out) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -8,5 +10,17 @@ namespace quorvel {
 bool isInformationRequest(std::string_view arg);
 // Prints the usage text or the version line for such an argument.
 void printInformation(std::string_view arg, std::FILE* out);
+
+// The command line sorted out. Before "--", an argument beginning with "-" is
+// an option; after it every argument is an operand, so that a file named
+// "-x" can still be converted ("quorvel -- -x").
+struct CommandArguments {
+  std::vector<std::string> operands;  // structure file, drawing mode
+  std::string information;            // the first information request, if any
+  std::string unknownOption;          // the first option that is none of those
+};
+CommandArguments sortArguments(const std::vector<std::string>& args);
+// The one line on standard error for an option that is no option.
+std::string unknownOptionMessage(std::string_view option);
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 // Element numbers 1..108 (103 chemical elements, then the markers Qa, Qb, Qc,
 // Qd and Q), their two-character symbols and per-element radius and colour.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "text/sink.hpp"
@@ -14,8 +15,10 @@ inline constexpr int kLastChemicalElement = 103;
 // A two-character element symbol; one-letter symbols carry a trailing blank.
 using Symbol = std::array<char, 2>;
 inline std::string_view view(const Symbol& s) { return std::string_view(s.data(), 2); }
+// The symbol in the first two characters of `text`; a tab there is a blank.
 inline Symbol makeSymbol(std::string_view text) {
-  return Symbol{!text.empty() ? text[0] : ' ', text.size() > 1 ? text[1] : ' '};
+  auto at = [&text](std::size_t i) { return i < text.size() && text[i] != '\t' ? text[i] : ' '; };
+  return Symbol{at(0), at(1)};
 }
 
 // nuc: the symbol of element z (1..108).

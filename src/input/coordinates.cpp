@@ -3,6 +3,7 @@
 // an atom record and gives its element a radius; at the end the slab test.
 #include <string>
 
+#include "input/atom_line.hpp"
 #include "input/phases.hpp"
 #include "lattice/lattice.hpp"
 #include "text/columns.hpp"
@@ -52,16 +53,38 @@ void warnUnknownSymbol(Run& run, const Symbol& symbol) {
                std::to_string(run.structure.lineNumber()) + ", atom drawn without element data");
 }
 
-// One atom line (already in linebuf).
-void readAtom(Run& run, std::string& symbolText) {
-  static constexpr Layout kAtomLine("(a2,8x,3f20.14)");
-  Vec3 position{};
-  const LayoutReadResult result =
-      kAtomLine.read(run.linebuf, {&symbolText, &position[0], &position[1], &position[2]});
-  if (!result.ok) {
-    run.readErrorStop(run.unreadableField(result.firstColumn, result.lastColumn) + " in an atom line");
+// The position of the atom line in linebuf; a line whose numbers are not in
+// their fields is reported: the first read as numbers separated by blanks,
+// and each one that had to be read in the fields after all.
+Vec3 atomPosition(Run& run, bool& spacedReported) {
+  const AtomLine atom = readAtomLine(run.linebuf);
+  const std::string line = std::to_string(run.structure.lineNumber());
+  switch (atom.how) {
+    case AtomLineRead::InFields:
+      break;
+    case AtomLineRead::Spaced:
+      if (!spacedReported) {
+        run.out.line("Warning: the numbers of atom line " + line +
+                     " are not in columns 11-30, 31-50 and 51-70; it and every such atom line are read as a "
+                     "symbol and three numbers separated by blanks");
+        spacedReported = true;
+      }
+      break;
+    case AtomLineRead::FieldsAfterAll:
+      run.out.line("Warning: atom line " + line +
+                   " holds neither numbers in columns 11-30, 31-50 and 51-70 nor three numbers separated by "
+                   "blanks; read in those columns");
+      break;
+    case AtomLineRead::Unreadable:
+      run.readErrorStop(run.unreadableField(atom.firstColumn, atom.lastColumn) + " in an atom line");
   }
-  Symbol symbol = makeSymbol(symbolText);
+  return atom.position;
+}
+
+// One atom line (already in linebuf).
+void readAtom(Run& run, bool& spacedReported) {
+  Vec3 position = atomPosition(run, spacedReported);
+  Symbol symbol = makeSymbol(run.linebuf);
   int z = 0;
   nugrep(symbol, z, run.out);
   const bool known = ElementTable::valid(z);
@@ -119,16 +142,25 @@ void readCoordinates(Run& run) {
   run.atoms.fmax3 = -1.0f;
   run.atoms.writtenMin3 = 1.0f;
   run.atoms.writtenMax3 = -1.0f;
-  std::string symbolText(2, ' ');
+  bool spacedReported = false;
   for (;;) {
-    run.nextStructureLine();
+    if (!run.nextStructureLineOrEnd()) {
+      // Atoms that run to the end of the file make a scene all the same.
+      if (run.atoms.nat() == 0) throw StructureEnd{};
+      run.out.line("Warning: the structure file ends without $end; the scene holds the " +
+                   std::to_string(run.atoms.nat()) + " atoms read");
+      break;
+    }
     if (startsWith(run.linebuf, "$endq")) {
       run.out.line("showing Q marker section");
       continue;
     }
     if (run.linebuf[0] == '$') break;
-    readAtom(run, symbolText);
+    readAtom(run, spacedReported);
   }
+  // The movie scan starts after this line: the header and the atoms are no
+  // optimisation steps.
+  run.atoms.sectionEndLine = run.structure.lineNumber();
   testForSlab(run);
 }
 

@@ -1,6 +1,7 @@
 #include "input/header_keywords.hpp"
 
 #include <cstddef>
+#include <string>
 
 namespace quorvel {
 
@@ -21,16 +22,38 @@ constexpr KeywordColumns kKeywords[] = {
 };
 static_assert(std::size(kKeywords) == static_cast<std::size_t>(HeaderKeyword::None));
 
-bool matches(std::string_view line, const KeywordColumns& keyword) {
+char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool matches(std::string_view line, const KeywordColumns& keyword, bool caseCounts = true) {
   for (std::size_t col = 0; col < keyword.columns; ++col) {
     char want = col < keyword.text.size() ? keyword.text[col] : ' ';
     char have = col < line.size() ? line[col] : ' ';
+    if (have == '\t' && want == ' ') have = ' ';
+    if (!caseCounts) {
+      want = lowerCase(want);
+      have = lowerCase(have);
+    }
     if (have != want) return false;
   }
   return true;
 }
 
 }  // namespace
+
+std::string_view keywordText(HeaderKeyword keyword) {
+  const auto i = static_cast<std::size_t>(keyword);
+  return i < std::size(kKeywords) ? kKeywords[i].text : std::string_view();
+}
+
+std::string keywordsIgnoringCase(std::string_view line) {
+  std::string names;
+  for (const KeywordColumns& keyword : kKeywords) {
+    if (keyword.text[0] != '$' || !matches(line, keyword, false)) continue;
+    if (!names.empty()) names += " or ";
+    names += keyword.text;
+  }
+  return names;
+}
 
 HeaderKeyword matchHeaderKeyword(std::string_view line, HeaderKeyword first) {
   for (auto i = static_cast<std::size_t>(first); i < std::size(kKeywords); ++i) {

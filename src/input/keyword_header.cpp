@@ -1,6 +1,7 @@
 // The keyword header: every line up to the first "$coordinates" line is tested
 // against the keyword table; matching lines set options, read the cell, or set
 // the vibration and solvation-surface settings.
+#include <string>
 #include <string_view>
 
 #include "input/header_keywords.hpp"
@@ -13,11 +14,24 @@ namespace quorvel {
 
 namespace {
 
-// Free reads after a keyword start in column 10.
-constexpr std::size_t kFreeFirstColumn = 9;
+// A keyword's value starts at the first non-blank after the keyword's own
+// letters ("$cosmox -1.0" and "$cosmox  -1.0" both give -1.0).
+std::string_view valueText(const std::string& linebuf, HeaderKeyword keyword) {
+  return std::string_view(linebuf).substr(keywordText(keyword).size());
+}
 
-std::string_view freeColumns(const std::string& linebuf) {
-  return std::string_view(linebuf).substr(kFreeFirstColumn);
+// The value text as the report quotes it: without the blanks around it.
+std::string quotedValue(std::string_view value) {
+  const std::size_t first = value.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "\"\"";
+  const std::size_t last = value.find_last_not_of(" \t");
+  return "\"" + std::string(value.substr(first, last - first + 1)) + "\"";
+}
+
+void warnUnreadableValue(Run& run, HeaderKeyword keyword, std::string_view used) {
+  run.out.line("Warning: unreadable value " + quotedValue(valueText(run.linebuf, keyword)) + " of " +
+               std::string(keywordText(keyword)) + " on line " + std::to_string(run.structure.lineNumber()) +
+               "; " + std::string(used) + " used instead");
 }
 
 // "$cell vector": the three vector lines that follow, then the reciprocal
@@ -37,20 +51,28 @@ void readCellBlock(Run& run) {
 
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude
 // restores both defaults, a missing step count restores the count only.
+// A value that is there but cannot be read is reported; a missing one is not.
 void readVibrationSettings(Run& run) {
   KeywordOptions& opt = run.header.keywords;
-  if (readFree(freeColumns(run.linebuf), {&opt.vibampli}) != FreeOutcome::Complete) {
+  const std::string_view value = valueText(run.linebuf, HeaderKeyword::Vibampli);
+  const FreeOutcome amplitude = readFree(value, {&opt.vibampli});
+  if (amplitude != FreeOutcome::Complete) {
     opt.vibampli = 1.0f;
     opt.nanim = 3;
-  } else if (readFree(freeColumns(run.linebuf), {&opt.vibampli, &opt.nanim}) != FreeOutcome::Complete) {
+    if (amplitude == FreeOutcome::Failed) {
+      warnUnreadableValue(run, HeaderKeyword::Vibampli, "amplitude 1.0 and 3 frames per mode");
+    }
+  } else if (const FreeOutcome both = readFree(value, {&opt.vibampli, &opt.nanim});
+             both != FreeOutcome::Complete) {
     opt.nanim = 3;
+    if (both == FreeOutcome::Failed) warnUnreadableValue(run, HeaderKeyword::Vibampli, "3 frames per mode");
   }
   if (opt.nanim > 50) opt.nanim = 50;
 }
 
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
-// Columns 8 and 9 are not read; a bound that cannot be read becomes 0.
-void readCosmoBound(Run& run, int bound) {
+// A bound that cannot be read, or is missing, becomes 0.
+void readCosmoBound(Run& run, HeaderKeyword keyword, int bound) {
   static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
@@ -58,7 +80,9 @@ void readCosmoBound(Run& run, int bound) {
   };
   auto index = static_cast<std::size_t>(bound);
   float& value = run.header.keywords.cosmobox[index];
-  if (readFree(freeColumns(run.linebuf), {&value}) != FreeOutcome::Complete) value = 0.0f;
+  const FreeOutcome outcome = readFree(valueText(run.linebuf, keyword), {&value});
+  if (outcome != FreeOutcome::Complete) value = 0.0f;
+  if (outcome == FreeOutcome::Failed) warnUnreadableValue(run, keyword, "0");
   run.out.write(kReport, {kTexts[index], value, " a0 are shown"});
 }
 
@@ -104,22 +128,22 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
       readVibrationSettings(run);
       break;
     case HeaderKeyword::CosmoXLow:
-      readCosmoBound(run, 0);
+      readCosmoBound(run, keyword, 0);
       break;
     case HeaderKeyword::CosmoXHigh:
-      readCosmoBound(run, 1);
+      readCosmoBound(run, keyword, 1);
       break;
     case HeaderKeyword::CosmoYLow:
-      readCosmoBound(run, 2);
+      readCosmoBound(run, keyword, 2);
       break;
     case HeaderKeyword::CosmoYHigh:
-      readCosmoBound(run, 3);
+      readCosmoBound(run, keyword, 3);
       break;
     case HeaderKeyword::CosmoZLow:
-      readCosmoBound(run, 4);
+      readCosmoBound(run, keyword, 4);
       break;
     case HeaderKeyword::CosmoZHigh:
-      readCosmoBound(run, 5);
+      readCosmoBound(run, keyword, 5);
       break;
     case HeaderKeyword::LatOpt:
     case HeaderKeyword::LatOptIndented:
@@ -131,6 +155,17 @@ bool applyKeyword(Run& run, HeaderKeyword keyword) {
       break;
   }
   return false;
+}
+
+// A "$" line that is a keyword only in another letter case is ignored, but
+// not silently.
+void warnKeywordCase(Run& run) {
+  const std::string meant = keywordsIgnoringCase(run.linebuf);
+  if (meant.empty()) return;
+  const std::size_t length = meant.substr(0, meant.find(" or ")).size();
+  run.out.line("Warning: \"" + run.linebuf.substr(0, length) + "\" on line " +
+               std::to_string(run.structure.lineNumber()) + " is not the keyword " + meant +
+               " (letter case counts); line ignored");
 }
 
 // The completion the coordinate section stores atoms for, and its report.
@@ -147,7 +182,9 @@ void chooseAndReportCompletion(Run& run) {
 void readKeywordHeader(Run& run) {
   for (;;) {
     run.nextStructureLine();
-    if (applyKeyword(run, matchHeaderKeyword(run.linebuf))) break;
+    const HeaderKeyword keyword = matchHeaderKeyword(run.linebuf);
+    if (keyword == HeaderKeyword::None && run.linebuf[0] == '$') warnKeywordCase(run);
+    if (applyKeyword(run, keyword)) break;
   }
   chooseAndReportCompletion(run);
 }

@@ -1,4 +1,5 @@
 #include "movie/phases.hpp"
+#include "movie/step_lines.hpp"
 #include "text/columns.hpp"
 #include "text/stops.hpp"
 
@@ -19,13 +20,20 @@ void setUpMovie(Run& run) {
                      " being read"};
   }
 
-  // Find the first sign of optimisation steps or vibration modes; that line
-  // is consumed. The end of the file here ends the run without a movie.
+  // Find the first sign of optimisation steps or vibration modes after the
+  // coordinate section (a title such as "dft study" or "cell relaxation" in
+  // the header is no step); that line is consumed. The end of the file here
+  // ends the run without a movie.
   run.movie.mvcontent = true;
-  for (;;) {
+  do {
     run.nextStructureLine();
+  } while (run.structure.lineNumber() <= run.atoms.sectionEndLine);
+  for (;; run.nextStructureLine()) {
     const std::string& line = run.linebuf;
-    if (startsWith(line, "df") || startsWith(line, "cell")) break;
+    if (startsWith(line, "df") || startsWith(line, "cell")) {
+      if (isStepHeader(line)) run.movie.stepHeaders = 1;
+      break;
+    }
     if (startsWith(line, "Harmonic")) {
       run.movie.vibmode = true;
       run.out.line("vibration steps detected");

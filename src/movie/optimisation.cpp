@@ -8,6 +8,7 @@
 
 #include "movie/phases.hpp"
 #include "movie/shown_blocks.hpp"
+#include "movie/step_lines.hpp"
 #include "movie/vibration.hpp"
 #include "text/columns.hpp"
 #include "text/layout.hpp"
@@ -21,10 +22,6 @@ constexpr std::size_t kLabelWidth = 78;
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
 
-bool isStepHeader(const std::string& line) { return startsWith(line, "df            x"); }
-bool isEmptyStepLine(const std::string& line) {
-  return startsWith(line, "df") && line.find_first_not_of(' ', 2) >= 15;
-}
 bool isLatticeStepEnd(const std::string& line) {
   return startsWith(line, "cell") || columnsHold(line, 7, "all done");
 }
@@ -98,9 +95,11 @@ void StepLoop::handleLine() {
   if (isLatticeStepEnd(line)) latticeStepEnd();
   if (run.opt().allsteps) framegate = 0;
 
+  if (stepEnd) movie.stepEndSeen = true;
   if (isStepHeader(line)) {
     ncur = 0;
     ++istep;
+    ++movie.stepHeaders;
     return;
   }
   if (isEmptyStepLine(line)) return;
@@ -171,6 +170,7 @@ void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static constexpr Layout kFrameNo("(a,4i4,a)");
   run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
+  movie.frameWritten = true;
 
   // Every frame holds every atom, then every image, as the scene lists them.
   placeImages();
@@ -230,6 +230,14 @@ void StepLoop::recomputeCorners() {
 }
 
 }  // namespace
+
+void warnStepsWithoutEnd(Run& run) {
+  const MovieState& movie = run.movie;
+  if (movie.stepHeaders == 0 || movie.stepEndSeen || movie.frameWritten) return;
+  run.out.line("Warning: " + std::to_string(movie.stepHeaders) +
+               " optimisation steps read, but no frame was written: a step ends with a line beginning "
+               "\"df  bin\", and there is none");
+}
 
 void runMovieLoop(Run& run) {
   StepLoop loop(run);

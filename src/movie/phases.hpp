@@ -10,5 +10,7 @@ void runMovieLoop(Run& run);  // optimisation frames, vibration modes
 // End-of-run pieces.
 void removeEmptyMovie(Run& run);
 void printLatticeReport(Run& run);
+// Steps were read but none was ended, so no frame was written: say why.
+void warnStepsWithoutEnd(Run& run);
 
 }  // namespace quorvel

@@ -49,6 +49,9 @@ struct AtomStores {
   float writtenMin3 = 1.0f;
   float writtenMax3 = -1.0f;
   bool slabFound = false;  // a vacuum gap of 15 bohr or more along z
+  // The structure-file line that ended the section (the "$" line, or the
+  // last line of a file without one).
+  std::int64_t sectionEndLine = 0;
 
   // Atoms read; reals in use in `coor`, four per stored atom.
   std::int32_t nat() const { return static_cast<std::int32_t>(coor0.size()); }
@@ -62,6 +65,11 @@ struct MovieState {
   bool mvcontent = false;  // it has something to show
   bool vibmode = false;    // the file holds vibration modes
   bool latreport = false;  // a lattice step was completed: report the change at the end
+  // Step headers read (the one the scan stopped on included), whether a
+  // step-end line was met, whether a frame was written.
+  std::int32_t stepHeaders = 0;
+  bool stepEndSeen = false;
+  bool frameWritten = false;
   std::array<float, 7> abcfinal{};
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;

@@ -293,12 +293,19 @@ void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> tr
   if (leftInLine != per) *p = '\n';
 }
 
+namespace {
+
+// A tab in a field (hand-edited files hold them) counts as one blank.
+bool isFieldBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
 bool readFixedField(std::string_view field, int decimals, float& value) {
   // The usual field is one short decimal between blanks: read it where it
   // stands, in one pass.
   const char* p = field.data();
   const char* const end = p + field.size();
-  while (p != end && *p == ' ') ++p;
+  while (p != end && isFieldBlank(*p)) ++p;
   if (p == end) {
     value = 0.0f;
     return true;
@@ -307,15 +314,16 @@ bool readFixedField(std::string_view field, int decimals, float& value) {
   const char* stop = parseRealQuickly(p, end, decimals, quick);
   if (stop != nullptr) {
     const char* rest = stop;
-    while (rest != end && *rest == ' ') ++rest;
+    while (rest != end && isFieldBlank(*rest)) ++rest;
     if (rest == end) {
       value = quick;
       return true;
     }
   }
   const std::string_view number(p, static_cast<std::size_t>(end - p));
-  if (number.find(' ') == std::string_view::npos) return parseRealText(number, decimals, value);
-  // Blanks anywhere in the field carry no meaning; drop them first.
+  if (number.find_first_of(" \t") == std::string_view::npos) return parseRealText(number, decimals, value);
+  // Blanks (and tabs, one blank each) anywhere in the field carry no
+  // meaning; drop them first.
   std::array<char, 128> stackBuffer;
   std::string heapBuffer;
   char* buffer = stackBuffer.data();
@@ -325,7 +333,7 @@ bool readFixedField(std::string_view field, int decimals, float& value) {
   }
   std::size_t length = 0;
   for (const char c : field) {
-    if (c != ' ') buffer[length++] = c;
+    if (!isFieldBlank(c)) buffer[length++] = c;
   }
   if (length == 0) {
     value = 0.0f;

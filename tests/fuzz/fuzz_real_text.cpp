@@ -53,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(sameFloat(quick, reference));
   }
 
-  // The text as a fixed-column field: blanks anywhere carry no meaning, a
-  // blank field is 0.
+  // The text as a fixed-column field: blanks and tabs anywhere carry no
+  // meaning, a blank field is 0.
   std::string packed;
   for (const char c : text) {
-    if (c != ' ') packed.push_back(c);
+    if (c != ' ' && c != '\t') packed.push_back(c);
   }
   float field = kUntouched;
   float fieldReference = packed.empty() ? 0.0f : kUntouched;

@@ -28,6 +28,8 @@ TEST(HeaderKeywordMatch, ColumnRules) {
       {"$slab    ", HeaderKeyword::Slab},
       {"$slab    tail", HeaderKeyword::Slab},  // column 10 is no longer compared
       {"$slab\r", HeaderKeyword::None},        // a stray carriage return is not blank
+      {"$slab\t", HeaderKeyword::Slab},        // a tab is a blank
+      {"\tlat_opt", HeaderKeyword::LatOptIndented},
       {"$slabs", HeaderKeyword::None},
       {"$slab   x", HeaderKeyword::None},
       {"$dopmx", HeaderKeyword::Dopm},
@@ -53,6 +55,15 @@ TEST(HeaderKeywordMatch, ColumnRules) {
   EXPECT_EQ(matchHeaderKeyword("$allbonds", HeaderKeyword::Allbonds), HeaderKeyword::Allbonds);
 }
 
+TEST(HeaderKeywordMatch, KeywordsInAnotherLetterCase) {
+  EXPECT_EQ(keywordsIgnoringCase("$ALLBONDS"), "$allbonds");
+  EXPECT_EQ(keywordsIgnoringCase("$Cell Vector"), "$cell vector");
+  EXPECT_EQ(keywordsIgnoringCase("$COSMOX 1"), "$cosmox or $cosmoX");
+  EXPECT_EQ(keywordsIgnoringCase("$SLABS"), "");   // not "$slab" in any case
+  EXPECT_EQ(keywordsIgnoringCase("LAT_OPT"), "");  // only "$" lines
+  EXPECT_EQ(keywordsIgnoringCase("$end"), "");
+}
+
 std::string vectorLine(const char* lead, float x, float y, float z) {
   char text[128];
   std::snprintf(text, sizeof text, "%-10s%20.14f%20.14f%20.14f\n", lead, static_cast<double>(x),
@@ -70,11 +81,20 @@ TEST(KeywordHeader, VibrationSettings) {
     const char* line;
     float vibampli;
     int nanim;
+    const char* console;
   };
   const Case cases[] = {
-      {"$vibampli 0.5 8", 0.5f, 8},   {"$vibampli 0.5", 0.5f, 3}, {"$vibampli", 1.0f, 3},
-      {"$vibampli 2 80", 2.0f, 50},   {"$vibampli x 8", 1.0f, 3}, {"$vibampli 0.5 x", 0.5f, 3},
-      {"$vibampli 0.5 -4", 0.5f, -4},
+      {"$vibampli 0.5 8", 0.5f, 8, ""},
+      {"$vibampli\t0.5\t8", 0.5f, 8, ""},
+      {"$vibampli 0.5", 0.5f, 3, ""},
+      {"$vibampli", 1.0f, 3, ""},
+      {"$vibampli 2 80", 2.0f, 50, ""},
+      {"$vibampli 0.5 -4", 0.5f, -4, ""},
+      {"$vibampli x 8", 1.0f, 3,
+       "Warning: unreadable value \"x 8\" of $vibampli on line 2; amplitude 1.0 and 3 frames per mode used "
+       "instead\n"},
+      {"$vibampli 0.5 4.5", 0.5f, 3,
+       "Warning: unreadable value \"0.5 4.5\" of $vibampli on line 2; 3 frames per mode used instead\n"},
   };
   for (const Case& c : cases) {
     // An earlier line leaves non-default values behind.
@@ -82,30 +102,48 @@ TEST(KeywordHeader, VibrationSettings) {
     readKeywordHeader(*t.run);
     EXPECT_EQ(t.run->header.keywords.vibampli, c.vibampli) << c.line;
     EXPECT_EQ(t.run->header.keywords.nanim, c.nanim) << c.line;
-    EXPECT_EQ(t.console(), "");
+    EXPECT_EQ(t.console(), c.console) << c.line;
   }
 }
 
+// A bound is read from the first non-blank after the keyword, however many
+// blanks or tabs come before it.
 TEST(KeywordHeader, CosmoBoundsAndMessages) {
   TempRun t(
       "$cosmoz   3.5\n"
-      "$cosmoX -5.0\n"  // the minus sign in column 9 is not read
+      "$cosmoX -5.0\n"
+      "$cosmoy\t12.5\n"
       "$cosmox\n"
       "$cosmoY  2,\n"
+      "$cosmoZ abc\n"
       "$coordinates\n");
   readKeywordHeader(*t.run);
   const auto& box = t.run->header.keywords.cosmobox;
   EXPECT_EQ(box[0], 0.0f);
-  EXPECT_EQ(box[1], 5.0f);
-  EXPECT_EQ(box[2], -1000.0f);
+  EXPECT_EQ(box[1], -5.0f);
+  EXPECT_EQ(box[2], 12.5f);
   EXPECT_EQ(box[3], 2.0f);
   EXPECT_EQ(box[4], 3.5f);
-  EXPECT_EQ(box[5], 1000.0f);
+  EXPECT_EQ(box[5], 0.0f);
   EXPECT_EQ(t.console(),
             "cosmo points with z >   3.50000 a0 are shown\n"
-            "cosmo points with x <   5.00000 a0 are shown\n"
+            "cosmo points with x <  -5.00000 a0 are shown\n"
+            "cosmo points with y >  12.50000 a0 are shown\n"
             "cosmo points with x >   0.00000 a0 are shown\n"
-            "cosmo points with y <   2.00000 a0 are shown\n");
+            "cosmo points with y <   2.00000 a0 are shown\n"
+            "Warning: unreadable value \"abc\" of $cosmoZ on line 6; 0 used instead\n"
+            "cosmo points with z <   0.00000 a0 are shown\n");
+}
+
+TEST(KeywordHeader, KeywordInAnotherLetterCaseIsIgnoredWithAWarning) {
+  TempRun t("$ALLBONDS\n$Dopm\n$coordinates\n");
+  readKeywordHeader(*t.run);
+  EXPECT_FALSE(t.run->header.keywords.allbonds);
+  EXPECT_FALSE(t.run->header.keywords.dopm);
+  EXPECT_EQ(
+      t.console(),
+      "Warning: \"$ALLBONDS\" on line 1 is not the keyword $allbonds (letter case counts); line ignored\n"
+      "Warning: \"$Dopm\" on line 2 is not the keyword $dopm (letter case counts); line ignored\n");
 }
 
 TEST(KeywordHeader, FlagsInFileOrder) {

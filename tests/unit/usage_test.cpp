@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "file_text.hpp"
 
@@ -49,6 +50,33 @@ TEST(Usage, OnlyTheThreeExactWordsAreInformationRequests) {
   }
 }
 
+TEST(Usage, ArgumentsSortedIntoOperandsAndOptions) {
+  using Args = std::vector<std::string>;
+  struct Case {
+    Args args;
+    Args operands;
+    const char* information;
+    const char* unknown;
+  };
+  const Case cases[] = {
+      {{"INCOOR", "f"}, {"INCOOR", "f"}, "", ""},
+      {{"INCOOR", "--version"}, {"INCOOR"}, "--version", ""},
+      {{"-x"}, {}, "", "-x"},
+      {{"-"}, {}, "", "-"},
+      {{"INCOOR", "-b", "--bad"}, {"INCOOR"}, "", "-b"},
+      {{"--", "-x", "--help"}, {"-x", "--help"}, "", ""},  // "--" ends the options
+      {{"--", "--"}, {"--"}, "", ""},
+      {{"", "-h"}, {""}, "-h", ""},
+  };
+  for (const Case& c : cases) {
+    const CommandArguments sorted = sortArguments(c.args);
+    EXPECT_EQ(sorted.operands, c.operands);
+    EXPECT_EQ(sorted.information, c.information);
+    EXPECT_EQ(sorted.unknownOption, c.unknown);
+  }
+  EXPECT_EQ(unknownOptionMessage("-x").find('\n'), std::string::npos);
+}
+
 TEST(Usage, VersionIsOneLineWithTheProjectVersion) {
   const std::string version = informationFor("--version");
   EXPECT_EQ(version, "quorvel " QUORVEL_VERSION "\n");
@@ -59,7 +87,7 @@ TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
   for (const char* arg : {"-h", "--help"}) {
     const std::string help = informationFor(arg);
     for (const char* needed :
-         {"usage: quorvel [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs", "l0.mv", "$coordinates",
+         {"usage: quorvel [--] [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs", "l0.mv", "$coordinates",
           "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  ", "man quorvel"}) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
