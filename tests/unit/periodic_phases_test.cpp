@@ -121,7 +121,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{2, 3, 1, 1}));
 }
 
-TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
+TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsStandBehindABlank) {
   setCell(Cell{{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}});
   settleWith(&RunOptions::allbonds);
   setRadius(6, 0.3f);
@@ -134,8 +134,8 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   writeBondImages(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(47), " C    1****  0.300  0.300  0.500");
-  EXPECT_EQ(lines[1].substr(47), " C ****   1  0.300  0.300  0.500");
+  EXPECT_EQ(lines[0].substr(47), " C    1 10001  0.300  0.300  0.500");
+  EXPECT_EQ(lines[1].substr(47), " C  10001   1  0.300  0.300  0.500");
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{10000, 0}));
 }
 
