@@ -1,5 +1,6 @@
 #include "formats/scene_file.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "text/layout.hpp"
@@ -22,6 +23,20 @@ char cornerDigit(std::int32_t n) {
 }
 
 }  // namespace
+
+float cornerStickWithinBall(float stickRadius, float ballRadius) {
+  if (!std::isfinite(stickRadius) || !std::isfinite(ballRadius) || std::fabs(ballRadius) > 1e9f) {
+    return stickRadius;
+  }
+  // The values in units of their last written decimal, rounded as they are
+  // written (halves away from zero); a float times a power of ten up to 10^4
+  // is exact in a double.
+  const double ball = std::round(static_cast<double>(ballRadius) * 1e4);
+  const double stick = std::round(static_cast<double>(stickRadius) * 1e3);
+  const double thickest = std::floor(ball / 10.0);
+  if (stick <= thickest) return stickRadius;
+  return static_cast<float>(thickest) / 1000.0f;
+}
 
 void SceneFile::writeAtom(const Symbol& symbol, const Vec3& position) {
   static constexpr Layout kRecord("(a,a,a,6f10.3)");

@@ -284,6 +284,34 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   EXPECT_EQ(run().cellcorner, expected);
 }
 
+// The viewer draws no stick thicker than its balls: in every unit the stick
+// as written is at most the corner ball as written. In picometre the ball is
+// 2.6459 and the stick, 2.646 when rounded, is written 2.645.
+TEST_F(PeriodicPhases, CornerSticksAreNeverThickerThanTheBallsAsWritten) {
+  const struct {
+    bool KeywordOptions::*unit;
+    const char* ball;
+    const char* stick;
+  } kCases[] = {
+      {&RunOptions::allbonds, "    0.0500", "   0.050"},  // bohr: no unit flag
+      {&RunOptions::doangs, "    0.0265", "   0.026"},
+      {&RunOptions::dopm, "    2.6459", "   2.645"},
+  };
+  for (const auto& c : kCases) {
+    restart();
+    setCell(kCube);
+    settleWith(c.unit);
+    writeCellOutline(run());
+    const std::vector<std::string> lines = sceneLines();
+    ASSERT_EQ(lines.size(), 31u);
+    for (std::size_t spec = 10; spec < 18; ++spec)
+      EXPECT_EQ(lines[spec].substr(8, 10), c.ball) << lines[spec];
+    for (std::size_t bond = 19; bond < 31; ++bond) {
+      EXPECT_EQ(lines[bond].substr(lines[bond].size() - 32, 8), c.stick) << lines[bond];
+    }
+  }
+}
+
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
   settleWith(&RunOptions::slab);
