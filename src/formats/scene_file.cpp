@@ -1,74 +1,114 @@
 #include "formats/scene_file.hpp"
 
+#include <cmath>
+#include <stdexcept>
+
 #include "text/layout.hpp"
 
 namespace quorvel {
 
+namespace {
+
+// Every record goes out with separated numbers: the viewer reads a record
+// as names and numbers between blanks, so no number may touch another.
+void writeRecord(Sink& sink, const Layout& layout, std::initializer_list<Value> values) {
+  sink.record([&](std::string& out) { layout.write(out, values, NumberFields::Separated); });
+}
+
+// The digit of a cell-box corner's name ("A1".."B4"): part of the name, so
+// it is text, never a number set apart by a blank.
+char cornerDigit(std::int32_t n) {
+  if (n < 1 || n > 9) throw std::logic_error("cell-box corner number outside 1..9");
+  return static_cast<char>('0' + n);
+}
+
+}  // namespace
+
+float cornerStickWithinBall(float stickRadius, float ballRadius) {
+  if (!std::isfinite(stickRadius) || !std::isfinite(ballRadius) || std::fabs(ballRadius) > 1e9f) {
+    return stickRadius;
+  }
+  // The values in units of their last written decimal, rounded as they are
+  // written (halves away from zero); a float times a power of ten up to 10^4
+  // is exact in a double.
+  const double ball = std::round(static_cast<double>(ballRadius) * 1e4);
+  const double stick = std::round(static_cast<double>(stickRadius) * 1e3);
+  const double thickest = std::floor(ball / 10.0);
+  if (stick <= thickest) return stickRadius;
+  return static_cast<float>(thickest) / 1000.0f;
+}
+
 void SceneFile::writeAtom(const Symbol& symbol, const Vec3& position) {
   static constexpr Layout kRecord("(a,a,a,6f10.3)");
-  sink_.write(kRecord, {" atom      ", view(symbol), "    ", position[0], position[1], position[2]});
+  writeRecord(sink_, kRecord, {" atom      ", view(symbol), "    ", position[0], position[1], position[2]});
 }
 
 void SceneFile::writeImageAtom(const ImageAtomRecord& r) {
   static constexpr Layout kRecord("(a,a,a,3f10.3,1x,a,2i4,3f7.3)");
-  sink_.write(kRecord,
+  writeRecord(sink_, kRecord,
               {" atom      ", view(r.image), "    ", r.position[0], r.position[1], r.position[2],
                view(r.home), r.homeNumber, r.partnerNumber, r.homeRadius, r.partnerRadius, r.distance});
 }
 
 void SceneFile::writeLine(const Vec3& from, const Vec3& to) {
   static constexpr Layout kRecord("(a,6f10.4)");
-  sink_.write(kRecord, {"  line ", from[0], from[1], from[2], to[0], to[1], to[2]});
+  writeRecord(sink_, kRecord, {"  line ", from[0], from[1], from[2], to[0], to[1], to[2]});
 }
 
 void SceneFile::writeCornerAtom(char letter, std::int32_t n, const Vec3& position) {
-  static constexpr Layout kRecord("(a,i1,3f10.4,3i5)");
-  sink_.write(kRecord, {letter == 'A' ? " atom A" : " atom B", n, position[0], position[1], position[2]});
+  static constexpr Layout kRecord("(a,a1,3f10.4,3i5)");
+  const char digit = cornerDigit(n);
+  writeRecord(sink_, kRecord,
+              {letter == 'A' ? " atom A" : " atom B", std::string_view(&digit, 1), position[0], position[1],
+               position[2]});
 }
 
 void SceneFile::writeCornerSpec(char letter, std::int32_t n, float radius, const Colour& colour) {
-  static constexpr Layout kRecord("(a,i1,6f10.4)");
-  sink_.write(kRecord, {letter == 'A' ? " spec A" : " spec B", n, radius, colour[0], colour[1], colour[2]});
+  static constexpr Layout kRecord("(a,a1,6f10.4)");
+  const char digit = cornerDigit(n);
+  writeRecord(sink_, kRecord,
+              {letter == 'A' ? " spec A" : " spec B", std::string_view(&digit, 1), radius, colour[0],
+               colour[1], colour[2]});
 }
 
 void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond,
                                 const Colour& colour) {
-  static constexpr Layout kRecord("(a,i1,2x,a,i1,6f8.3)");
-  // A maximum of 10000 or more (500 bohr in picometre) does not fit eight
-  // columns: it gets ten, so that the viewer reads a number, not asterisks.
-  static constexpr Layout kWideMaximum("(a,i1,2x,a,i1,f8.3,f10.3,4f8.3)");
-  const Layout& layout = bond.maximum < 10000.0f ? kRecord : kWideMaximum;
-  sink_.write(layout, {" bonds A", n, "B", m, bond.minimum, bond.maximum, bond.radius, colour[0], colour[1],
-                       colour[2]});
+  static constexpr Layout kRecord("(a,a1,2x,a,a1,6f8.3)");
+  const char first = cornerDigit(n);
+  const char second = cornerDigit(m);
+  writeRecord(sink_, kRecord,
+              {" bonds A", std::string_view(&first, 1), "B", std::string_view(&second, 1), bond.minimum,
+               bond.maximum, bond.radius, colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeSurfacePoint(std::int32_t colourClass, const Vec3& position, std::int32_t point,
                                   float density, float scaledDensity) {
   static constexpr Layout kRecord("(a,i8,2x,2(3f10.5,i6))");
-  sink_.write(kRecord,
+  writeRecord(sink_, kRecord,
               {" atom", colourClass, position[0], position[1], position[2], point, density, scaledDensity});
 }
 
 void SceneFile::writeSurfacePointPlain(std::int32_t colourClass, const Vec3& position, std::int32_t point) {
   static constexpr Layout kRecord("(a,i8,2x,3f10.3,i6)");
-  sink_.write(kRecord, {" atom", colourClass, position[0], position[1], position[2], point});
+  writeRecord(sink_, kRecord, {" atom", colourClass, position[0], position[1], position[2], point});
 }
 
 void SceneFile::writeSpec(const Symbol& symbol, float radius, const Colour& colour) {
   static constexpr Layout kRecord("(a,a,a,9f10.3)");
-  sink_.write(kRecord, {" spec      ", view(symbol), "    ", radius, colour[0], colour[1], colour[2]});
+  writeRecord(sink_, kRecord, {" spec      ", view(symbol), "    ", radius, colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeClassSpec(std::int32_t colourClass, float radius, const Colour& colour) {
   static constexpr Layout kRecord("(a,i8,4x,9f10.3)");
-  sink_.write(kRecord, {" spec", colourClass, radius, colour[0], colour[1], colour[2]});
+  writeRecord(sink_, kRecord, {" spec", colourClass, radius, colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeBond(const Symbol& first, const Symbol& second, const BondRecord& bond,
                           float colourValue) {
   static constexpr Layout kRecord("(a,a,a,a,9f10.3)");
-  sink_.write(kRecord, {" bonds     ", view(first), "    ", view(second), bond.minimum, bond.maximum,
-                        bond.radius, colourValue});
+  writeRecord(sink_, kRecord,
+              {" bonds     ", view(first), "    ", view(second), bond.minimum, bond.maximum, bond.radius,
+               colourValue});
 }
 
 void SceneFile::writeEmpty() { sink_.line({}); }

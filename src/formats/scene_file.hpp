@@ -31,6 +31,12 @@ struct BondRecord {
   float radius;  // of the stick
 };
 
+// A cell-box stick radius as a corner bond record writes it (three
+// decimals), brought down where needed so that it is no thicker than a
+// corner ball of `ballRadius` as a corner species record writes it (four
+// decimals): the viewer draws no stick thicker than the balls it joins.
+float cornerStickWithinBall(float stickRadius, float ballRadius);
+
 class SceneFile {
  public:
   void create(const std::string& path) { sink_.create(path); }

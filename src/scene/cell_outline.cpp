@@ -57,7 +57,7 @@ void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
   run.scene.writeEmpty();
   const BondRecord stick{.minimum = opt.shownLength(kCornerStick.minimum),
                          .maximum = opt.shownLength(kCornerStick.maximum),
-                         .radius = opt.shownLength(kCornerStick.radius)};
+                         .radius = cornerStickWithinBall(opt.shownLength(kCornerStick.radius), radius)};
   for (std::int32_t k = 1; k <= 4; ++k) {
     for (std::int32_t m = 1; m <= 4; ++m) {
       if (m != k) run.scene.writeCornerBond(k, m, stick, kMagenta);

@@ -10,7 +10,23 @@ void Diagnostics::put(std::string_view text) {
   std::string line = "quorvel-svg: ";
   line.append(text);
   line.push_back('\n');
+  if (holding_) {
+    held_.append(line);
+    return;
+  }
   std::fwrite(line.data(), 1, line.size(), err_);
+}
+
+void Diagnostics::release() {
+  holding_ = false;
+  std::fwrite(held_.data(), 1, held_.size(), err_);
+  held_.clear();
+}
+
+void Diagnostics::drop() {
+  holding_ = false;
+  held_.clear();
+  manyWarnings_ = heldFrom_;
 }
 
 void Diagnostics::warn(std::string_view text) { put(text); }
@@ -23,7 +39,10 @@ void Diagnostics::warnAt(std::string_view file, long line, std::string_view text
   warnAboutOne(std::string(file) + ", line " + std::to_string(line) + ": " + std::string(text));
 }
 
-void Diagnostics::error(std::string_view text) { put(text); }
+void Diagnostics::error(std::string_view text) {
+  release();
+  put(text);
+}
 
 void Diagnostics::finish() {
   if (manyWarnings_ > kShownWarnings) {

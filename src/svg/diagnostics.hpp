@@ -19,14 +19,28 @@ class Diagnostics {
   void warnAboutOne(std::string_view text);
   // A warning about one line of a file: "FILE, line N: TEXT".
   void warnAt(std::string_view file, long line, std::string_view text);
+  // An error, always shown; what is held is shown before it.
   void error(std::string_view text);
   void finish();
+
+  // Keeps the warnings from here on back until release() shows them or
+  // drop() forgets them, count included: a file that turns out to be of the
+  // wrong kind gets one error line, not a warning per line of it.
+  void hold() {
+    holding_ = true;
+    heldFrom_ = manyWarnings_;
+  }
+  void release();
+  void drop();
 
  private:
   void put(std::string_view text);
 
   std::FILE* err_;
   long manyWarnings_ = 0;
+  bool holding_ = false;
+  std::string held_;   // at most the shown warnings, so it stays small
+  long heldFrom_ = 0;  // manyWarnings_ when the holding began
 };
 
 // "NAME" in quotes, with control characters shown as '?', for messages.

@@ -8,13 +8,6 @@ namespace quorvel::svg {
 namespace {
 
 bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool isDigitOrPoint(char c) { return (c >= '0' && c <= '9') || c == '.'; }
-
-// True where a new field starts inside a run of non-blank characters.
-bool startsField(char before, char c) {
-  if ((c == '-' || c == '+') && isDigitOrPoint(before)) return true;
-  return (c == '*') != (before == '*');
-}
 
 }  // namespace
 
@@ -27,7 +20,7 @@ void splitFields(std::string_view line, std::vector<std::string_view>& fields) {
       continue;
     }
     std::size_t start = i++;
-    while (i < line.size() && !isSeparator(line[i]) && !startsField(line[i - 1], line[i])) ++i;
+    while (i < line.size() && !isSeparator(line[i])) ++i;
     fields.push_back(line.substr(start, i - start));
   }
 }

@@ -8,10 +8,6 @@ namespace quorvel::svg {
 
 namespace {
 
-// Width of a movie number field: a run of asterisks stands for one
-// unreadable number per this many characters.
-constexpr std::size_t kFieldWidth = 8;
-
 bool isHeader(std::string_view line) {
   std::size_t first = 0;
   while (first < line.size() && static_cast<unsigned char>(line[first]) <= ' ') ++first;
@@ -92,25 +88,21 @@ void MovieReader::readNumbers(std::string_view line, std::vector<float>& positio
   bool lineReadable = true;
   for (std::string_view field : fields_) {
     float value = 0.0f;
-    std::size_t slots = 1;
-    bool readable = readNumber(field, value);
-    if (!readable && field[0] == '*') slots = (field.size() + kFieldWidth - 1) / kFieldWidth;
-    for (std::size_t s = 0; s < slots; ++s) {
-      lineReadable = lineReadable && readable;
-      tripleReadable_ = tripleReadable_ && readable;
-      triple_[filled_++] = value;
-      if (filled_ < 3) continue;
-      if (atom_ < atoms && tripleReadable_) {
-        std::memcpy(&positions[3 * atom_], triple_, sizeof triple_);
-      } else if (atom_ >= atoms && !warnedSurplus_) {
-        warnedSurplus_ = true;
-        diagnostics_.warnAt(path_, reader_.lineNumber(),
-                            "a frame holds more positions than the scene has atoms; the rest are ignored");
-      }
-      ++atom_;
-      filled_ = 0;
-      tripleReadable_ = true;
+    const bool readable = readNumber(field, value);
+    lineReadable = lineReadable && readable;
+    tripleReadable_ = tripleReadable_ && readable;
+    triple_[filled_++] = value;
+    if (filled_ < 3) continue;
+    if (atom_ < atoms && tripleReadable_) {
+      std::memcpy(&positions[3 * atom_], triple_, sizeof triple_);
+    } else if (atom_ >= atoms && !warnedSurplus_) {
+      warnedSurplus_ = true;
+      diagnostics_.warnAt(path_, reader_.lineNumber(),
+                          "a frame holds more positions than the scene has atoms; the rest are ignored");
     }
+    ++atom_;
+    filled_ = 0;
+    tripleReadable_ = true;
   }
   if (!lineReadable) {
     diagnostics_.warnAt(path_, reader_.lineNumber(),

@@ -51,8 +51,9 @@ each followed by x, y, z of the scene's atoms in scene order.
 
 Exit status:
   0  the picture was written (warnings may have been given)
-  2  a mistake on the command line, or a file that cannot be read or
-     written; a one-line diagnostic goes to standard error
+  2  a mistake on the command line, a file that cannot be read or
+     written, or a scene without atom records (such as a structure file:
+     run quorvel on it first); a one-line diagnostic goes to standard error
 )";
 
 bool readWhole(std::string_view text, long& value) {

@@ -118,6 +118,9 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
     return false;
   }
   SceneBuilder builder(scene);
+  // Until the file proves to hold atom records, its warnings wait.
+  diagnostics.hold();
+  bool atomRecords = false;
   std::set<std::string, std::less<>> unknownKinds;
   Fields fields;
   std::string_view line;
@@ -128,6 +131,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
     bool known = true;
     bool usable = false;
     if (kind == "atom") {
+      atomRecords = true;
       usable = builder.atom(fields);
     } else if (kind == "spec") {
       usable = builder.spec(fields);
@@ -152,6 +156,14 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
     diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
     return false;
   }
+  if (!atomRecords) {
+    diagnostics.drop();
+    diagnostics.error(path +
+                      " holds no atom records, so it is not a scene; run quorvel on a structure file "
+                      "first, and draw the l0.bs it writes");
+    return false;
+  }
+  diagnostics.release();
   return true;
 }
 

@@ -21,6 +21,9 @@ using u128 = unsigned __int128;
 
 // Decimals beyond this would let m * 10^D leave 128 bits (m < 2^24).
 constexpr int kMaxDecimals = 30;
+// A field this wide holds the fW.D text of every float with a blank to
+// spare: sign, 39 integer digits, point and 30 decimals take 71 columns.
+constexpr int kWidestFixed = 72;
 // Up to this many decimals m * 10^D plus the rounding half stays in 64 bits.
 constexpr int kMaxDecimals64 = 11;
 // 10^k for k = 0 to 19: every rounded magnitude of the quick route is below
@@ -158,13 +161,23 @@ void checkFixedEdit(int width, int decimals) {
   }
 }
 
+// Replaces the field from `at` to the end of `out`, which leaves no blank,
+// by one blank and the text of the value in the columns it needs: the edit
+// in a field wide enough for any float, less all but one of its blanks.
+[[gnu::noinline]] void widenFixedField(std::string& out, std::size_t at, float value, int decimals) {
+  out.resize(at);
+  appendFixedExact(out, value, kWidestFixed, decimals);
+  out.erase(at, out.find_first_not_of(' ', at) - at - 1);
+}
+
 }  // namespace
 
-void appendFixed(std::string& out, float value, int width, int decimals) {
+void appendFixed(std::string& out, float value, int width, int decimals, NumberFields numbers) {
   checkFixedEdit(width, decimals);
   const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(width), ' ');
   putFixedField(out.data() + at, value, width, decimals);
+  if (numbers == NumberFields::Separated && out[at] != ' ') widenFixedField(out, at, value, decimals);
 }
 
 void appendFixedExact(std::string& out, float value, int width, int decimals) {
@@ -237,7 +250,7 @@ void appendFixedExact(std::string& out, float value, int width, int decimals) {
   out.append(text.data(), static_cast<std::size_t>(t - text.data()));
 }
 
-void appendInteger(std::string& out, std::int64_t value, int width) {
+void appendInteger(std::string& out, std::int64_t value, int width, NumberFields numbers) {
   if (width < 1) throw std::logic_error("integer edit with a width below 1");
   const bool negative = value < 0;
   // Magnitude in unsigned arithmetic, so the most negative value is no overflow.
@@ -248,32 +261,48 @@ void appendInteger(std::string& out, std::int64_t value, int width) {
   char* first = putDigits(end, magnitude);
   if (first == end) *--first = '0';
   if (negative) *--first = '-';
-  appendRightAligned(out, std::string_view(first, static_cast<std::size_t>(end - first)), width);
+  const std::string_view text(first, static_cast<std::size_t>(end - first));
+  if (numbers == NumberFields::Separated && text.size() >= static_cast<std::size_t>(width)) {
+    out.push_back(' ');
+    out.append(text);
+    return;
+  }
+  appendRightAligned(out, text, width);
 }
 
 void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
-                      int decimals) {
+                      int decimals, NumberFields numbers) {
   if (perLine < 1) throw std::logic_error("fixed block with fewer than one value per line");
   checkFixedEdit(width, decimals);
   if (triples.empty()) {
     out.push_back('\n');
     return;
   }
-  // Every field is exactly `width` columns, so the block's size is known: it
-  // is made room for once, blanked, and the digits filled in place. Lines are
-  // counted down rather than divided: this runs for every value of a frame.
+  // Every field is exactly `width` columns as long as each value leaves a
+  // blank in it, so the block's size is known: it is made room for once,
+  // blanked, and the digits filled in place. Lines are counted down rather
+  // than divided: this runs for every value of a frame.
   const auto per = static_cast<std::size_t>(perLine);
   const auto w = static_cast<std::size_t>(width);
+  const bool separated = numbers == NumberFields::Separated;
   const std::size_t n = 3 * triples.size();
   const std::size_t lines = (n + per - 1) / per;
   const std::size_t at = out.size();
   out.resize(at + n * w + lines, ' ');
   char* p = out.data() + at;
   std::size_t leftInLine = per;
-  const auto fill = [&](const auto& putField) {
-    for (const std::array<float, 3>& triple : triples) {
-      for (const float value : triple) {
-        putField(p, value);
+  // Fills fields from the first value on; gives the number of points done
+  // and the value within the next point when, with separated numbers, a
+  // value leaves no blank in its field (its field is then at p).
+  struct Stop {
+    std::size_t point;
+    std::size_t component;
+  };
+  const auto fill = [&](const auto& putField) -> Stop {
+    for (std::size_t t = 0; t < triples.size(); ++t) {
+      for (std::size_t c = 0; c < 3; ++c) {
+        putField(p, triples[t][c]);
+        if (separated && *p != ' ') return Stop{t, c};
         p += w;
         if (--leftInLine == 0) {
           *p++ = '\n';
@@ -281,13 +310,32 @@ void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> tr
         }
       }
     }
+    return Stop{triples.size(), 0};
   };
   // Frames are written as f8.3: with the edit known when compiling, the
   // digit loops unroll and the range test folds to constants.
+  Stop stop;
   if (width == 8 && decimals == 3) {
-    fill([](char* field, float value) { putFixedField(field, value, 8, 3); });
+    stop = fill([](char* field, float value) { putFixedField(field, value, 8, 3); });
   } else {
-    fill([width, decimals](char* field, float value) { putFixedField(field, value, width, decimals); });
+    stop =
+        fill([width, decimals](char* field, float value) { putFixedField(field, value, width, decimals); });
+  }
+  if (stop.point < triples.size()) {
+    // A value wider than its field: the rest of the block goes field by
+    // field, since its length is no longer known in advance.
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    for (std::size_t t = stop.point, c = stop.component; t < triples.size(); ++t, c = 0) {
+      for (; c < 3; ++c) {
+        appendFixed(out, triples[t][c], width, decimals, numbers);
+        if (--leftInLine == 0) {
+          out.push_back('\n');
+          leftInLine = per;
+        }
+      }
+    }
+    if (leftInLine != per) out.push_back('\n');
+    return;
   }
   // The last line ends here unless it was full.
   if (leftInLine != per) *p = '\n';

@@ -15,7 +15,7 @@ using Item = Layout::Item;
 using Kind = Item::Kind;
 
 // Appends the text of one value for `item`.
-void appendField(std::string& out, const Item& item, const Value& value) {
+void appendField(std::string& out, const Item& item, const Value& value, NumberFields numbers) {
   switch (item.kind) {
     case Kind::Text:
     case Kind::TextN:
@@ -34,11 +34,11 @@ void appendField(std::string& out, const Item& item, const Value& value) {
       return;
     case Kind::Int:
       if (value.kind != Value::Kind::Int) throw std::logic_error("layout i item given no integer");
-      appendInteger(out, value.integer, item.width);
+      appendInteger(out, value.integer, item.width, numbers);
       return;
     case Kind::Fixed:
       if (value.kind != Value::Kind::Real) throw std::logic_error("layout f item given no real");
-      appendFixed(out, value.real, item.width, item.decimals);
+      appendFixed(out, value.real, item.width, item.decimals, numbers);
       return;
     default:
       return;
@@ -51,7 +51,7 @@ void invalidLayout(std::string_view spec, const char* why) {
   throw std::logic_error("invalid layout \"" + std::string(spec) + "\": " + why);
 }
 
-void Layout::write(std::string& out, std::span<const Value> values) const {
+void Layout::write(std::string& out, std::span<const Value> values, NumberFields numbers) const {
   std::size_t lineStart = out.size();
   std::size_t column = 0;  // 0-based column where the next field goes
   std::size_t next = 0;    // next value to write
@@ -93,11 +93,11 @@ void Layout::write(std::string& out, std::span<const Value> values) const {
     const std::size_t length = out.size() - lineStart;
     if (column >= length) {
       out.append(column - length, ' ');
-      appendField(out, item, values[next]);
+      appendField(out, item, values[next], numbers);
       column = out.size() - lineStart;
     } else {
       // A tab back into written text: the field overwrites from there on.
-      appendField(out, item, values[next]);
+      appendField(out, item, values[next], numbers);
       const std::size_t fieldLength = out.size() - lineStart - length;
       char* line = out.data() + lineStart;
       std::memmove(line + column, line + length, fieldLength);

@@ -48,6 +48,14 @@ struct LayoutReadResult {
   int lastColumn = 0;
 };
 
+// How a number that fills its field, or needs more columns than it has, is
+// written. Fixed keeps every field to its width: a full field touches the
+// one before it, and a number too wide is asterisks. Separated is for files
+// that a viewer reads as numbers between blanks: such a number is written in
+// the columns it needs behind one blank, and every other number exactly as
+// Fixed writes it.
+enum class NumberFields : std::uint8_t { Fixed, Separated };
+
 // Reports an invalid layout string: throws std::logic_error naming it. Called
 // by the parser below; when the parse runs at compile time, reaching it stops
 // the build at the layout.
@@ -74,10 +82,13 @@ class Layout {
   // run out, items that take none ("/" included) are still carried out up to
   // the next item that would take one. A tab back into written text makes
   // the next field overwrite from that column. A value of the wrong kind for
-  // its item throws std::logic_error.
-  void write(std::string& out, std::span<const Value> values) const;
-  void write(std::string& out, std::initializer_list<Value> values) const {
-    write(out, std::span<const Value>(values.begin(), values.size()));
+  // its item throws std::logic_error. With Separated numbers, a widened
+  // field pushes the rest of its line to the right.
+  void write(std::string& out, std::span<const Value> values,
+             NumberFields numbers = NumberFields::Fixed) const;
+  void write(std::string& out, std::initializer_list<Value> values,
+             NumberFields numbers = NumberFields::Fixed) const {
+    write(out, std::span<const Value>(values.begin(), values.size()), numbers);
   }
 
   // Reads fields from `text` into the targets in order; columns past the end of
@@ -274,20 +285,26 @@ class Layout {
 // negative values that round to zero, W asterisks when too wide. A NaN or an
 // infinity is written as "NaN", "Inf" or "-Inf" right-aligned (asterisks when
 // the field is narrower). Width below 1 or decimals outside 0..30 throw
-// std::logic_error.
-void appendFixed(std::string& out, float value, int width, int decimals);
+// std::logic_error. With Separated numbers, a value that leaves no blank in
+// its field is written as one blank and the text it needs ("0" before the
+// point included).
+void appendFixed(std::string& out, float value, int width, int decimals,
+                 NumberFields numbers = NumberFields::Fixed);
 // The same edit by the general route alone (128-bit arithmetic for every
 // finite value): the reference that appendFixed's quick route for common
 // values is checked against.
 void appendFixedExact(std::string& out, float value, int width, int decimals);
-// Appends `value` right-aligned in `width` columns, or `width` asterisks.
-void appendInteger(std::string& out, std::int64_t value, int width);
+// Appends `value` right-aligned in `width` columns, or `width` asterisks;
+// with Separated numbers a value that leaves no blank is one blank and its
+// digits.
+void appendInteger(std::string& out, std::int64_t value, int width,
+                   NumberFields numbers = NumberFields::Fixed);
 // Appends the values of `triples` (x, y, z of each point in turn) as fW.D
 // fields, `perLine` to a line, each line ended by '\n': the same text as
-// Layout("(<perLine>f<width>.<decimals>)").write (an empty line when there are
-// none), without walking the layout items.
+// Layout("(<perLine>f<width>.<decimals>)").write with the same `numbers`
+// (an empty line when there are none), without walking the layout items.
 void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> triples, int perLine, int width,
-                      int decimals);
+                      int decimals, NumberFields numbers = NumberFields::Fixed);
 
 // Reads an fW.D field (blanks ignored, implied decimals, exponents with E, D
 // or a bare sign), rounded correctly to the nearest float. A blank field is 0.

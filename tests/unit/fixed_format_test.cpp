@@ -85,6 +85,33 @@ TEST(AppendFixed, InvalidEditIsAProgrammingError) {
   EXPECT_THROW(fixed(1.0f, 40, 31), std::logic_error);
 }
 
+// Separated numbers: a value that leaves a blank in its field is written as
+// in a fixed field; one that fills it or is too wide gets one blank and the
+// columns it needs.
+TEST(AppendFixed, SeparatedNumbersStandBehindABlank) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const FixedCase cases[] = {
+      {1.0f, 8, 3, "   1.000"},
+      {-99.999f, 8, 3, " -99.999"},
+      {-100.0f, 8, 3, " -100.000"},
+      {1000.0f, 8, 3, " 1000.000"},
+      {999.9996f, 8, 3, " 1000.000"},  // fills only once rounded
+      {12345.678f, 8, 3, " 12345.678"},
+      {-1058.354f, 10, 4, " -1058.3540"},
+      {0.5f, 4, 3, " 0.500"},  // the zero comes back with the room
+      {-0.5f, 4, 3, " -0.500"},
+      {-0.0f, 6, 3, " -0.000"},
+      {std::numeric_limits<float>::max(), 8, 1, " 340282346638528859811704183484516925440.0"},
+      {-inf, 3, 1, " -Inf"},
+      {std::numeric_limits<float>::quiet_NaN(), 8, 3, "     NaN"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x";
+    appendFixed(out, c.value, c.width, c.decimals, NumberFields::Separated);
+    EXPECT_EQ(out, std::string("x") + c.expected) << c.value << " f" << c.width << "." << c.decimals;
+  }
+}
+
 // Reference by a different road: the exact decimal expansion of the float
 // (printf prints it exactly), rounded as a digit string.
 std::string referenceFixed(float v, int w, int d) {
@@ -208,6 +235,14 @@ TEST(AppendInteger, RightAlignedOrAsterisks) {
     appendInteger(out, c.value, c.width);
     EXPECT_EQ(out, c.expected) << c.value;
   }
+  const Case separated[] = {
+      {999, 4, " 999"}, {1000, 4, " 1000"}, {12345, 4, " 12345"}, {-100, 3, " -100"}, {7, 1, " 7"},
+  };
+  for (const auto& c : separated) {
+    std::string out;
+    appendInteger(out, c.value, c.width, NumberFields::Separated);
+    EXPECT_EQ(out, c.expected) << c.value;
+  }
 }
 
 TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
@@ -236,6 +271,28 @@ TEST(AppendFixedBlock, SameLinesAsTheLayoutWrite) {
   std::string viaBlock = "kept";
   appendFixedBlock(viaBlock, odd, 15, 8, 3);
   EXPECT_EQ(viaBlock, "kept" + viaLayout);
+}
+
+// With separated numbers a wide value lengthens its line: the block goes on
+// from there field by field, wherever in the block the first one stands.
+TEST(AppendFixedBlock, SeparatedNumbersAsTheLayoutWrite) {
+  const Layout layout("(4f8.3)");
+  for (std::size_t wide = 0; wide < 9; ++wide) {
+    std::vector<std::array<float, 3>> points(3, {1.5f, -2.25f, 3.0f});
+    points[wide / 3][wide % 3] = wide % 2 == 0 ? -1234.5f : 98765.4f;
+    points[2][2] = -100.0f;
+    std::vector<Value> values;
+    for (const auto& point : points) values.insert(values.end(), point.begin(), point.end());
+    std::string viaLayout;
+    layout.write(viaLayout, values, NumberFields::Separated);
+    std::string viaBlock = "kept";
+    appendFixedBlock(viaBlock, points, 4, 8, 3, NumberFields::Separated);
+    EXPECT_EQ(viaBlock, "kept" + viaLayout) << "wide value " << wide;
+  }
+  std::string line;
+  const std::array<float, 3> point{-100.0f, 5.0f, 1000.0f};
+  appendFixedBlock(line, std::span(&point, 1), 15, 8, 3, NumberFields::Separated);
+  EXPECT_EQ(line, " -100.000   5.000 1000.000\n");
 }
 
 TEST(ReadFixedField, AcceptedForms) {

@@ -42,6 +42,25 @@ TEST(LayoutWrite, ValuesRunningOutEndTheLine) {
   EXPECT_EQ(write("(a,i5/a)", {"x", 1}), "x    1\n\n");
 }
 
+// Separated numbers: a number that would fill its field or overflow it
+// stands behind a blank and pushes the rest of the line right; text, and
+// numbers that leave a blank, are as in fixed fields.
+TEST(LayoutWrite, SeparatedNumbersPushTheRestOfTheLineRight) {
+  const Layout imageAtom = Layout::parse("(a,a,a,3f10.3,1x,a,2i4,3f7.3)");
+  const std::vector<Value> values{" atom      ", "Si",  "    ", -1234567.0f, 0.5f,   1e7f,
+                                  "C ",          10001, 2,      0.3f,        100.0f, 12.5f};
+  std::string fixed;
+  imageAtom.write(fixed, values);
+  EXPECT_EQ(fixed, " atom      Si    **********     0.500********** C ****   2  0.300100.000 12.500\n");
+  std::string separated;
+  imageAtom.write(separated, values, NumberFields::Separated);
+  EXPECT_EQ(separated,
+            " atom      Si     -1234567.000     0.500 10000000.000 C  10001   2  0.300 100.000 12.500\n");
+  std::string frame;
+  Layout::parse("(a,i5,i3,a)").write(frame, {"frame", 10000, 7, "step"}, NumberFields::Separated);
+  EXPECT_EQ(frame, "frame 10000  7step\n");
+}
+
 TEST(LayoutWrite, NoValuesWriteAnEmptyLine) {
   EXPECT_EQ(write("(a)", {}), "\n");
   EXPECT_EQ(write("(5x,i3)", {}), "\n");

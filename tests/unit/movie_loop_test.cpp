@@ -101,7 +101,8 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(movie, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[1], " 105.835   0.000   0.000-423.342   0.000   0.000");
+  // -423.342 fills its eight columns: it stands behind a blank of its own.
+  EXPECT_EQ(lines[1], " 105.835   0.000   0.000 -423.342   0.000   0.000");
   const std::string cornerPair = "  52.918  52.918  52.918 -52.918 -52.918 -52.918";
   EXPECT_EQ(lines[2], cornerPair + cornerPair);
   EXPECT_EQ(lines[3], cornerPair + cornerPair);

@@ -20,10 +20,11 @@ TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
   }
   appendCoordinateBlock(out, points);
   std::string expected;
-  Layout("(15f8.3)").write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],
-                                      seven[6],  seven[7],  seven[8],  seven[9],  seven[10], seven[11],
-                                      seven[12], seven[13], seven[14], seven[15], seven[16], seven[17],
-                                      seven[18], seven[19], seven[20]});
+  Layout("(15f8.3)")
+      .write(expected, {seven[0],  seven[1],  seven[2],  seven[3],  seven[4],  seven[5],  seven[6],
+                        seven[7],  seven[8],  seven[9],  seven[10], seven[11], seven[12], seven[13],
+                        seven[14], seven[15], seven[16], seven[17], seven[18], seven[19], seven[20]},
+             NumberFields::Separated);
   EXPECT_EQ(out, expected);
 
   // No values at all: one empty line, as a layout write without values.
@@ -35,9 +36,13 @@ TEST(MovieBlocks, LinesOfFifteenAndTwelve) {
   for (int c = 0; c < 8; ++c) corners[c] = {static_cast<float>(c), -5.0f, 12345.6f};
   out.clear();
   appendCornerBlock(out, corners);
-  ASSERT_EQ(out.size(), 2 * (12 * 8 + 1));
-  EXPECT_EQ(out.substr(0, 24), "   0.000  -5.000********");
-  EXPECT_EQ(out[96], '\n');
+  // Too wide for eight columns: written in full behind a blank, and the
+  // line's other fields keep their widths.
+  const std::string line =
+      "   0.000  -5.000 12345.600   1.000  -5.000 12345.600"
+      "   2.000  -5.000 12345.600   3.000  -5.000 12345.600\n";
+  EXPECT_EQ(out.substr(0, line.size()), line);
+  EXPECT_EQ(out.size(), 2 * line.size());
 }
 
 TEST(MovieBlocks, FrameHeaders) {
@@ -47,6 +52,13 @@ TEST(MovieBlocks, FrameHeaders) {
   out.clear();
   appendModeFrameHeader(out, 12, 1234.56f, -0.866f);
   EXPECT_EQ(out, "frame mode   12  1234.6 cm-1  -0.866\n");
+  // Numbers that fill or overflow their fields stand behind a blank.
+  out.clear();
+  appendFrameHeader(out, 123456, 100, "label");
+  EXPECT_EQ(out, "frame 123456 100label\n");
+  out.clear();
+  appendModeFrameHeader(out, 12345, -12345.6f, 1000.0f);
+  EXPECT_EQ(out, "frame mode 12345 -12345.6 cm-1 1000.000\n");
 }
 }  // namespace
 }  // namespace quorvel

@@ -122,7 +122,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{2, 3, 1, 1}));
 }
 
-TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
+TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsStandBehindABlank) {
   setCell(Cell{{{100, 0, 0}, {0, 100, 0}, {0, 0, 100}}});
   settleWith(&RunOptions::allbonds);
   setRadius(6, 0.3f);
@@ -135,8 +135,8 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsAreAsterisks) {
   writeBondImages(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].substr(47), " C    1****  0.300  0.300  0.500");
-  EXPECT_EQ(lines[1].substr(47), " C ****   1  0.300  0.300  0.500");
+  EXPECT_EQ(lines[0].substr(47), " C    1 10001  0.300  0.300  0.500");
+  EXPECT_EQ(lines[1].substr(47), " C  10001   1  0.300  0.300  0.500");
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{10000, 0}));
 }
 
@@ -283,6 +283,34 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   const std::array<Vec3, 8> expected{
       {{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5}, {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
   EXPECT_EQ(run().cellcorner, expected);
+}
+
+// The viewer draws no stick thicker than its balls: in every unit the stick
+// as written is at most the corner ball as written. In picometre the ball is
+// 2.6459 and the stick, 2.646 when rounded, is written 2.645.
+TEST_F(PeriodicPhases, CornerSticksAreNeverThickerThanTheBallsAsWritten) {
+  const struct {
+    bool KeywordOptions::*unit;
+    const char* ball;
+    const char* stick;
+  } kCases[] = {
+      {&RunOptions::allbonds, "    0.0500", "   0.050"},  // bohr: no unit flag
+      {&RunOptions::doangs, "    0.0265", "   0.026"},
+      {&RunOptions::dopm, "    2.6459", "   2.645"},
+  };
+  for (const auto& c : kCases) {
+    restart();
+    setCell(kCube);
+    settleWith(c.unit);
+    writeCellOutline(run());
+    const std::vector<std::string> lines = sceneLines();
+    ASSERT_EQ(lines.size(), 31u);
+    for (std::size_t spec = 10; spec < 18; ++spec)
+      EXPECT_EQ(lines[spec].substr(8, 10), c.ball) << lines[spec];
+    for (std::size_t bond = 19; bond < 31; ++bond) {
+      EXPECT_EQ(lines[bond].substr(lines[bond].size() - 32, 8), c.stick) << lines[bond];
+    }
+  }
 }
 
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {

@@ -14,7 +14,7 @@ std::vector<std::string> split(std::string_view line) {
   return {fields.begin(), fields.end()};
 }
 
-TEST(Fields, SplitAtBlanksGluedSignsAndAsteriskRuns) {
+TEST(Fields, SplitAtBlanksAndControlCharactersOnly) {
   const struct {
     std::string_view line;
     std::vector<std::string> fields;
@@ -22,13 +22,12 @@ TEST(Fields, SplitAtBlanksGluedSignsAndAsteriskRuns) {
       {"", {}},
       {" \t\r ", {}},
       {" atom      Si         0.000    -5.131\r", {"atom", "Si", "0.000", "-5.131"}},
-      // A negative number that fills its field touches the one before it.
-      {"   1.000-123.456-12.000", {"1.000", "-123.456", "-12.000"}},
-      {"A1-5131.2000", {"A1", "-5131.2000"}},
-      // Exponent signs belong to their number.
-      {"1.5e-3 2E+05", {"1.5e-3", "2E+05"}},
-      {"   1.000****************   2.000", {"1.000", "****************", "2.000"}},
-      {"-1.0--2", {"-1.0", "--2"}},
+      {"   1.000 -123.456 12345.678", {"1.000", "-123.456", "12345.678"}},
+      // Characters that touch are one field, as the viewer reads them.
+      {"   1.000-123.456", {"1.000-123.456"}},
+      {" atom A1-1058.3540", {"atom", "A1-1058.3540"}},
+      {"   1.000********   2.000", {"1.000********", "2.000"}},
+      {"1.5e-3\t2E+05", {"1.5e-3", "2E+05"}},
       {std::string_view("a\0b", 3), {"a", "b"}},
   };
   for (const auto& c : kCases) EXPECT_EQ(split(c.line), c.fields) << '"' << c.line << '"';

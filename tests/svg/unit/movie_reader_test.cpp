@@ -44,16 +44,15 @@ Movie readMovie(const SvgFolder& folder, const std::string& text) {
 
 TEST(MovieReader, TriplesReplaceScenePositionsInOrderAndTheRestStay) {
   SvgFolder folder;
-  const Movie movie =
-      readMovie(folder,
-                "frame    0  0step   0   energy =     -8.5\n"
-                "   0.100   0.200   0.300   4.000   5.000   6.000   7.000   8.000   9.000\n"
-                "frame mode    1     0.0 cm-1   0.500\n"
-                "   9.000   8.000\n"
-                "   7.000   6.000\n"  // a triple may run over two lines
-                "frame    2  0step\n"
-                "frame    3\n"
-                "  -1.000-100.000-200.500   1.000   1.000\n");  // glued negative numbers, a part triple
+  const Movie movie = readMovie(folder,
+                                "frame    0  0step   0   energy =     -8.5\n"
+                                "   0.100   0.200   0.300   4.000   5.000   6.000   7.000   8.000   9.000\n"
+                                "frame mode    1     0.0 cm-1   0.500\n"
+                                "   9.000   8.000\n"
+                                "   7.000   6.000\n"  // a triple may run over two lines
+                                "frame    2  0step\n"
+                                "frame    3\n"
+                                "  -1.000 -100.000 -200.500   1.000   1.000\n");  // a part triple
   EXPECT_EQ(movie.warnings, "");
   EXPECT_FALSE(movie.failed);
   ASSERT_EQ(movie.frames.size(), 4u);
@@ -65,15 +64,16 @@ TEST(MovieReader, TriplesReplaceScenePositionsInOrderAndTheRestStay) {
 
 TEST(MovieReader, AnUnreadableFieldKeepsOnlyItsAtomInPlace) {
   SvgFolder folder;
-  // Two glued asterisk fields are two numbers: the third atom still gets its triple.
+  // Numbers that touch are one unreadable field, as the viewer reads them:
+  // its atom keeps its place, and the numbers after it fill the next atoms.
   const Movie movie = readMovie(folder,
                                 "frame 1\n"
-                                "   4.000****************   5.000   5.000   5.000   6.000   6.000   6.000\n"
+                                "   4.000  -4.000-100.000   5.000   5.000   5.000   6.000   6.000   6.000\n"
                                 "frame 2\n"
                                 "   4.000   4.000   abc\n"
                                 "   5.000   5.000   5.000\n");
   ASSERT_EQ(movie.frames.size(), 2u);
-  EXPECT_EQ(movie.frames[0], (std::vector<float>{1, 1, 1, 5, 5, 5, 6, 6, 6}));
+  EXPECT_EQ(movie.frames[0], (std::vector<float>{1, 1, 1, 5, 5, 6, 3, 3, 3}));
   EXPECT_EQ(movie.frames[1], (std::vector<float>{1, 1, 1, 5, 5, 5, 3, 3, 3}));
   EXPECT_EQ(
       movie.warnings,

@@ -235,6 +235,22 @@ TEST(Program, AnimationWithoutFramesDrawsTheSceneWithAWarning) {
   EXPECT_EQ(elements(folder.read("l0.svg"), "circle").size(), 2u);
 }
 
+// A structure file named instead of its scene: refused with one line, and
+// no picture.
+TEST(Program, AStructureFileIsRefusedAsNoScene) {
+  SvgFolder folder;
+  folder.write("INCOOR",
+               "$title\nwater\n$coordinates\no      0.00000000000000      0.00000000000000      "
+               "0.00000000000000\n$end\n");
+  const SvgRun run = SvgFolder::run({"INCOOR"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(
+      run.err,
+      "quorvel-svg: INCOOR holds no atom records, so it is not a scene; run quorvel on a structure file "
+      "first, and draw the l0.bs it writes\n");
+  EXPECT_FALSE(folder.exists("l0.svg"));
+}
+
 TEST(Program, FilesThatCannotBeReadOrWrittenGiveStatusTwo) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);

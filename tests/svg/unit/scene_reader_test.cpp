@@ -92,6 +92,7 @@ TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
 TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
   SvgFolder folder;
   const Read read = readText(folder,
+                             "atom X 0 0 0\n"
                              "spec X 1 0.2\n"
                              "spec X 2 -0.5 0.5 1.5\n"
                              "spec Y -3 1\n"
@@ -135,6 +136,34 @@ TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
             "quorvel-svg: l0.bs, line 6: 'line' record with a missing or unreadable number skipped\n"
             "quorvel-svg: l0.bs, line 7: records of kind 'frame' are not drawn (said once per kind)\n"
             "quorvel-svg: l0.bs, line 9: records of kind 'label' are not drawn (said once per kind)\n");
+}
+
+// A file without a single atom record is no scene (a structure file given by
+// mistake, an empty file): one error line instead of its warnings. Atom
+// records that cannot be read still make a scene, warned about.
+TEST(SceneReader, AFileWithoutAtomRecordsIsNoScene) {
+  SvgFolder folder;
+  const char* const kNotScenes[] = {
+      "",
+      "\n\ninc      1.000\n",
+      "$title\nwater\n$coordinates\no      0.00000000000000      0.00000000000000      "
+      "0.00000000000000\n$end\n",
+      " spec      C          0.527     0.300     0.300     0.300\n atoms C 0 0 0\n",
+  };
+  for (const char* text : kNotScenes) {
+    const Read read = readText(folder, text);
+    EXPECT_FALSE(read.ok) << text;
+    EXPECT_EQ(
+        read.warnings,
+        "quorvel-svg: l0.bs holds no atom records, so it is not a scene; run quorvel on a structure file "
+        "first, and draw the l0.bs it writes\n")
+        << text;
+  }
+  const Read unreadable = readText(folder, "line 1 2 3\natom C x 0 0\n");
+  EXPECT_TRUE(unreadable.ok);
+  EXPECT_EQ(unreadable.warnings,
+            "quorvel-svg: l0.bs, line 1: 'line' record with a missing or unreadable number skipped\n"
+            "quorvel-svg: l0.bs, line 2: 'atom' record with a missing or unreadable number skipped\n");
 }
 
 TEST(SceneReader, ManyBadLinesGiveAFewWarningsAndACount) {
