@@ -66,7 +66,6 @@ struct MovieState {
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;
-  Vec3 cornerThird{};             // the third direction of the drawn box
   std::array<Vec3, 8> corners{};  // the drawn box of the current cell
   // The current geometry: the atoms read, then the images, where the latest
   // frame put them (bohr).
@@ -90,6 +89,10 @@ struct Run {
   AtomStores atoms;                  // coordinate section
   std::vector<Image> images;         // bond images, then face copies, in scene order
   std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
+  // Cell outline: the box's lower and upper end along the third cell vector,
+  // as multiples of it from the centre (twice the fractions): -1 and 1 for
+  // the whole cell, a slab's layer otherwise. Every new cell keeps them.
+  std::array<float, 2> boxEnds{-1.0f, 1.0f};
   bool cosmoseen = false;            // solvation surface: solvation data seen
   std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
   MovieState movie;                  // movie phases

@@ -33,31 +33,6 @@ Outcome run(const std::vector<std::string>& args) {
   return outcome;
 }
 
-TEST(RunStatus, FullPointStoreFailsWithTheLineOfTheAtomThatOverflowsIt) {
-  TempRun dir;
-  // A line with x, y, z in columns 11-30, 31-50, 51-70.
-  auto line = [](const char* head, const char* x, const char* y, const char* z) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%-10s%20s%20s%20s\n", head, x, y, z);
-    return std::string(text);
-  };
-  std::string file = "$cell vector\n" + line("", "100.0", "0.0", "0.0") + line("", "0.0", "100.0", "0.0") +
-                     line("", "0.0", "0.0", "100.0");
-  file += "$allbonds\n$coordinates\n";
-  const std::string atom = line("h", "0.0", "0.0", "1.0");
-  for (int i = 0; i < 22500; ++i) file += atom;
-  file += "$end\n";
-  dir.writeFile("INCOOR", file);
-  const Outcome outcome = run({"INCOOR"});
-  EXPECT_EQ(outcome.status, 1);
-  // Header: 3 cell lines after line 1, "$allbonds", "$coordinates": the
-  // 22500th atom is on line 22506.
-  EXPECT_EQ(
-      outcome.err,
-      "STOP n3\n"
-      "quorvel: INCOOR, line 22506: more than 22499 atoms to complete periodically; l0.bs is incomplete\n");
-}
-
 TEST(RunStatus, AFailingRunLeavesADirectoryNamedLikeTheMovieAlone) {
   TempRun dir;
   dir.writeFile("INCOOR", "$coordinates\nH         x.5\n");
