@@ -41,7 +41,8 @@ struct AtomStores {
   std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
   std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
   // The range of the third fractional coordinate over the atoms of a cell,
-  // folded into the cell: what the slab test measures.
+  // folded into the cell: what the slab test measures and reports (for a
+  // layer it joins across the cell boundary, the joined layer's range).
   float fmin3 = 1.0f;
   float fmax3 = -1.0f;
   // The same range over the atoms where the scene writes them (folded or as
@@ -89,13 +90,13 @@ struct Run {
   AtomStores atoms;                  // coordinate section
   std::vector<Image> images;         // bond images, then face copies, in scene order
   std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
+  bool cosmoseen = false;            // solvation surface: solvation data seen
+  std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
+  MovieState movie;                  // movie phases
   // Cell outline: the box's lower and upper end along the third cell vector,
   // as multiples of it from the centre (twice the fractions): -1 and 1 for
   // the whole cell, a slab's layer otherwise. Every new cell keeps them.
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
-  bool cosmoseen = false;            // solvation surface: solvation data seen
-  std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
-  MovieState movie;                  // movie phases
 
   // The settled options (defaults until they are settled).
   const RunOptions& opt() const { return opt_; }

@@ -157,15 +157,44 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
   };
   const std::vector<Case> cases{
       // Folded to 0.45 and -0.45: the vacuum lies inside the cell.
-      {"centred, completed", 40, {18, 22}, true, false, {18, 22}, "slab detected!   0.450   0.550\n", 0.45f,
+      {"centred, completed",
+       40,
+       {18, 22},
+       true,
+       false,
+       {18, 22},
+       "slab detected!   0.450   0.550\n",
+       0.45f,
        0.55f},
-      {"centred, read beyond the cell", 40, {58, -18}, true, false, {18, 22}, "slab detected!   0.450   0.550\n",
-       0.45f, 0.55f},
+      {"centred, read beyond the cell",
+       40,
+       {58, -18},
+       true,
+       false,
+       {18, 22},
+       "slab detected!   0.450   0.550\n",
+       0.45f,
+       0.55f},
       // Not completed: written as read, only the test finds the layer.
-      {"centred, as read", 40, {18, 22}, false, false, {18, 22}, "slab detected!   0.450   0.550\n", 0.45f,
+      {"centred, as read",
+       40,
+       {18, 22},
+       false,
+       false,
+       {18, 22},
+       "slab detected!   0.450   0.550\n",
+       0.45f,
        0.55f},
       // The vacuum across the fold boundary: nothing moves.
-      {"across the boundary", 40, {-4, 8}, true, false, {-4, 8}, "slab detected!  -0.100   0.200\n", -0.1f, 0.2f},
+      {"across the boundary",
+       40,
+       {-4, 8},
+       true,
+       false,
+       {-4, 8},
+       "slab detected!  -0.100   0.200\n",
+       -0.1f,
+       0.2f},
       // 0.9 of 16 bohr is no slab; "$slab" still makes the layer whole.
       {"short gap", 16, {7.2f, 8.8f}, true, false, {7.2f, -7.2f}, "", -0.45f, 0.45f},
       {"short gap, $slab", 16, {7.2f, 8.8f}, true, true, {7.2f, 8.8f}, "", 0.45f, 0.55f},
@@ -185,15 +214,18 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
     char record[80];
     for (const float z : c.written) {
       written.push_back({1, 2, z});
-      std::snprintf(record, sizeof record, " atom      C          1.000     2.000%10.3f\n", static_cast<double>(z));
+      std::snprintf(record, sizeof record, " atom      C          1.000     2.000%10.3f\n",
+                    static_cast<double>(z));
       records += record;
     }
     expectNear(run.atoms.coor0, written);
-    if (c.allbonds) expectNear(std::vector<Vec3>{run.atoms.coor[0].position, run.atoms.coor[1].position}, written);
+    if (c.allbonds)
+      expectNear(std::vector<Vec3>{run.atoms.coor[0].position, run.atoms.coor[1].position}, written);
     EXPECT_EQ(t.scene(), records);
-    EXPECT_EQ(t.console(), "Element Radius (display RGBcolor) in ATOMR format\n"
-                           "C   1.7570    0.300  0.300  0.300    6\n" +
-                               std::string(c.report));
+    EXPECT_EQ(t.console(),
+              "Element Radius (display RGBcolor) in ATOMR format\n"
+              "C   1.7570    0.300  0.300  0.300    6\n" +
+                  std::string(c.report));
     EXPECT_EQ(run.atoms.slabFound, *c.report != '\0');
     EXPECT_NEAR(run.atoms.writtenMin3, c.low, 1e-6f);
     EXPECT_NEAR(run.atoms.writtenMax3, c.high, 1e-6f);

@@ -8,33 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/driver.hpp"
 #include "temp_run.hpp"
+#include "whole_run.hpp"
 
 namespace quorvel {
 namespace {
 
+using testing_support::Outcome;
+using testing_support::runWhole;
 using testing_support::TempRun;
-using testing_support::textFromStart;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs on "INCOOR" in the current directory, which a TempRun has made a fresh one.
-Outcome runOnIncoor() {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  Outcome outcome;
-  outcome.status = runQuorvel({"INCOOR"}, out, err);
-  outcome.out = textFromStart(out);
-  outcome.err = textFromStart(err);
-  std::fclose(out);
-  std::fclose(err);
-  return outcome;
-}
 
 // A line with a two-letter field and x, y, z in columns 11-30, 31-50, 51-70.
 std::string xyzLine(const char* head, double x, double y, double z) {
@@ -72,13 +54,14 @@ TEST(LargeInputs, SlabBeyondTheOldStoresKeepsEveryAtomAndImage) {
   for (int k = 0; k < layers; ++k) {
     for (int j = 0; j < n; ++j) {
       for (int i = 0; i < n; ++i) {
-        file += xyzLine("C", (i - n / 2 + 0.25) * spacing, (j - n / 2 + 0.25) * spacing, bottom + k * spacing);
+        file +=
+            xyzLine("C", (i - n / 2 + 0.25) * spacing, (j - n / 2 + 0.25) * spacing, bottom + k * spacing);
       }
     }
   }
   dir.writeFile("INCOOR", file + "$end\n");
 
-  const Outcome outcome = runOnIncoor();
+  const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   EXPECT_NE(outcome.out.find("slab detected!"), std::string::npos);
@@ -109,7 +92,7 @@ TEST(LargeInputs, SegmentBlockBeyondTheOldStoreIsDrawnWhole) {
   }
   dir.writeFile("INCOOR", file + "$end\n");
 
-  const Outcome outcome = runOnIncoor();
+  const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out.find("too many segments"), std::string::npos);
   std::vector<std::string> points;

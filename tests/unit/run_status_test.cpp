@@ -2,43 +2,25 @@
 // the failures that the small end-to-end cases cannot show.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "app/driver.hpp"
 #include "temp_run.hpp"
+#include "whole_run.hpp"
 
 namespace quorvel {
 namespace {
 
+using testing_support::Outcome;
+using testing_support::runWhole;
 using testing_support::TempRun;
-using testing_support::textFromStart;
-
-struct Outcome {
-  int status = -1;
-  std::string err;
-};
-
-// Runs in the current directory, which a TempRun has made a fresh one.
-Outcome run(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  Outcome outcome;
-  outcome.status = runQuorvel(args, out, err);
-  outcome.err = textFromStart(err);
-  std::fclose(out);
-  std::fclose(err);
-  return outcome;
-}
 
 TEST(RunStatus, AFailingRunLeavesADirectoryNamedLikeTheMovieAlone) {
   TempRun dir;
   dir.writeFile("INCOOR", "$coordinates\nH         x.5\n");
   std::filesystem::create_directory(dir.dir() / "l0.mv");
   dir.writeFile("l0.mv/keep", "kept\n");
-  const Outcome outcome = run({"INCOOR"});
+  const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(dir.readFile("l0.mv/keep"), "kept\n");
 }
@@ -47,7 +29,7 @@ TEST(RunStatus, ACompleteConversionWithWarningsSucceeds) {
   TempRun dir;
   dir.writeFile("INCOOR", "$coordinates\nXx\n$end\n");
   dir.writeFile("l0.mv", "frame from an earlier run\n");
-  const Outcome outcome = run({"INCOOR"});
+  const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, "");
   EXPECT_FALSE(std::filesystem::exists(dir.dir() / "l0.mv"));
