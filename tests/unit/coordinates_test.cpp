@@ -155,50 +155,21 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
     const char* report;          // the slab line, or nothing
     float low, high;             // the extent of the box
   };
+  const char* centred = "slab detected!   0.450   0.550\n";
+  const char* acrossBoundary = "slab detected!  -0.100   0.200\n";
   const std::vector<Case> cases{
       // Folded to 0.45 and -0.45: the vacuum lies inside the cell.
-      {"centred, completed",
-       40,
-       {18, 22},
-       true,
-       false,
-       {18, 22},
-       "slab detected!   0.450   0.550\n",
-       0.45f,
-       0.55f},
-      {"centred, read beyond the cell",
-       40,
-       {58, -18},
-       true,
-       false,
-       {18, 22},
-       "slab detected!   0.450   0.550\n",
-       0.45f,
-       0.55f},
+      {"centred, completed", 40, {18, 22}, true, false, {18, 22}, centred, 0.45f, 0.55f},
+      {"centred, read beyond the cell", 40, {58, -18}, true, false, {18, 22}, centred, 0.45f, 0.55f},
       // Not completed: written as read, only the test finds the layer.
-      {"centred, as read",
-       40,
-       {18, 22},
-       false,
-       false,
-       {18, 22},
-       "slab detected!   0.450   0.550\n",
-       0.45f,
-       0.55f},
+      {"centred, as read", 40, {18, 22}, false, false, {18, 22}, centred, 0.45f, 0.55f},
       // The vacuum across the fold boundary: nothing moves.
-      {"across the boundary",
-       40,
-       {-4, 8},
-       true,
-       false,
-       {-4, 8},
-       "slab detected!  -0.100   0.200\n",
-       -0.1f,
-       0.2f},
+      {"across the boundary", 40, {-4, 8}, true, false, {-4, 8}, acrossBoundary, -0.1f, 0.2f},
       // 0.9 of 16 bohr is no slab; "$slab" still makes the layer whole.
       {"short gap", 16, {7.2f, 8.8f}, true, false, {7.2f, -7.2f}, "", -0.45f, 0.45f},
       {"short gap, $slab", 16, {7.2f, 8.8f}, true, true, {7.2f, 8.8f}, "", 0.45f, 0.55f},
   };
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string file;
