@@ -1,6 +1,6 @@
 """A simple cubic carbon crystal of 18 x 18 x 18 atoms filling its cell, with
 "$allbonds": each of the 972 bonds that cross a cell face gives an image at
-both ends, 1944 images, just below the limit of 2000."""
+both ends, 1944 images."""
 import os
 import sys
 

@@ -35,21 +35,26 @@ line, letter case counting; later lines override earlier ones):
   $cell vector    the next three lines hold the cell vectors in bohr, in the
                   columns of an atom line; the structure is then periodic
   $allbonds       add image atoms for bonds that cross a cell face
-  $allface        repeat atoms on faces, edges and corners of the cell
+  $allface        repeat atoms on a face, edge or corner of the cell (within
+                  0.01 of it in fractional coordinates, upper or lower) on
+                  the opposite faces, edges and corners
   $onlycell       cancel an earlier $allbonds
   $slab           treat the structure as a slab: cut the cell box to the atom
-                  layer (a vacuum gap of 15 bohr or more along z is found
-                  without it); only blanks may follow the keyword; image
-                  atoms across the side faces need $allbonds as well
+                  layer (a vacuum gap of 15 bohr or more along z, anywhere
+                  along the third cell vector, is found without it; a layer
+                  cut by the cell boundary is written whole above the gap);
+                  only blanks may follow the keyword; image atoms across the
+                  side faces need $allbonds as well
   $allstrain      let every new cell in the file start a lattice step
   $allsteps       write a movie frame for every optimisation step
   $dolines        draw the cell box as lines instead of corner balls and sticks
   $doangs         write every length in angstrom: atoms, images, cell box,
                   surface, radii and bonds of l0.bs, and the l0.mv frames
   $dopm           the same in picometre (wins over $doangs)
-  $unwrap         fold every atom into the cell with third fractional
-                  coordinate from -0.01 to 0.99, so a layer that straddles
-                  the cell boundary stays in one piece
+  $unwrap         fold every atom into the cell, but its third fractional
+                  coordinate into -0.01 to 0.99 instead of -0.5 to 0.5; meant
+                  for layers (in a bulk cell atoms then lie outside the box
+                  centred on the origin)
   $vibampli A N   vibration amplitude factor A (default 1.0) and N movie
                   frames per mode, one sine period (default 3, at most 50)
   $cosmox V       show only solvation-surface points with x > V bohr

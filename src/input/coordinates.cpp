@@ -1,10 +1,12 @@
 // The coordinate section: one atom per line up to the first "$" line. Each atom
-// is folded where the options ask for it, kept in the point stores, written as
-// an atom record and gives its element a radius; at the end the slab test.
+// is folded where the options ask for it, kept in the point stores and gives
+// its element a radius; at the end the slab test, then the atom records.
 #include <string>
+#include <vector>
 
 #include "input/atom_line.hpp"
 #include "input/phases.hpp"
+#include "input/slab_vacuum.hpp"
 #include "lattice/lattice.hpp"
 #include "text/columns.hpp"
 #include "text/layout.hpp"
@@ -39,13 +41,22 @@ void unwrapIntoCell(Run& run, Vec3& position) {
   widen(run.atoms.writtenMin3, run.atoms.writtenMax3, f[2]);
 }
 
+// What the section keeps of each atom read until the slab test has decided
+// where the atoms are written: the records wait for it.
+struct AtomsRead {
+  std::vector<Symbol> symbols;
+  // Without "$unwrap", in a cell: each atom's third fractional coordinate
+  // folded into the cell (what the slab test measures), and its entry in
+  // `coor` (-1 when not stored). A stored atom is written folded.
+  std::vector<float> folded3;
+  std::vector<std::int32_t> stored;
+  std::size_t written = 0;       // atom records written
+  bool spacedReported = false;  // an atom line out of its fields was reported
+};
+
 // Appends an atom of element z selected for periodic completion.
 void storeForCompletion(Run& run, const Vec3& position, int z) {
   run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
-  if (run.atoms.coor.size() > static_cast<std::size_t>(kMaxStoredAtoms)) {
-    throw FatalStop{"n3", run.atLine() + ": more than " + std::to_string(kMaxStoredAtoms) +
-                              " atoms to complete periodically"};
-  }
 }
 
 void warnUnknownSymbol(Run& run, const Symbol& symbol) {
@@ -82,8 +93,8 @@ Vec3 atomPosition(Run& run, bool& spacedReported) {
 }
 
 // One atom line (already in linebuf).
-void readAtom(Run& run, bool& spacedReported) {
-  Vec3 position = atomPosition(run, spacedReported);
+void readAtom(Run& run, AtomsRead& read) {
+  Vec3 position = atomPosition(run, read.spacedReported);
   Symbol symbol = makeSymbol(run.linebuf);
   int z = 0;
   nugrep(symbol, z, run.out);
@@ -107,7 +118,7 @@ void readAtom(Run& run, bool& spacedReported) {
   }
 
   run.atoms.coor0.push_back(position);
-  run.scene.writeAtom(symbol, opt.shownPosition(position));
+  read.symbols.push_back(symbol);
 
   if (!opt.unwrap && cell) {
     // The slab test takes the folded position; the slab box has to enclose
@@ -117,20 +128,84 @@ void readAtom(Run& run, bool& spacedReported) {
     redresa(run.header.xtal, folded, f);
     widen(run.atoms.fmin3, run.atoms.fmax3, f[2]);
     widen(run.atoms.writtenMin3, run.atoms.writtenMax3, toFractional(position, run.header.xtal.recvec)[2]);
+    read.folded3.push_back(f[2]);
+    read.stored.push_back(selected ? static_cast<std::int32_t>(run.atoms.coor.size()) - 1 : -1);
   }
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
-// A layer with a vacuum gap of at least 15 bohr along z is a slab. Without
-// any atom there is no layer, and the empty extent must not pass for a gap.
-void testForSlab(Run& run) {
+// The layer straddles the fold boundary: the atoms stored (and so written)
+// folded whose fraction is `below` or less move up by one third cell vector,
+// so the layer is whole and starts right above the vacuum. Its extent and the
+// box's follow.
+void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
+  AtomStores& atoms = run.atoms;
+  const Lattice& xtal = run.header.xtal;
+  for (std::size_t i = 0; i < read.stored.size(); ++i) {
+    const std::int32_t s = read.stored[i];
+    if (s < 0 || !(read.folded3[i] <= vacuum.below)) continue;
+    Vec3& position = atoms.coor[static_cast<std::size_t>(s)].position;
+    position = plus(position, xtal.cellvec[2]);
+    atoms.coor0[i] = position;
+  }
+  atoms.fmin3 = vacuum.above;
+  atoms.fmax3 = vacuum.below + 1.0f;
+  atoms.writtenMin3 = 1.0f;
+  atoms.writtenMax3 = -1.0f;
+  for (const Vec3& position : atoms.coor0) {
+    widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(position, xtal.recvec)[2]);
+  }
+}
+
+// A layer with a vacuum gap of at least 15 bohr along z is a slab. The gap is
+// the largest empty stretch of the folded third fractions round the cell:
+// across the fold boundary, as the extent measures it, unless a longer one
+// lies inside the cell. Without any atom there is no layer, and the empty
+// extent must not pass for a gap.
+void testForSlab(Run& run, const AtomsRead& read) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
   if (atoms.nat() == 0) return;
-  const float t = (1.0f - (atoms.fmax3 - atoms.fmin3)) * run.header.xtal.cellvec[2][2];
-  if (t >= kSlabGap) {
+  float gap = 1.0f - (atoms.fmax3 - atoms.fmin3);
+  InnerGap inner = largestInnerGap(read.folded3);
+  if (inner.found && inner.length() > gap) {
+    gap = inner.length();
+  } else {
+    inner.found = false;
+  }
+  const float t = gap * run.header.xtal.cellvec[2][2];
+  const bool detected = t >= kSlabGap;
+  if (inner.found && (detected || run.header.keywords.slab)) joinLayer(run, read, inner);
+  if (detected) {
     run.out.write(kSlabReport, {"slab detected!", atoms.fmin3, atoms.fmax3});
     atoms.slabFound = true;
+  }
+}
+
+// The atom records of the atoms read so far, where the scene places them.
+void writeAtomRecords(Run& run, AtomsRead& read) {
+  const KeywordOptions& opt = run.header.keywords;
+  for (; read.written < read.symbols.size(); ++read.written) {
+    run.scene.writeAtom(read.symbols[read.written], opt.shownPosition(run.atoms.coor0[read.written]));
+  }
+}
+
+// The atom lines up to the first "$" line other than "$endq". Atoms that run
+// to the end of the file make a scene all the same.
+void readAtomLines(Run& run, AtomsRead& read) {
+  for (;;) {
+    if (!run.nextStructureLineOrEnd()) {
+      if (run.atoms.nat() == 0) throw StructureEnd{};
+      run.out.line("Warning: the structure file ends without $end; the scene holds the " +
+                   std::to_string(run.atoms.nat()) + " atoms read");
+      return;
+    }
+    if (startsWith(run.linebuf, "$endq")) {
+      run.out.line("showing Q marker section");
+      continue;
+    }
+    if (run.linebuf[0] == '$') return;
+    readAtom(run, read);
   }
 }
 
@@ -142,26 +217,20 @@ void readCoordinates(Run& run) {
   run.atoms.fmax3 = -1.0f;
   run.atoms.writtenMin3 = 1.0f;
   run.atoms.writtenMax3 = -1.0f;
-  bool spacedReported = false;
-  for (;;) {
-    if (!run.nextStructureLineOrEnd()) {
-      // Atoms that run to the end of the file make a scene all the same.
-      if (run.atoms.nat() == 0) throw StructureEnd{};
-      run.out.line("Warning: the structure file ends without $end; the scene holds the " +
-                   std::to_string(run.atoms.nat()) + " atoms read");
-      break;
-    }
-    if (startsWith(run.linebuf, "$endq")) {
-      run.out.line("showing Q marker section");
-      continue;
-    }
-    if (run.linebuf[0] == '$') break;
-    readAtom(run, spacedReported);
+  AtomsRead read;
+  try {
+    readAtomLines(run, read);
+  } catch (...) {
+    // The section ends early (end of file, unreadable line): the atoms read
+    // before stay in the scene, where they were placed.
+    writeAtomRecords(run, read);
+    throw;
   }
   // The movie scan starts after this line: the header and the atoms are no
   // optimisation steps.
   run.atoms.sectionEndLine = run.structure.lineNumber();
-  testForSlab(run);
+  testForSlab(run, read);
+  writeAtomRecords(run, read);
 }
 
 }  // namespace quorvel

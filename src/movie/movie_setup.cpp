@@ -50,7 +50,6 @@ void setUpMovie(Run& run) {
   // the images.
   run.movie.cell = run.header.xtal;
   run.movie.cellVolume = run.header.cellVolume;
-  run.movie.cornerThird = run.header.xtal.cellvec[2];
   run.movie.corners = run.cellcorner;
   run.movie.curgeom = run.atoms.coor0;
   for (const Image& image : run.images) run.movie.curgeom.push_back(image.position);

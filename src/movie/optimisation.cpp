@@ -217,16 +217,15 @@ void StepLoop::readNewCell() {
   // Only a periodic structure folds atoms into the new cell; a molecule keeps
   // its coordinates as read, whatever the cell lines hold.
   if (movie.cell.ndim > 0) run.requireUsableCell(movie.cell, movie.cellVolume);
-  // A slab keeps the header's third vector: its box height is not a cell edge.
-  if (!run.opt().slab) movie.cornerThird = cell[2];
   recomputeCorners();
 }
 
-// The whole box of the new cell, from -c to +c along the third direction.
+// The box of the new cell: the whole cell, or a slab's layer at the same
+// fractions of the new third vector as in the scene.
 void StepLoop::recomputeCorners() {
-  const Vec3& c = movie.cornerThird;
   const Cell& cell = movie.cell.cellvec;
-  movie.corners = cellBoxCorners(cell[0], cell[1], scaled(-1.0f, c), scaled(1.0f, c));
+  movie.corners =
+      cellBoxCorners(cell[0], cell[1], scaled(run.boxEnds[0], cell[2]), scaled(run.boxEnds[1], cell[2]));
 }
 
 }  // namespace

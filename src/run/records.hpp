@@ -1,5 +1,5 @@
 #pragma once
-// The records of the run's point stores and their limits.
+// The records of the run's point stores.
 #include <array>
 #include <cstdint>
 
@@ -9,7 +9,7 @@ namespace quorvel {
 
 // An atom kept for periodic completion: one entry of `coor`.
 struct StoredAtom {
-  Vec3 position{};          // bohr, folded into the home cell
+  Vec3 position{};          // bohr, folded into the home cell, a slab's layer kept whole
   int element = 0;          // element number, 1..108
   std::int32_t source = 0;  // its number among the atoms read, from 0
 };
@@ -22,11 +22,5 @@ struct Image {
   // movie places it again with these when the cell changes.
   std::array<std::int32_t, 3> translation{};
 };
-
-// `coor` holds four reals per stored atom within 90000 reals: the store is
-// full (stop "n3") once it would hold more than 89999, i.e. beyond this many atoms.
-inline constexpr std::int32_t kMaxStoredAtoms = 89999 / 4;
-// At most this many images (bond images and face copies together).
-inline constexpr std::int32_t kMaxImages = 2000;
 
 }  // namespace quorvel

@@ -41,7 +41,8 @@ struct AtomStores {
   std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
   std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
   // The range of the third fractional coordinate over the atoms of a cell,
-  // folded into the cell: what the slab test measures.
+  // folded into the cell: what the slab test measures and reports (for a
+  // layer it joins across the cell boundary, the joined layer's range).
   float fmin3 = 1.0f;
   float fmax3 = -1.0f;
   // The same range over the atoms where the scene writes them (folded or as
@@ -74,7 +75,6 @@ struct MovieState {
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;
-  Vec3 cornerThird{};             // the third direction of the drawn box
   std::array<Vec3, 8> corners{};  // the drawn box of the current cell
   // The current geometry: the atoms read, then the images, where the latest
   // frame put them (bohr).
@@ -101,6 +101,10 @@ struct Run {
   bool cosmoseen = false;            // solvation surface: solvation data seen
   std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
   MovieState movie;                  // movie phases
+  // Cell outline: the box's lower and upper end along the third cell vector,
+  // as multiples of it from the centre (twice the fractions): -1 and 1 for
+  // the whole cell, a slab's layer otherwise. Every new cell keeps them.
+  std::array<float, 2> boxEnds{-1.0f, 1.0f};
 
   // The settled options (defaults until they are settled).
   const RunOptions& opt() const { return opt_; }

@@ -3,7 +3,6 @@
 #include <limits>
 #include <vector>
 
-#include "scene/image_list.hpp"
 #include "scene/image_search.hpp"
 #include "scene/phases.hpp"
 
@@ -47,7 +46,7 @@ void writeBondImages(Run& run) {
                                 .partnerRadius = opt.shownLength(run.elements[ek].radius),
                                 .distance = opt.shownLength(image.distance)});
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
-      appendImage(run, image.position, source, offsetMultiples(image.offset), "norig_allbonds");
+      run.images.push_back(Image{image.position, source, offsetMultiples(image.offset)});
     }
   }
 }

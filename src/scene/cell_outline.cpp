@@ -75,9 +75,9 @@ void writeCellOutline(Run& run) {
   // Extent along V3 as multiples of V3 from the centre: the layer the written
   // atoms occupy for a slab (its fractional bounds doubled, because the box
   // positions are halved), else the full cell. Without atoms there is no
-  // layer to cut to.
-  float lower = -1.0f;
-  float upper = 1.0f;
+  // layer to cut to. The movie draws every new cell with the same ends.
+  float& lower = run.boxEnds[0];
+  float& upper = run.boxEnds[1];
   if (run.opt().slab && run.atoms.nat() > 0) {
     static constexpr Layout kSlabLine("(a,3f10.3)");
     const float low = run.atoms.writtenMin3;

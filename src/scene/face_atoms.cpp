@@ -1,10 +1,9 @@
-// Copies of stored atoms that lie on upper cell faces, at the opposite faces,
-// edges and corners (with allface).
+// Copies of stored atoms that lie on cell faces, at the opposite faces, edges
+// and corners (with allface).
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-#include "scene/image_list.hpp"
 #include "scene/phases.hpp"
 #include "text/layout.hpp"
 
@@ -12,15 +11,29 @@ namespace quorvel {
 
 namespace {
 
-// Folding puts an atom on a face at fractional +0.5; within this of it counts.
+// Folding puts an atom on a face at fractional +0.5, but an optimised
+// structure puts atoms a hair inside either face: within this of a face counts.
 constexpr float kFacePosition = 0.5f;
 constexpr float kFaceTolerance = 0.01f;
 
-// `cells`: the copy lies one cell down (-1) along some cell vectors.
+// Where the copy of an atom lies along one cell vector: one cell down (-1)
+// from the upper face, one cell up (+1) from the lower face, or none (0). An
+// atom is within the tolerance of one face at most, so it never gets two
+// copies at one place.
+std::int32_t faceCopyStep(float fraction) {
+  if (std::fabs(fraction - kFacePosition) < kFaceTolerance) return -1;
+  if (std::fabs(fraction + kFacePosition) < kFaceTolerance) return 1;
+  return 0;
+}
+
+// r - v or r + v.
+Vec3 stepped(const Vec3& r, const Vec3& v, std::int32_t step) { return step < 0 ? minus(r, v) : plus(r, v); }
+
+// `cells`: the copy lies one cell down (-1) or up (+1) along some cell vectors.
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source,
                const std::array<std::int32_t, 3>& cells) {
   run.scene.writeAtom(symbol, run.opt().shownPosition(position));
-  appendImage(run, position, source, cells, "norig_allface");
+  run.images.push_back(Image{position, source, cells});
 }
 
 }  // namespace
@@ -31,6 +44,7 @@ void writeFaceAtoms(Run& run) {
   static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
   const Cell& v = run.header.xtal.cellvec;
   const Cell& rec = run.header.xtal.recvec;
+  const int faceAxes = run.opt().slab ? 2 : 3;
   for (const StoredAtom& atom : run.atoms.coor) {
     const Vec3& r = atom.position;
     const Symbol symbol = symbolOrBlanks(atom.element);
@@ -38,27 +52,29 @@ void writeFaceAtoms(Run& run) {
     const Vec3 f = toFractional(r, rec);
     run.out.write(kAtomLine, {" atom  ", view(symbol), "  ", r[0], r[1], r[2], f[0], f[1], f[2]});
 
-    bool onFace[3];
-    for (int i = 0; i < 3; ++i) onFace[i] = std::fabs(f[i] - kFacePosition) < kFaceTolerance;
+    // A slab has no neighbour across its vacuum: its faces along the third
+    // vector are not repeated.
+    std::array<std::int32_t, 3> step{};
+    for (int i = 0; i < faceAxes; ++i) step[i] = faceCopyStep(f[i]);
     const std::int32_t source = atom.source;
     for (int i = 0; i < 3; ++i) {
-      if (!onFace[i]) continue;
-      std::array<std::int32_t, 3> down{};
-      down[i] = -1;
-      const Vec3 ri = minus(r, v[i]);
-      writeCopy(run, symbol, ri, source, down);
+      if (step[i] == 0) continue;
+      std::array<std::int32_t, 3> cells{};
+      cells[i] = step[i];
+      const Vec3 ri = stepped(r, v[i], step[i]);
+      writeCopy(run, symbol, ri, source, cells);
       for (int j = i + 1; j < 3; ++j) {
-        if (!onFace[j]) continue;
-        down[j] = -1;
-        const Vec3 rij = minus(ri, v[j]);
-        writeCopy(run, symbol, rij, source, down);
+        if (step[j] == 0) continue;
+        cells[j] = step[j];
+        const Vec3 rij = stepped(ri, v[j], step[j]);
+        writeCopy(run, symbol, rij, source, cells);
         for (int l = j + 1; l < 3; ++l) {
-          if (!onFace[l]) continue;
-          down[l] = -1;
-          writeCopy(run, symbol, minus(rij, v[l]), source, down);
-          down[l] = 0;
+          if (step[l] == 0) continue;
+          cells[l] = step[l];
+          writeCopy(run, symbol, stepped(rij, v[l], step[l]), source, cells);
+          cells[l] = 0;
         }
-        down[j] = 0;
+        cells[j] = 0;
       }
     }
   }

@@ -25,26 +25,6 @@ class StructureLines final : public LineSupplier {
   Run& run_;
 };
 
-// Smallest and largest four-value density with their segment numbers; the
-// first of equal values is kept.
-struct DensityRange {
-  float smallest = 0.0f;
-  float largest = 0.0f;
-  std::int32_t smallestNumber = -1;
-  std::int32_t largestNumber = -1;
-
-  void add(float density, std::int32_t number) {
-    if (density > largest) {
-      largest = density;
-      largestNumber = number;
-    }
-    if (density < smallest) {
-      smallest = density;
-      smallestNumber = number;
-    }
-  }
-};
-
 void writeCellArea(Run& run, float dielectricEnergy) {
   const Cell& v = run.header.xtal.cellvec;
   // The area of the face spanned by the first two vectors, projected onto
@@ -58,25 +38,16 @@ void writeCellArea(Run& run, float dielectricEnergy) {
                  " nm^2   surface energy", dielectricEnergy * kSurfaceEnergyFactor / bothSides, " mN/m"});
 }
 
-void writeDensityRange(Run& run, const DensityRange& range) {
-  static constexpr Layout kRange("(a,2f8.4,a,2f8.3,2i5)");
-  run.out.write(kRange, {" min,max surf charge density a0-2", range.smallest, range.largest,
-                         "   AA-2:", range.smallest / kDensityFactor, range.largest / kDensityFactor,
-                         range.smallestNumber, range.largestNumber});
-}
-
-// Reads segment lines until a line does not read in the form, the file ends,
-// or the capacity is reached (then with the warning).
+// Reads segment lines until a line does not read in the form or the file
+// ends: the whole block, however long.
 void readSegments(Run& run, SegmentBlock& block) {
-  const auto capacity = static_cast<std::size_t>(block.sixValue ? kSixValueCapacity : kFourValueCapacity);
   block.segments.clear();
 
   StructureLines more(run);
-  std::int32_t number = 0;  // segment number: only the density range uses it
+  std::int32_t number = 0;  // segment number: read, not used
   std::int32_t atom = 0;    // atom number: read, not used
   float discarded[2] = {0.0f, 0.0f};
-  DensityRange range;
-  while (block.segments.size() < capacity) {
+  for (;;) {
     if (!run.nextStructureLineOrEnd()) return;
     // Values a read leaves alone (it ends at "/") stay 0.
     Segment s;
@@ -88,11 +59,8 @@ void readSegments(Run& run, SegmentBlock& block) {
     const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
-    if (!block.sixValue) range.add(s.density, number);
     block.segments.push_back(s);
   }
-  if (!block.sixValue) writeDensityRange(run, range);
-  run.out.writeFree({"Warning too many segments"});
 }
 
 }  // namespace

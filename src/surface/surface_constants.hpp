@@ -1,7 +1,6 @@
 #pragma once
 // Fixed numbers of the solvation surface: the Gaussian averaging width and
-// its derived values, unit factors, colour-class steps and block capacities.
-#include <cstdint>
+// its derived values, unit factors and colour-class steps.
 
 namespace quorvel {
 
@@ -13,16 +12,10 @@ inline constexpr float kInverseAveragingRadiusSquared = 1.0f / kAveragingRadiusS
 
 inline constexpr float kSurfaceEnergyFactor = 1556834.9f;  // hartree/bohr^2 -> mN/m
 inline constexpr float kAreaFactor = 0.002800283f;         // bohr^2 -> nm^2
-inline constexpr float kDensityFactor = 0.2800283f;        // AA^2 per bohr^2
 
 inline constexpr float kAveragedClassStep = 0.0005600566f;  // e/bohr^2 per colour class
 inline constexpr float kPlainClassStep = 0.010000001f;      // with the factor 5.5
 inline constexpr float kPlainClassFactor = 5.5f;
 inline constexpr float kNeutralClass = 11.0f;
-
-// Segments a block holds at most: six-value segments took six reals each
-// and four-value ones four, so that both capacities filled 90000 reals.
-inline constexpr std::int32_t kSixValueCapacity = 15000;
-inline constexpr std::int32_t kFourValueCapacity = 22500;
 
 }  // namespace quorvel

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "input/phases.hpp"
+#include "input/slab_vacuum.hpp"
 #include "temp_run.hpp"
 #include "text/stops.hpp"
 
@@ -49,41 +51,6 @@ void expectStored(const std::vector<StoredAtom>& coor, const std::vector<Vec3>& 
   expectNear(p, positions);
   EXPECT_EQ(e, elements);
   EXPECT_EQ(s, sources);
-}
-
-int countLines(const std::string& text) {
-  int n = 0;
-  for (char ch : text) n += ch == '\n';
-  return n;
-}
-
-TEST(Coordinates, StoreLimitStopsAtTheAtomThatOverflowsIt) {
-  for (int atoms : {22499, 22500}) {
-    std::string file;
-    for (int i = 0; i < atoms; ++i) file += atomLine("H", 0, 0, static_cast<float>(i % 7));
-    file += "$end\n";
-    TempRun t(file);
-    setCell(*t.run, 100, 100, 100);
-    t.run->header.completion.allbonds = true;
-    if (atoms == 22499) {
-      readCoordinates(*t.run);
-      EXPECT_EQ(t.run->atoms.ncoor(), 89996);
-      EXPECT_EQ(t.run->atoms.nat(), 22499);
-      continue;
-    }
-    try {
-      readCoordinates(*t.run);
-      FAIL() << "no stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.stoptext, "n3");
-    }
-    // No console message; the overflowing atom is neither kept nor written.
-    EXPECT_EQ(t.console(),
-              "Element Radius (display RGBcolor) in ATOMR format\n"
-              "H   0.7981    0.970  0.970  0.970    1\n");
-    EXPECT_EQ(t.run->atoms.nat(), 22499);
-    EXPECT_EQ(countLines(t.scene()), 22499);
-  }
 }
 
 TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
@@ -149,6 +116,102 @@ TEST(Coordinates, SlabRequestWithFaceModeDrawsNoBonds) {
   EXPECT_TRUE(t.run->opt().slab);
   EXPECT_FALSE(t.run->opt().allbonds);
   EXPECT_EQ(t.console(), "Element Radius (display RGBcolor) in ATOMR format\n");
+}
+
+TEST(SlabVacuum, LargestGapBetweenNeighboursInsideTheCell) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<float> fractions;
+    bool found;
+    float below;
+    float above;
+  };
+  const std::vector<Case> cases{
+      {"layer straddling the boundary", {0.43f, -0.47f, 0.47f, -0.43f}, true, -0.43f, 0.43f},
+      {"not finite values take no part", {0.1f, nan, -0.2f}, true, -0.2f, 0.1f},
+      {"equal gaps: the lower one", {-0.3f, 0.0f, 0.3f}, true, -0.3f, 0.0f},
+      {"one distinct value", {0.2f, 0.2f}, false, 0.0f, 0.0f},
+      {"no value", {}, false, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const InnerGap gap = largestInnerGap(c.fractions);
+    EXPECT_EQ(gap.found, c.found);
+    if (!c.found) continue;
+    EXPECT_EQ(gap.below, c.below);
+    EXPECT_EQ(gap.above, c.above);
+  }
+}
+
+TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
+  struct Case {
+    const char* name;
+    float height;             // z of the third cell vector
+    std::vector<float> read;  // z of the atoms read
+    bool allbonds;
+    bool slabKeyword;
+    std::vector<float> written;  // z of the atoms written
+    const char* report;          // the slab line, or nothing
+    float low, high;             // the extent of the box
+  };
+  const char* centred = "slab detected!   0.450   0.550\n";
+  const char* acrossBoundary = "slab detected!  -0.100   0.200\n";
+  const std::vector<Case> cases{
+      // Folded to 0.45 and -0.45: the vacuum lies inside the cell.
+      {"centred, completed", 40, {18, 22}, true, false, {18, 22}, centred, 0.45f, 0.55f},
+      {"centred, read beyond the cell", 40, {58, -18}, true, false, {18, 22}, centred, 0.45f, 0.55f},
+      // Not completed: written as read, only the test finds the layer.
+      {"centred, as read", 40, {18, 22}, false, false, {18, 22}, centred, 0.45f, 0.55f},
+      // The vacuum across the fold boundary: nothing moves.
+      {"across the boundary", 40, {-4, 8}, true, false, {-4, 8}, acrossBoundary, -0.1f, 0.2f},
+      // 0.9 of 16 bohr is no slab; "$slab" still makes the layer whole.
+      {"short gap", 16, {7.2f, 8.8f}, true, false, {7.2f, -7.2f}, "", -0.45f, 0.45f},
+      {"short gap, $slab", 16, {7.2f, 8.8f}, true, true, {7.2f, 8.8f}, "", 0.45f, 0.55f},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file;
+    for (const float z : c.read) file += atomLine("C", 1, 2, z);
+    TempRun t(file + "$end\n");
+    setCell(*t.run, 10, 10, c.height);
+    t.run->header.completion.allbonds = c.allbonds;
+    t.run->header.keywords.slab = c.slabKeyword;
+    readCoordinates(*t.run);
+    const quorvel::Run& run = *t.run;
+    std::vector<Vec3> written;
+    std::string records;
+    char record[80];
+    for (const float z : c.written) {
+      written.push_back({1, 2, z});
+      std::snprintf(record, sizeof record, " atom      C          1.000     2.000%10.3f\n",
+                    static_cast<double>(z));
+      records += record;
+    }
+    expectNear(run.atoms.coor0, written);
+    if (c.allbonds)
+      expectNear(std::vector<Vec3>{run.atoms.coor[0].position, run.atoms.coor[1].position}, written);
+    EXPECT_EQ(t.scene(), records);
+    EXPECT_EQ(t.console(),
+              "Element Radius (display RGBcolor) in ATOMR format\n"
+              "C   1.7570    0.300  0.300  0.300    6\n" +
+                  std::string(c.report));
+    EXPECT_EQ(run.atoms.slabFound, *c.report != '\0');
+    EXPECT_NEAR(run.atoms.writtenMin3, c.low, 1e-6f);
+    EXPECT_NEAR(run.atoms.writtenMax3, c.high, 1e-6f);
+  }
+}
+
+TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
+  TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22));
+  setCell(*t.run, 10, 10, 40);
+  t.run->header.completion.allbonds = true;
+  EXPECT_THROW(readCoordinates(*t.run), StructureEnd);
+  // No slab test: both atoms as folded.
+  EXPECT_EQ(t.scene(),
+            " atom      C          0.000     0.000    18.000\n"
+            " atom      C          0.000     0.000   -18.000\n");
 }
 
 TEST(Coordinates, UnreadableAtomFieldIsReadError) {

@@ -11,13 +11,11 @@
 #include "run/run.hpp"
 #include "scene/phases.hpp"
 #include "temp_run.hpp"
-#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {
 
 const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
-const std::string kLimitMessage = "too many bonds across cell, increase norig\n";
 
 class PeriodicPhases : public ::testing::Test {
  protected:
@@ -140,33 +138,13 @@ TEST_F(PeriodicPhases, StoreNumbersAboveFourDigitsStandBehindABlank) {
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{10000, 0}));
 }
 
-TEST_F(PeriodicPhases, TheImageAfterTheLimitIsWrittenThenTheRunStops) {
-  // 100 atoms that bond to every copy: the first home atom alone has 2600.
-  setCell(kCube);
-  settleWith(&RunOptions::allbonds);
-  setRadius(6, 20.0f);
-  for (int n = 0; n < 100; ++n) store(static_cast<float>(n) * 0.05f, 0, 0, 6);
-  try {
-    writeBondImages(run());
-    FAIL() << "no stop";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.stoptext, "norig_allbonds");
-  }
-  EXPECT_EQ(run().nimg(), 2000);
-  const std::vector<std::string> lines = sceneLines();
-  ASSERT_EQ(lines.size(), 2001u);
-  // 100 images per offset: image 2001 is partner 1 at the 21st offset after
-  // the home cell is skipped, a = 1, b = 0, c = -1.
-  EXPECT_EQ(lines[2000], " atom      C         10.000     0.000   -10.000 C    1   1 20.000 20.000 14.142");
-  EXPECT_EQ(console(), kLimitMessage);
-}
-
 // ---- face, edge and corner copies ----
 
 struct FaceCase {
   const char* name;
   Vec3 fractional;
   std::vector<Vec3> copies;  // fractional
+  bool slab = false;
 };
 
 TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
@@ -185,6 +163,22 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
         {0.5f, -0.5f, 0.5f},
         {0.5f, -0.5f, -0.5f},
         {0.5f, 0.5f, -0.5f}}},
+      // A hair inside a lower face: the copy lies one cell up.
+      {"lower face", {0.2f, -0.495f, 0.1f}, {{0.2f, 0.505f, 0.1f}}},
+      {"lower and upper face",
+       {-0.498f, 0.1f, 0.5f},
+       {{0.502f, 0.1f, 0.5f}, {0.502f, 0.1f, -0.5f}, {-0.498f, 0.1f, -0.5f}}},
+      {"lower corner",
+       {-0.5f, -0.5f, -0.496f},
+       {{0.5f, -0.5f, -0.496f},
+        {0.5f, 0.5f, -0.496f},
+        {0.5f, 0.5f, 0.504f},
+        {0.5f, -0.5f, 0.504f},
+        {-0.5f, 0.5f, -0.496f},
+        {-0.5f, 0.5f, 0.504f},
+        {-0.5f, -0.5f, 0.504f}}},
+      // A slab has no neighbour across its vacuum.
+      {"slab edge", {0.5f, 0.2f, 0.5f}, {{-0.5f, 0.2f, 0.5f}}, true},
   };
   // Cell edges 10, 20, 40 keep every position exact to three decimals.
   const Cell cell{{{10, 0, 0}, {0, 20, 0}, {0, 0, 40}}};
@@ -192,7 +186,10 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
     SCOPED_TRACE(c.name);
     restart();
     setCell(cell);
-    settleWith(&RunOptions::allface);
+    RunOptions options;
+    options.allface = true;
+    options.slab = c.slab;
+    run().settle(options);
     store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);
     writeFaceAtoms(run());
     const std::vector<std::string> lines = sceneLines();
@@ -227,22 +224,6 @@ TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
             " atom  H       -1.000     0.000     0.000    -0.100     0.000     0.000\n");
   EXPECT_EQ(sceneLines(), std::vector<std::string>{" atom      O         -5.000     2.000     1.000"});
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{0, 1, 1, 1}));
-}
-
-TEST_F(PeriodicPhases, FaceCopiesShareTheImageLimit) {
-  setCell(kCube);
-  settleWith(&RunOptions::allface);
-  listImages(1998);
-  store(5.0f, 5.0f, 5.0f, 6);  // seven copies; the third is image 2001
-  try {
-    writeFaceAtoms(run());
-    FAIL() << "no stop";
-  } catch (const FatalStop& stop) {
-    EXPECT_EQ(stop.stoptext, "norig_allface");
-  }
-  EXPECT_EQ(sceneLines().size(), 3u);
-  EXPECT_EQ(run().nimg(), 2000);
-  EXPECT_TRUE(console().ends_with(kLimitMessage));
 }
 
 // ---- cell outline ----

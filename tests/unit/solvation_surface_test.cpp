@@ -33,29 +33,23 @@ std::string lines(int count, const std::string& (*line)(int)) {
   return text;
 }
 
-// Four-value densities: 0.001 for most, the largest 0.0031 first at 7 (again
-// at 9), the smallest -0.0042 at 22500. A 22501st line would be class 21.
+// Four-value densities of 0.001 (class 12), the last one 0.5 (class 21).
 const std::string& fourValueLine(int k) {
   static std::string text;
-  const char* density = k == 7 || k == 9 ? "0.0031" : k == 22500 ? "-0.0042" : k == 22501 ? "0.5" : "0.001";
-  text = std::to_string(k) + " 1 0.5 -0.5 2.0 0 0 " + density + "\n";
+  text = std::to_string(k) + " 1 0.5 -0.5 2.0 0 0 " + (k == 22501 ? "0.5" : "0.001") + "\n";
   return text;
 }
 
-TEST(SolvationSurface, FourValueBlockAtCapacityShowsTheDensityRangeAndStops) {
+TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
   TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n");
   readSolvationSurface(*t.run);
-  EXPECT_EQ(t.console(),
-            " min,max surf charge density a0-2 -0.0042  0.0031   AA-2:  -0.015   0.01122500    7\n"
-            " Warning too many segments\n");
+  EXPECT_EQ(t.console(), "");
   const std::string scene = t.scene();
-  EXPECT_NE(scene.find(" atom      13       0.500    -0.500     2.000     7\n"), std::string::npos);
-  EXPECT_NE(scene.find(" atom      12       0.500    -0.500     2.000 22499\n"), std::string::npos);
-  EXPECT_NE(scene.find(" atom       9       0.500    -0.500     2.000 22500\n"), std::string::npos);
-  EXPECT_EQ(scene.find("22501"), std::string::npos);
-  EXPECT_TRUE(t.run->cosmoseen);
-  // The line after the capacity was not read.
-  EXPECT_EQ(t.run->linebuf.substr(0, 6), "22500 ");
+  EXPECT_NE(scene.find(" atom      12       0.500    -0.500     2.000 22500\n"), std::string::npos);
+  EXPECT_TRUE(scene.ends_with(" atom      21       0.500    -0.500     2.000 22501\n"));
+  EXPECT_EQ(t.run->surfacePoints.size(), 22501u);
+  // The block ends at the line that is not a segment.
+  EXPECT_EQ(t.run->linebuf.substr(0, 5), "$end ");
 }
 
 TEST(SolvationSurface, FourValueBlockEndingNormallyShowsNoDensityRange) {
