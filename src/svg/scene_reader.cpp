@@ -114,15 +114,21 @@ class SceneBuilder {
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
   LineReader reader;
   if (!reader.open(path)) {
-    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+    diagnostics.error("cannot read " + path + ": " + reader.problem());
     return false;
   }
   SceneBuilder builder(scene);
   std::set<std::string, std::less<>> unknownKinds;
   Fields fields;
   std::string_view line;
+  bool warnedCut = false;
   while (reader.next(line)) {
+    if (reader.lineCut() && !warnedCut) {
+      warnedCut = true;
+      diagnostics.warnAt(path, reader.lineNumber(), longLineWarning());
+    }
     splitFields(line, fields);
+    if (!fields.empty() && fields[0] == "inc") scene.closed = true;
     if (fields.empty() || fields[0] == "inc") continue;
     const std::string_view kind = fields[0];
     bool known = true;
@@ -139,7 +145,13 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       known = false;
     }
     if (!known) {
-      if (unknownKinds.insert(std::string(kind)).second) {
+      // Once warnings are only counted, a new kind is counted and not kept:
+      // a file of garbage would otherwise keep every line's first field.
+      if (unknownKinds.contains(kind)) continue;
+      if (diagnostics.onlyCounting()) {
+        diagnostics.warnAboutOne({});
+      } else {
+        unknownKinds.insert(std::string(kind));
         diagnostics.warnAt(path, reader.lineNumber(),
                            "records of kind " + quoteName(kind) + " are not drawn (said once per kind)");
       }
@@ -148,8 +160,8 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
                          quoteName(kind) + " record with a missing or unreadable number skipped");
     }
   }
-  if (reader.error() != 0) {
-    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+  if (reader.failed()) {
+    diagnostics.error("cannot read " + path + ": " + reader.problem());
     return false;
   }
   return true;
