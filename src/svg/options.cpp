@@ -46,15 +46,20 @@ Records read (fields separated by blanks):
                                   a stick between atoms of the two species
                                   whose distance lies within [min, max]
   line x1 y1 z1 x2 y2 z2          a thin line
-Empty lines and "inc" are ignored; other records, records with an
-unreadable number and atoms of a species without a spec record are
-skipped with a warning. A movie is a series of lines beginning "frame",
-each followed by x, y, z of the scene's atoms in scene order.
+  inc ...                         the closing record; a scene without one
+                                  is drawn with a warning (it may be cut
+                                  short or still being written)
+Empty lines are ignored; other records, records with an unreadable number
+and atoms of a species without a spec record are skipped with a warning.
+A movie is a series of lines beginning "frame", each followed by x, y, z
+of the scene's atoms in scene order. Of a line longer than 1 MiB only the
+head is read; a file with a NUL byte is no text file and is refused.
 
 Exit status:
   0  the picture was written (warnings may have been given)
-  2  a mistake on the command line, or a file that cannot be read or
-     written; a one-line diagnostic goes to standard error
+  2  a mistake on the command line, a file that cannot be read or
+     written, a scene with no atom to draw, or no memory left; a one-line
+     diagnostic goes to standard error
 )";
 
 bool readWhole(std::string_view text, long& value) {

@@ -1,7 +1,6 @@
 #include "svg/scene_reader.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
@@ -128,8 +127,11 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       diagnostics.warnAt(path, reader.lineNumber(), longLineWarning());
     }
     splitFields(line, fields);
-    if (!fields.empty() && fields[0] == "inc") scene.closed = true;
-    if (fields.empty() || fields[0] == "inc") continue;
+    if (fields.empty()) continue;
+    if (fields[0] == "inc") {
+      scene.closed = true;
+      continue;
+    }
     const std::string_view kind = fields[0];
     bool known = true;
     bool usable = false;
@@ -149,7 +151,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       // a file of garbage would otherwise keep every line's first field.
       if (unknownKinds.contains(kind)) continue;
       if (diagnostics.onlyCounting()) {
-        diagnostics.warnAboutOne({});
+        diagnostics.warnAboutOne({});  // counted, not shown
       } else {
         unknownKinds.insert(std::string(kind));
         diagnostics.warnAt(path, reader.lineNumber(),
