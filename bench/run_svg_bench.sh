@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times quorvel-svg (release build) on a generated 200,000-atom scene, as a
-# still picture and as a 5-frame animation, and prints for each: seconds,
-# input MB, output MB, peak MB and the exit status. A failed run fails the script.
+# still picture and as a 5-frame animation, and on two harder shapes of the
+# same size: all atoms on one spot, and the scene with one ball of radius
+# 400 added. Prints for each: seconds, input MB, output MB, peak MB and the
+# exit status. A failed run fails the script.
 # Usage: bash bench/run_svg_bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,4 +31,6 @@ run() {
 }
 run scene_200k "$work/l0.bs"
 run scene_200k_animate_5 "$work/l0.bs $work/l0.mv" --animate
+run one_spot_200k "$work/one_spot.bs" one_spot.bs
+run huge_ball_200k "$work/huge_ball.bs" huge_ball.bs
 exit $status

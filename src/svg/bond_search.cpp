@@ -1,5 +1,7 @@
 #include "svg/bond_search.hpp"
 
+#include <algorithm>
+
 #include "svg/cell_grid.hpp"
 
 namespace quorvel::svg {
@@ -32,19 +34,23 @@ bool findSticks(const Scene& scene, const std::vector<std::vector<std::uint32_t>
     for (std::uint32_t a : *queried) {
       const float* p = &positions[3 * static_cast<std::size_t>(a)];
       bool full = false;
-      grid.forEachNear(p, [&](std::uint32_t b) {
-        if (full || (samePair && b <= a)) return;
-        const float* q = &positions[3 * static_cast<std::size_t>(b)];
+      grid.forEachNear(p, [&](std::uint32_t, std::span<const std::uint32_t> group) {
+        if (full) return;
+        // One distance for all the atoms at one place; a pair of one species counts once.
+        const float* q = &positions[3 * static_cast<std::size_t>(group.front())];
         const float dx = q[0] - p[0];
         const float dy = q[1] - p[1];
         const float dz = q[2] - p[2];
         const float d2 = dx * dx + dy * dy + dz * dz;
         if (d2 > longest2 || d2 < shortest2) return;
-        if (sticks.size() == limit) {
-          full = true;
-          return;
+        for (auto b = samePair ? std::upper_bound(group.begin(), group.end(), a) : group.begin();
+             b != group.end(); ++b) {
+          if (sticks.size() == limit) {
+            full = true;
+            return;
+          }
+          sticks.push_back({a, *b, static_cast<std::uint32_t>(r)});
         }
-        sticks.push_back({a, b, static_cast<std::uint32_t>(r)});
       });
       if (full) return false;
     }

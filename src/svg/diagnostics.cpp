@@ -4,7 +4,9 @@ namespace quorvel::svg {
 
 namespace {
 constexpr long kShownWarnings = 30;
-}
+// Bytes of a name quoted in a message; a longer one is cut.
+constexpr std::size_t kQuotedBytes = 40;
+}  // namespace
 
 void Diagnostics::put(std::string_view text) {
   std::string line = "quorvel-svg: ";
@@ -39,6 +41,8 @@ void Diagnostics::warnAt(std::string_view file, long line, std::string_view text
   warnAboutOne(std::string(file) + ", line " + std::to_string(line) + ": " + std::string(text));
 }
 
+bool Diagnostics::onlyCounting() const { return manyWarnings_ >= kShownWarnings; }
+
 void Diagnostics::error(std::string_view text) {
   release();
   put(text);
@@ -52,8 +56,16 @@ void Diagnostics::finish() {
 }
 
 std::string quoteName(std::string_view name) {
+  std::string_view shown = name;
+  if (shown.size() > kQuotedBytes) {
+    // Cut before a UTF-8 continuation byte would split a character.
+    std::size_t cut = kQuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    shown = name.substr(0, cut);
+  }
   std::string text = "'";
-  for (char c : name) text.push_back(static_cast<unsigned char>(c) < ' ' || c == 127 ? '?' : c);
+  for (char c : shown) text.push_back(static_cast<unsigned char>(c) < ' ' || c == 127 ? '?' : c);
+  if (shown.size() < name.size()) text += "...";
   text.push_back('\'');
   return text;
 }

@@ -19,6 +19,9 @@ class Diagnostics {
   void warnAboutOne(std::string_view text);
   // A warning about one line of a file: "FILE, line N: TEXT".
   void warnAt(std::string_view file, long line, std::string_view text);
+  // True once warnAboutOne only counts: what a later warning would need
+  // kept (the kinds already named, say) need not be kept any more.
+  bool onlyCounting() const;
   // An error, always shown; what is held is shown before it.
   void error(std::string_view text);
   void finish();
@@ -43,7 +46,8 @@ class Diagnostics {
   long heldFrom_ = 0;  // manyWarnings_ when the holding began
 };
 
-// "NAME" in quotes, with control characters shown as '?', for messages.
+// 'NAME' in quotes, with control characters shown as '?', for messages; a
+// name of more than a few dozen characters is cut and ends in "...".
 std::string quoteName(std::string_view name);
 
 }  // namespace quorvel::svg

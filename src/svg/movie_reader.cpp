@@ -18,8 +18,17 @@ bool isHeader(std::string_view line) {
 
 bool MovieReader::open() {
   if (reader_.open(path_)) return true;
-  diagnostics_.error("cannot read " + path_ + ": " + std::strerror(reader_.error()));
+  diagnostics_.error("cannot read " + path_ + ": " + reader_.problem());
   return false;
+}
+
+bool MovieReader::nextLine(std::string_view& line) {
+  if (!reader_.next(line)) return false;
+  if (reader_.lineCut() && !warnedCut_) {
+    warnedCut_ = true;
+    diagnostics_.warnAt(path_, reader_.lineNumber(), longLineWarning());
+  }
+  return true;
 }
 
 // Advances past the next frame header; false at the end of the file.
@@ -29,7 +38,7 @@ bool MovieReader::findHeader() {
     return true;
   }
   std::string_view line;
-  while (reader_.next(line)) {
+  while (nextLine(line)) {
     if (isHeader(line)) return true;
     splitFields(line, fields_);
     if (!fields_.empty() && !warnedLeading_) {
@@ -37,9 +46,9 @@ bool MovieReader::findHeader() {
       diagnostics_.warnAt(path_, reader_.lineNumber(), "lines before the first frame line are ignored");
     }
   }
-  if (reader_.error() != 0) {
+  if (reader_.failed()) {
     failed_ = true;
-    diagnostics_.error("cannot read " + path_ + ": " + std::strerror(reader_.error()));
+    diagnostics_.error("cannot read " + path_ + ": " + reader_.problem());
   }
   return false;
 }
@@ -47,15 +56,15 @@ bool MovieReader::findHeader() {
 bool MovieReader::skipFrame() {
   if (!findHeader()) return false;
   std::string_view line;
-  while (reader_.next(line)) {
+  while (nextLine(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
       return true;
     }
   }
-  if (reader_.error() != 0) {
+  if (reader_.failed()) {
     failed_ = true;
-    diagnostics_.error("cannot read " + path_ + ": " + std::strerror(reader_.error()));
+    diagnostics_.error("cannot read " + path_ + ": " + reader_.problem());
     return false;
   }
   return true;
@@ -67,16 +76,16 @@ bool MovieReader::nextFrame(std::vector<float>& positions) {
   tripleReadable_ = true;
   atom_ = 0;
   std::string_view line;
-  while (reader_.next(line)) {
+  while (nextLine(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
       return true;
     }
     readNumbers(line, positions);
   }
-  if (reader_.error() != 0) {
+  if (reader_.failed()) {
     failed_ = true;
-    diagnostics_.error("cannot read " + path_ + ": " + std::strerror(reader_.error()));
+    diagnostics_.error("cannot read " + path_ + ": " + reader_.problem());
     return false;
   }
   return true;

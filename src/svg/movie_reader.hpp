@@ -32,6 +32,7 @@ class MovieReader {
 
  private:
   bool findHeader();
+  bool nextLine(std::string_view& line);
   void readNumbers(std::string_view line, std::vector<float>& positions);
 
   std::string path_;
@@ -42,6 +43,7 @@ class MovieReader {
   bool failed_ = false;
   bool warnedLeading_ = false;
   bool warnedSurplus_ = false;
+  bool warnedCut_ = false;
   // The triple being collected: its values, how many are in, and whether all were readable.
   float triple_[3] = {0.0f, 0.0f, 0.0f};
   int filled_ = 0;

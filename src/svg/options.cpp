@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "svg/diagnostics.hpp"
 #include "svg/fields.hpp"
 
 namespace quorvel::svg {
@@ -27,7 +28,8 @@ Options:
                   scene as written)
   --animate       draw every movie frame, one after the other, as a looping
                   animation
-  --fps F         frames per second of the animation (default 10)
+  --fps F         frames per second of the animation, 0.01 to 1000
+                  (default 10)
   --view V        the side the scene is seen from: x, y, z, -x, -y, -z or
                   three numbers such as 1,1,1 (default z: x to the right, y
                   up); the picture's up is the z axis, or the y axis when
@@ -44,16 +46,21 @@ Records read (fields separated by blanks):
                                   a stick between atoms of the two species
                                   whose distance lies within [min, max]
   line x1 y1 z1 x2 y2 z2          a thin line
-Empty lines and "inc" are ignored; other records, records with an
-unreadable number and atoms of a species without a spec record are
-skipped with a warning. A movie is a series of lines beginning "frame",
-each followed by x, y, z of the scene's atoms in scene order.
+  inc ...                         the closing record; a scene without one
+                                  is drawn with a warning (it may be cut
+                                  short or still being written)
+Empty lines are ignored; other records, records with an unreadable number
+and atoms of a species without a spec record are skipped with a warning.
+A movie is a series of lines beginning "frame", each followed by x, y, z
+of the scene's atoms in scene order. Of a line longer than 1 MiB only the
+head is read; a file with a NUL byte is no text file and is refused.
 
 Exit status:
   0  the picture was written (warnings may have been given)
   2  a mistake on the command line, a file that cannot be read or
-     written, or a scene without atom records (such as a structure file:
-     run quorvel on it first); a one-line diagnostic goes to standard error
+     written, a scene without atom records (such as a structure file: run
+     quorvel on it first), a scene with no atom to draw, or no memory left;
+     a one-line diagnostic goes to standard error
 )";
 
 bool readWhole(std::string_view text, long& value) {
@@ -139,22 +146,24 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
       options.output = value;
     } else if (name == "--frame") {
       if (!readWhole(value, options.frame) || options.frame < 0) {
-        problem = "--frame takes a frame number from 0 up, not '" + value + "'";
+        problem = "--frame takes a frame number from 0 up, not " + quoteName(value);
         return false;
       }
       frameGiven = true;
     } else if (name == "--fps") {
-      if (!readNumber(value, options.fps) || !(options.fps > 0.0f) || options.fps > 1000.0f) {
-        problem = "--fps takes a number above 0 and at most 1000, not '" + value + "'";
+      // From one frame in 100 s to a thousand a second: beyond, a viewer
+      // shows a still picture or nothing sensible.
+      if (!readNumber(value, options.fps) || !(options.fps >= 0.01f) || options.fps > 1000.0f) {
+        problem = "--fps takes a number from 0.01 to 1000, not " + quoteName(value);
         return false;
       }
     } else if (name == "--view") {
       if (!parseView(value, options.view)) {
-        problem = "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1, not '" + value + "'";
+        problem = "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1, not " + quoteName(value);
         return false;
       }
     } else if (!readSize(value, options.width, options.height)) {
-      problem = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000, not '" + value + "'";
+      problem = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000, not " + quoteName(value);
       return false;
     }
   }

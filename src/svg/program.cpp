@@ -51,6 +51,21 @@ void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
   }
 }
 
+// False (after an error message) when no atom would be drawn: an empty
+// picture with status 0 would look like a scene that holds nothing.
+bool checkSomethingToDraw(const Scene& scene, const std::string& path, Diagnostics& diagnostics) {
+  for (std::uint32_t s : scene.atomSpecies) {
+    if (scene.species[s].described) return true;
+  }
+  diagnostics.finish();  // the count of warnings left out comes before the error
+  if (scene.atomCount() == 0) {
+    diagnostics.error("no atom record of " + path + " could be read, so there is nothing to draw");
+    return false;
+  }
+  diagnostics.error("no atom of " + path + " has a spec record, so there is nothing to draw");
+  return false;
+}
+
 // What is drawn: the positions of one frame, or the number of frames of an animation.
 struct Plan {
   std::vector<float> positions;  // the still picture's positions
@@ -161,7 +176,12 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   }
   Scene scene;
   if (!readScene(options.scene, scene, diagnostics)) return kFailure;
+  if (!scene.closed) {
+    diagnostics.warn(options.scene +
+                     " ends without its closing record (inc): it may be cut short or still being written");
+  }
   warnUndescribedSpecies(scene, diagnostics);
+  if (!checkSomethingToDraw(scene, options.scene, diagnostics)) return kFailure;
   const std::string movie = moviePath(options);
   if (options.output != "-" && (sameFile(options.output, options.scene) || sameFile(options.output, movie))) {
     diagnostics.error("the picture " + options.output + " would overwrite an input file");

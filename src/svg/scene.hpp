@@ -38,6 +38,7 @@ struct Scene {
   std::vector<float> atomPositions;        // x, y, z of each atom
   std::vector<BondRule> bondRules;         // one per pair of species
   std::vector<float> lines;                // x1, y1, z1, x2, y2, z2 of each line
+  bool closed = false;                     // the closing "inc" record was read
 
   std::size_t atomCount() const { return atomSpecies.size(); }
 };

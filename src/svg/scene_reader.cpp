@@ -1,7 +1,6 @@
 #include "svg/scene_reader.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string_view>
@@ -114,7 +113,7 @@ class SceneBuilder {
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
   LineReader reader;
   if (!reader.open(path)) {
-    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+    diagnostics.error("cannot read " + path + ": " + reader.problem());
     return false;
   }
   SceneBuilder builder(scene);
@@ -124,9 +123,18 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
   std::set<std::string, std::less<>> unknownKinds;
   Fields fields;
   std::string_view line;
+  bool warnedCut = false;
   while (reader.next(line)) {
+    if (reader.lineCut() && !warnedCut) {
+      warnedCut = true;
+      diagnostics.warnAt(path, reader.lineNumber(), longLineWarning());
+    }
     splitFields(line, fields);
-    if (fields.empty() || fields[0] == "inc") continue;
+    if (fields.empty()) continue;
+    if (fields[0] == "inc") {
+      scene.closed = true;
+      continue;
+    }
     const std::string_view kind = fields[0];
     bool known = true;
     bool usable = false;
@@ -143,7 +151,13 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       known = false;
     }
     if (!known) {
-      if (unknownKinds.insert(std::string(kind)).second) {
+      // Once warnings are only counted, a new kind is counted and not kept:
+      // a file of garbage would otherwise keep every line's first field.
+      if (unknownKinds.contains(kind)) continue;
+      if (diagnostics.onlyCounting()) {
+        diagnostics.warnAboutOne({});  // counted, not shown
+      } else {
+        unknownKinds.insert(std::string(kind));
         diagnostics.warnAt(path, reader.lineNumber(),
                            "records of kind " + quoteName(kind) + " are not drawn (said once per kind)");
       }
@@ -152,8 +166,8 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
                          quoteName(kind) + " record with a missing or unreadable number skipped");
     }
   }
-  if (reader.error() != 0) {
-    diagnostics.error("cannot read " + path + ": " + std::strerror(reader.error()));
+  if (reader.failed()) {
+    diagnostics.error("cannot read " + path + ": " + reader.problem());
     return false;
   }
   if (!atomRecords) {

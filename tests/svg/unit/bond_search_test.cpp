@@ -42,9 +42,10 @@ std::set<Pair> allPairsWithin(const Scene& scene) {
   return pairs;
 }
 
-// Random clouds of four species (one without a spec record), rules of
-// either order, a rule with a shortest length, a rule of one species with
-// itself and a rule reaching across the whole cloud.
+// Random clouds of four species (one without a spec record), a quarter of
+// the atoms on the place of an earlier one, rules of either order, a rule
+// with a shortest length, a rule of one species with itself and a rule
+// reaching across the whole cloud.
 TEST(BondSearch, FindsExactlyThePairsThatTestingAllPairsFinds) {
   std::mt19937 random(11);
   for (int trial = 0; trial < 20; ++trial) {
@@ -55,7 +56,12 @@ TEST(BondSearch, FindsExactlyThePairsThatTestingAllPairsFinds) {
     std::uniform_int_distribution<std::uint32_t> pick(0, 3);
     for (int i = 0; i < atoms; ++i) {
       scene.atomSpecies.push_back(pick(random));
-      for (int k = 0; k < 3; ++k) scene.atomPositions.push_back(place(random));
+      if (i > 0 && pick(random) == 0) {
+        const std::size_t earlier = 3 * std::uniform_int_distribution<std::size_t>(0, i - 1)(random);
+        for (int k = 0; k < 3; ++k) scene.atomPositions.push_back(scene.atomPositions[earlier + k]);
+      } else {
+        for (int k = 0; k < 3; ++k) scene.atomPositions.push_back(place(random));
+      }
     }
     scene.bondRules = {{0, 0, 0.0f, 3.0f, 0.1f, {}},  {1, 0, 1.5f, 4.0f, 0.1f, {}},
                        {2, 1, 0.0f, 2.5f, 0.1f, {}},  {2, 2, 0.0f, 80.0f, 0.1f, {}},
@@ -78,6 +84,27 @@ TEST(BondSearch, CoincidentAtomsAndAllAtomsInOnePlane) {
   scene.bondRules[0].longest = 1.0f;
   ASSERT_TRUE(findSticks(scene, drawnAtomsBySpecies(scene), scene.atomPositions, 100, sticks));
   EXPECT_EQ(pairsOf(sticks), (std::set<Pair>{{0, 1, 0}, {0, 2, 0}, {1, 2, 0}}));
+}
+
+// 100,000 atoms on one spot cost one distance per atom, not one per pair:
+// with a shortest length no pair is joined, without one the sticks stop at
+// the limit. Testing every pair would take minutes.
+TEST(BondSearch, AtomsOnOneSpotAreSearchedOnce) {
+  Scene scene;
+  scene.species = {{"A", true, 1, {}}};
+  scene.atomSpecies.assign(100000, 0);
+  scene.atomPositions.assign(3 * scene.atomSpecies.size(), 2.5f);
+  scene.bondRules = {{0, 0, 0.5f, 3.0f, 0.1f, {}}};
+  const auto atoms = drawnAtomsBySpecies(scene);
+  std::vector<Stick> sticks;
+  EXPECT_TRUE(findSticks(scene, atoms, scene.atomPositions, 1000, sticks));
+  EXPECT_TRUE(sticks.empty());
+  scene.bondRules[0].shortest = 0.0f;
+  EXPECT_FALSE(findSticks(scene, atoms, scene.atomPositions, 1000, sticks));
+  ASSERT_EQ(sticks.size(), 1000u);
+  EXPECT_EQ(pairsOf(sticks).size(), 1000u);
+  EXPECT_EQ(sticks.back().first, 0u);
+  EXPECT_EQ(sticks.back().second, 1000u);
 }
 
 TEST(BondSearch, StopsAtTheLimit) {

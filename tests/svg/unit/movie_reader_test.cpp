@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "svg/line_reader.hpp"
 #include "svg_folder.hpp"
 
 namespace quorvel::svg {
@@ -99,6 +100,19 @@ TEST(MovieReader, WarnsOnceAboutLeadingLinesAndSurplusNumbers) {
             "ignored\n");
 }
 
+// The numbers past the head of an overlong line are skipped, not taken for
+// the next atoms; the next frame reads as usual.
+TEST(MovieReader, AnOverlongLineKeepsItsHead) {
+  SvgFolder folder;
+  std::string head = "4 4 4";
+  head.resize(kLongestLine, ' ');
+  const Movie movie = readMovie(folder, "frame 1\n" + head + "9 9 9 9 9 9\nframe 2\n5 5 5\n");
+  ASSERT_EQ(movie.frames.size(), 2u);
+  EXPECT_EQ(movie.frames[0], (std::vector<float>{4, 4, 4, 2, 2, 2, 3, 3, 3}));
+  EXPECT_EQ(movie.frames[1], (std::vector<float>{5, 5, 5, 2, 2, 2, 3, 3, 3}));
+  EXPECT_EQ(movie.warnings, "quorvel-svg: l0.mv, line 2: " + longLineWarning() + "\n");
+}
+
 TEST(MovieReader, SkipsFramesAndEndsOnEmptyOrHeaderlessFiles) {
   SvgFolder folder;
   folder.write("l0.mv", "frame 1\n1 1 1\nframe 2\n2 2 2\nframe 3\n3 3 3\n");
@@ -119,19 +133,27 @@ TEST(MovieReader, SkipsFramesAndEndsOnEmptyOrHeaderlessFiles) {
   EXPECT_TRUE(readMovie(folder, "1 2 3\n").frames.empty());
 }
 
-TEST(MovieReader, AFolderCannotBeRead) {
+TEST(MovieReader, AFolderOrAFileWithANulByteCannotBeRead) {
   SvgFolder folder;
   std::filesystem::create_directory("folder.mv");
-  std::FILE* err = std::tmpfile();
-  {
-    Diagnostics diagnostics(err);
-    MovieReader reader("folder.mv", diagnostics);
-    ASSERT_TRUE(reader.open());
-    std::vector<float> positions = kScene;
-    EXPECT_FALSE(reader.nextFrame(positions));
-    EXPECT_TRUE(reader.failed());
+  folder.write("nul.mv", std::string("frame 1\n1 1 1\n\0\n", 16));
+  const struct {
+    const char* path;
+    std::string reason;
+  } kCases[] = {{"folder.mv", "Is a directory"},
+                {"nul.mv", "line 3 holds a NUL byte, which no text file has"}};
+  for (const auto& c : kCases) {
+    std::FILE* err = std::tmpfile();
+    {
+      Diagnostics diagnostics(err);
+      MovieReader reader(c.path, diagnostics);
+      ASSERT_TRUE(reader.open());
+      std::vector<float> positions = kScene;
+      EXPECT_FALSE(reader.nextFrame(positions));
+      EXPECT_TRUE(reader.failed());
+    }
+    EXPECT_EQ(readAll(err), std::string("quorvel-svg: cannot read ") + c.path + ": " + c.reason + "\n");
   }
-  EXPECT_EQ(readAll(err), "quorvel-svg: cannot read folder.mv: Is a directory\n");
 }
 
 }  // namespace

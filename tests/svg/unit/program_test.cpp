@@ -46,7 +46,9 @@ TEST(Program, OptionMistakesGiveStatusTwoAndOneLine) {
       {"--frame"},         {"--frame", "x"},
       {"--frame", "-1"},   {"--frame=1.5"},
       {"--fps", "0"},      {"--fps", "nan"},
-      {"--fps=2000"},      {"--view", "1"},
+      {"--fps=2000"},      {"--fps", "0.0099"},
+      {"--fps=1e-38"},     {"--fps", "1000.1"},
+      {"--fps", "-10"},    {"--view", "1"},
       {"--view", "0,0,0"}, {"--size", "10x10"},
       {"--size", "800"},   {"--size=8x600x"},
       {"--bogus"},         {"-x"},
@@ -160,6 +162,43 @@ constexpr const char* kMovie =
     "frame    1  0step 1\n  -1.000   0.000   1.000   3.000   0.000   0.000\n"
     "frame    2  0step 2\n  -9.000   0.000   1.000\n";
 
+// A scene cut short (read while it is written, or left by a run that
+// stopped) draws what it can with a warning; with no atom left to draw it
+// is an error, and no empty picture is left.
+TEST(Program, IncompleteScenesWarnAndAnEmptyOneIsAnError) {
+  SvgFolder folder;
+  const std::string scene = kScene;
+  const std::string unclosed = scene.substr(0, scene.find("inc"));
+  const std::string warning =
+      "quorvel-svg: l0.bs ends without its closing record (inc): it may be cut short or still being "
+      "written\n";
+  const struct {
+    std::string scene;
+    int status;
+    std::string err;
+  } kCases[] = {
+      {unclosed, 0, warning},
+      {unclosed.substr(0, unclosed.find("\n\n")), 2,
+       warning + "quorvel-svg: species 'A' has no spec record; its 1 atom is not drawn\n"
+                 "quorvel-svg: species 'B' has no spec record; its 1 atom is not drawn\n"
+                 "quorvel-svg: no atom of l0.bs has a spec record, so there is nothing to draw\n"},
+      {"\n\ninc      1.000\n", 2,
+       "quorvel-svg: l0.bs holds no atom records, so it is not a scene; run quorvel on a structure file "
+       "first, and draw the l0.bs it writes\n"},
+  };
+  for (const auto& c : kCases) {
+    folder.write("l0.bs", c.scene);
+    const SvgRun run = SvgFolder::run({});
+    EXPECT_EQ(run.status, c.status) << c.scene;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(folder.exists("l0.svg"), c.status == 0) << c.scene;
+    if (c.status == 0) {
+      EXPECT_EQ(elements(folder.read("l0.svg"), "circle").size(), 2u);
+    }
+    std::filesystem::remove("l0.svg");
+  }
+}
+
 TEST(Program, FramesComeFromTheMovieBesideTheScene) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);
@@ -219,6 +258,12 @@ TEST(Program, AnimationShowsEachFrameInTurnAtOneScale) {
   ASSERT_EQ(circles.size(), 6u);
   for (const std::string& circle : circles)
     EXPECT_NE(circle.find("r=\"53.71\""), std::string::npos) << circle;
+  // The ends of the range of --fps: three frames last 300 s and 3 ms.
+  for (const auto& [fps, duration] : {std::pair{"0.01", "dur=\"300s\""}, {"1000", "dur=\"0.003s\""}}) {
+    const SvgRun ends = SvgFolder::run({"--animate", "--fps", fps, "-o", "-"});
+    EXPECT_EQ(ends.status, 0) << fps;
+    EXPECT_NE(ends.out.find(duration), std::string::npos) << fps;
+  }
 }
 
 TEST(Program, AnimationWithoutFramesDrawsTheSceneWithAWarning) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "svg/line_reader.hpp"
 #include "svg_folder.hpp"
 
 namespace quorvel::svg {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::readAll;
 using testing::SvgFolder;
+using namespace std::string_literals;
 
 struct Read {
   bool ok = false;
@@ -111,6 +113,7 @@ TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
   EXPECT_FLOAT_EQ(read.scene.bondRules[0].colour.blue, 0.4f);
 }
 
+// A kind too long to quote whole is cut short, never inside a character.
 TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
   SvgFolder folder;
   const Read read = readText(folder,
@@ -123,7 +126,8 @@ TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
                              "frame 1\n"
                              "frame 2\n"
                              "label x\n"
-                             "inc 1.0\n");
+                             "inc 1.0\n" +
+                                 std::string(39, 'k') + "\u00e9kkkk 1 2\n");
   ASSERT_TRUE(read.ok);
   EXPECT_EQ(read.scene.atomCount(), 1u);
   EXPECT_TRUE(read.scene.bondRules.empty());
@@ -135,7 +139,9 @@ TEST(SceneReader, SkipsUnusableRecordsNamingTheLineAndUnknownKindsOnce) {
             "quorvel-svg: l0.bs, line 5: 'bonds' record with a missing or unreadable number skipped\n"
             "quorvel-svg: l0.bs, line 6: 'line' record with a missing or unreadable number skipped\n"
             "quorvel-svg: l0.bs, line 7: records of kind 'frame' are not drawn (said once per kind)\n"
-            "quorvel-svg: l0.bs, line 9: records of kind 'label' are not drawn (said once per kind)\n");
+            "quorvel-svg: l0.bs, line 9: records of kind 'label' are not drawn (said once per kind)\n"
+            "quorvel-svg: l0.bs, line 11: records of kind '" +
+                std::string(39, 'k') + "...' are not drawn (said once per kind)\n");
 }
 
 // A file without a single atom record is no scene (a structure file given by
@@ -176,27 +182,46 @@ TEST(SceneReader, ManyBadLinesGiveAFewWarningsAndACount) {
   EXPECT_NE(read.warnings.find("quorvel-svg: 70 more warnings not shown\n"), std::string::npos);
 }
 
-TEST(SceneReader, LongLinesAndALastLineWithoutLineFeed) {
+// A line beyond the longest kept keeps its head; the rest is skipped up to
+// its line feed (a rest far longer than the buffer, and one just beyond the
+// head), and the lines after it are read and numbered as usual. One warning
+// however many such lines.
+TEST(SceneReader, OverlongLinesKeepTheirHeadAndALastLineNeedsNoLineFeed) {
   SvgFolder folder;
-  // Longer than the reader's first buffer, so it has to grow.
-  const std::string longLine = "atom C 1 2 3 " + std::string(3 << 20, 'x') + "\n";
-  const Read read = readText(folder, longLine + "spec C 1 1 0 0\natom C 4 5 6");
+  std::string head = "atom C 1 2 3";
+  head.resize(kLongestLine, ' ');
+  const std::string rest = "atom C 9 9 9 ";
+  const Read read = readText(folder, head + rest + std::string(3 << 20, 'x') + "\natom C 4 5\n" + head +
+                                         rest + "\nspec C 1 1 0 0\natom C 4 5 6");
   ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.scene.atomPositions, (std::vector<float>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(read.scene.atomPositions, (std::vector<float>{1, 2, 3, 1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(named(read.scene, "C").described);
+  EXPECT_EQ(read.warnings,
+            "quorvel-svg: l0.bs, line 1: " + longLineWarning() +
+                "\n"
+                "quorvel-svg: l0.bs, line 2: 'atom' record with a missing or unreadable number skipped\n");
 }
 
+// A NUL byte marks a file that is no text: UTF-16, a device, a file
+// overwritten while it grew. Reading stops at the line that holds it.
 TEST(SceneReader, AFileThatCannotBeReadIsAnError) {
   SvgFolder folder;
   std::filesystem::create_directory("folder.bs");
-  for (const char* path : {"missing.bs", "folder.bs"}) {
+  folder.write("nul.bs", "atom C 1 2 3\natom C 0.0\0 2 3\n"s);
+  const struct {
+    const char* path;
+    std::string reason;
+  } kCases[] = {
+      {"missing.bs", "No such file or directory"},
+      {"folder.bs", "Is a directory"},
+      {"nul.bs", "line 2 holds a NUL byte, which no text file has"},
+  };
+  for (const auto& c : kCases) {
     std::FILE* err = std::tmpfile();
     Scene scene;
     Diagnostics diagnostics(err);
-    EXPECT_FALSE(readScene(path, scene, diagnostics)) << path;
-    const std::string message = readAll(err);
-    EXPECT_EQ(message.rfind(std::string("quorvel-svg: cannot read ") + path + ": ", 0), 0u) << message;
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    EXPECT_FALSE(readScene(c.path, scene, diagnostics)) << c.path;
+    EXPECT_EQ(readAll(err), std::string("quorvel-svg: cannot read ") + c.path + ": " + c.reason + "\n");
   }
 }
 
