@@ -50,7 +50,7 @@ struct AtomsRead {
   // `coor` (-1 when not stored). A stored atom is written folded.
   std::vector<float> folded3;
   std::vector<std::int32_t> stored;
-  std::size_t written = 0;       // atom records written
+  std::size_t written = 0;      // atom records written
   bool spacedReported = false;  // an atom line out of its fields was reported
 };
 

@@ -204,10 +204,10 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
 }
 
 TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
-  TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22));
+  TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22) + "C         1.0.0\n");
   setCell(*t.run, 10, 10, 40);
   t.run->header.completion.allbonds = true;
-  EXPECT_THROW(readCoordinates(*t.run), StructureEnd);
+  EXPECT_THROW(readCoordinates(*t.run), FatalStop);
   // No slab test: both atoms as folded.
   EXPECT_EQ(t.scene(),
             " atom      C          0.000     0.000    18.000\n"
