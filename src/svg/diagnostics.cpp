@@ -7,7 +7,7 @@ constexpr long kShownWarnings = 30;
 }
 
 void Diagnostics::put(std::string_view text) {
-  std::string line = "quorvel-svg: ";
+  std::string line = prefix_;
   line.append(text);
   line.push_back('\n');
   std::fwrite(line.data(), 1, line.size(), err_);

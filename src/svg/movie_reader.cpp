@@ -30,11 +30,15 @@ bool MovieReader::open() {
 bool MovieReader::findHeader() {
   if (headerPending_) {
     headerPending_ = false;
+    header_.swap(pendingHeader_);
     return true;
   }
   std::string_view line;
   while (reader_.next(line)) {
-    if (isHeader(line)) return true;
+    if (isHeader(line)) {
+      header_.assign(line);
+      return true;
+    }
     splitFields(line, fields_);
     if (!fields_.empty() && !warnedLeading_) {
       warnedLeading_ = true;
@@ -54,6 +58,7 @@ bool MovieReader::skipFrame() {
   while (reader_.next(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
+      pendingHeader_.assign(line);
       return true;
     }
   }
@@ -74,6 +79,7 @@ bool MovieReader::nextFrame(std::vector<float>& positions) {
   while (reader_.next(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
+      pendingHeader_.assign(line);
       return true;
     }
     readNumbers(line, positions);

@@ -1,0 +1,177 @@
+#include "html/page_data.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "html/page_text.hpp"
+
+namespace quorvel::html {
+
+namespace {
+
+bool isCellCornerName(std::string_view name) {
+  return name.size() == 2 && (name[0] == 'A' || name[0] == 'B') && name[1] >= '1' && name[1] <= '4';
+}
+
+// Surface points are named by their colour class, a number.
+bool isSurfaceClassName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+void appendColour(std::string& out, const Rgb& colour) {
+  out += '[';
+  appendNumber(out, colour.red);
+  out += ',';
+  appendNumber(out, colour.green);
+  out += ',';
+  appendNumber(out, colour.blue);
+  out += ']';
+}
+
+// Sticks of each frame, as a list of distinct sets and the set of each frame.
+struct StickSets {
+  std::vector<std::vector<std::uint32_t>> sets;  // atom, atom, rule per stick
+  std::vector<std::uint32_t> ofFrame;            // the scene first, then each movie frame
+  bool complete = true;
+
+  void add(BondFinder& finder, const std::vector<float>& positions, std::size_t limit) {
+    std::vector<Bond> bonds;
+    complete = finder.find(positions, limit, bonds) && complete;
+    std::vector<std::uint32_t> flat;
+    flat.reserve(3 * bonds.size());
+    for (const Bond& bond : bonds) flat.insert(flat.end(), {bond.first, bond.second, bond.rule});
+    // Frames in a row mostly keep their sticks: such a frame shares its set.
+    if (sets.empty() || flat != sets.back()) sets.push_back(std::move(flat));
+    ofFrame.push_back(static_cast<std::uint32_t>(sets.size() - 1));
+  }
+};
+
+// The number of leading atoms that some frame moves; the frames carry only these.
+std::size_t movedAtoms(const Scene& scene, const Movie& movie) {
+  std::size_t moved = 0;
+  for (const std::vector<float>& frame : movie.positions) {
+    for (std::size_t atom = scene.atomCount(); atom > moved; --atom) {
+      if (std::memcmp(&frame[3 * (atom - 1)], &scene.atomPositions[3 * (atom - 1)], 3 * sizeof(float)) != 0) {
+        moved = atom;
+        break;
+      }
+    }
+  }
+  return moved;
+}
+
+void appendView(std::string& out, const View& view) {
+  out += "\"view\":[";
+  const svg::Vec3* axes[] = {&view.right, &view.up, &view.toward};
+  for (std::size_t a = 0; a < 3; ++a) {
+    if (a > 0) out += ',';
+    appendNumber(out, axes[a]->x);
+    out += ',';
+    appendNumber(out, axes[a]->y);
+    out += ',';
+    appendNumber(out, axes[a]->z);
+  }
+  out += "],";
+}
+
+void appendSpecies(std::string& out, const Scene& scene) {
+  out += "\"species\":[";
+  for (std::size_t s = 0; s < scene.species.size(); ++s) {
+    const Species& species = scene.species[s];
+    out += s > 0 ? ",{\"name\":" : "{\"name\":";
+    appendJsonString(out, species.name);
+    out += species.described ? ",\"drawn\":true,\"radius\":" : ",\"drawn\":false,\"radius\":";
+    appendNumber(out, species.radius);
+    out += ",\"colour\":";
+    appendColour(out, species.colour);
+    out += '}';
+  }
+  out += "],\"rules\":[";
+  for (std::size_t r = 0; r < scene.bondRules.size(); ++r) {
+    out += r > 0 ? ",{\"radius\":" : "{\"radius\":";
+    appendNumber(out, scene.bondRules[r].radius);
+    out += ",\"colour\":";
+    appendColour(out, scene.bondRules[r].colour);
+    out += '}';
+  }
+  out += "],";
+}
+
+void appendMovie(std::string& out, const Scene& scene, const Movie& movie, const StickSets& sticks) {
+  const std::size_t moved = movedAtoms(scene, movie);
+  std::vector<float> positions;
+  positions.reserve(movie.positions.size() * 3 * moved);
+  for (const std::vector<float>& frame : movie.positions) {
+    positions.insert(positions.end(), frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(3 * moved));
+  }
+  out += "\"movie\":{\"frames\":" + std::to_string(movie.positions.size()) +
+         ",\"atoms\":" + std::to_string(moved);
+  out += ",\"positions\":";
+  appendBase64(out, positions);
+  out += ",\"headers\":[";
+  for (std::size_t f = 0; f < movie.headers.size(); ++f) {
+    if (f > 0) out += ',';
+    appendJsonString(out, movie.headers[f]);
+  }
+  out += "],\"stickSet\":[";
+  for (std::size_t f = 1; f < sticks.ofFrame.size(); ++f) {
+    if (f > 1) out += ',';
+    out += std::to_string(sticks.ofFrame[f]);
+  }
+  out += "]}";
+}
+
+}  // namespace
+
+AtomKind atomKind(const Scene& scene, std::size_t atom) {
+  const std::string& name = scene.species[scene.atomSpecies[atom]].name;
+  if (isCellCornerName(name)) return AtomKind::kCellCorner;
+  if (isSurfaceClassName(name)) return AtomKind::kSurfacePoint;
+  if (atom < scene.atomIsImage.size() && scene.atomIsImage[atom]) return AtomKind::kImage;
+  return AtomKind::kAtom;
+}
+
+bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie) {
+  std::size_t drawn = 0;
+  std::vector<std::uint8_t> kinds(scene.atomCount());
+  for (std::size_t atom = 0; atom < scene.atomCount(); ++atom) {
+    kinds[atom] = static_cast<std::uint8_t>(atomKind(scene, atom));
+    if (scene.species[scene.atomSpecies[atom]].described) ++drawn;
+  }
+  // As many sticks as quorvel-svg draws: far more than any real structure has.
+  const std::size_t stickLimit = 16 * drawn + 1024;
+  BondFinder finder(scene);
+  StickSets sticks;
+  sticks.add(finder, scene.atomPositions, stickLimit);
+  for (const std::vector<float>& frame : movie.positions) sticks.add(finder, frame, stickLimit);
+
+  out += "{\"title\":";
+  appendJsonString(out, options.title.empty() ? options.scene : options.title);
+  out +=
+      ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
+  appendView(out, options.view);
+  appendSpecies(out, scene);
+  out += "\"atoms\":" + std::to_string(scene.atomCount()) + ",\"atomSpecies\":";
+  appendBase64(out, scene.atomSpecies);
+  out += ",\"atomKind\":";
+  appendBase64(out, kinds);
+  out += ",\"positions\":";
+  appendBase64(out, scene.atomPositions);
+  out += ",\"lines\":";
+  appendBase64(out, scene.lines);
+  out += ",\"stickSets\":[";
+  for (std::size_t s = 0; s < sticks.sets.size(); ++s) {
+    if (s > 0) out += ',';
+    appendBase64(out, sticks.sets[s]);
+  }
+  out += "],";
+  appendMovie(out, scene, movie, sticks);
+  out += '}';
+  return sticks.complete;
+}
+
+}  // namespace quorvel::html
