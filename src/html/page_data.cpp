@@ -34,18 +34,15 @@ void appendColour(std::string& out, const Rgb& colour) {
 
 // Sticks of each frame, as a list of distinct sets and the set of each frame.
 struct StickSets {
-  std::vector<std::vector<std::uint32_t>> sets;  // atom, atom, rule per stick
+  std::vector<std::vector<std::uint32_t>> sets;  // the two atoms of each stick
   std::vector<std::uint32_t> ofFrame;            // the scene first, then each movie frame
   bool complete = true;
 
   void add(BondFinder& finder, const std::vector<float>& positions, std::size_t limit) {
-    std::vector<Bond> bonds;
-    complete = finder.find(positions, limit, bonds) && complete;
-    std::vector<std::uint32_t> flat;
-    flat.reserve(3 * bonds.size());
-    for (const Bond& bond : bonds) flat.insert(flat.end(), {bond.first, bond.second, bond.rule});
+    std::vector<std::uint32_t> pairs;
+    complete = finder.find(positions, limit, pairs) && complete;
     // Frames in a row mostly keep their sticks: such a frame shares its set.
-    if (sets.empty() || flat != sets.back()) sets.push_back(std::move(flat));
+    if (sets.empty() || pairs != sets.back()) sets.push_back(std::move(pairs));
     ofFrame.push_back(static_cast<std::uint32_t>(sets.size() - 1));
   }
 };
@@ -66,7 +63,7 @@ std::size_t movedAtoms(const Scene& scene, const Movie& movie) {
 
 void appendView(std::string& out, const View& view) {
   out += "\"view\":[";
-  const svg::Vec3* axes[] = {&view.right, &view.up, &view.toward};
+  const Vec3* axes[] = {&view.right, &view.up, &view.toward};
   for (std::size_t a = 0; a < 3; ++a) {
     if (a > 0) out += ',';
     appendNumber(out, axes[a]->x);
@@ -90,12 +87,15 @@ void appendSpecies(std::string& out, const Scene& scene) {
     appendColour(out, species.colour);
     out += '}';
   }
+  // A stick takes the rule of its two atoms' species (one rule per pair).
   out += "],\"rules\":[";
   for (std::size_t r = 0; r < scene.bondRules.size(); ++r) {
-    out += r > 0 ? ",{\"radius\":" : "{\"radius\":";
-    appendNumber(out, scene.bondRules[r].radius);
+    const BondRule& rule = scene.bondRules[r];
+    out += r > 0 ? ",{\"species\":[" : "{\"species\":[";
+    out += std::to_string(rule.first) + ',' + std::to_string(rule.second) + "],\"radius\":";
+    appendNumber(out, rule.radius);
     out += ",\"colour\":";
-    appendColour(out, scene.bondRules[r].colour);
+    appendColour(out, rule.colour);
     out += '}';
   }
   out += "],";
@@ -125,6 +125,16 @@ void appendMovie(std::string& out, const Scene& scene, const Movie& movie, const
   out += "]}";
 }
 
+// Room for the data, so the long text is not copied as it grows.
+std::size_t expectedSize(const Scene& scene, const Movie& movie, const StickSets& sticks) {
+  std::size_t words = scene.atomSpecies.size() + scene.atomPositions.size() + scene.lines.size();
+  for (const auto& set : sticks.sets) words += set.size();
+  for (const auto& frame : movie.positions) words += frame.size();
+  std::size_t text = 4096 + 64 * (scene.species.size() + scene.bondRules.size()) + 8 * sticks.ofFrame.size();
+  for (const auto& header : movie.headers) text += 6 * header.size() + 4;
+  return (4 * words + scene.atomCount()) / 3 * 4 + text;
+}
+
 }  // namespace
 
 AtomKind atomKind(const Scene& scene, std::size_t atom) {
@@ -148,6 +158,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   StickSets sticks;
   sticks.add(finder, scene.atomPositions, stickLimit);
   for (const std::vector<float>& frame : movie.positions) sticks.add(finder, frame, stickLimit);
+  out.reserve(out.size() + expectedSize(scene, movie, sticks));
 
   out += "{\"title\":";
   appendJsonString(out, options.title.empty() ? options.scene : options.title);

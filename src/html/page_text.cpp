@@ -18,16 +18,20 @@ void appendUnicodeEscape(std::string& out, unsigned code) {
 }
 
 void appendBase64Bytes(std::string& out, const unsigned char* bytes, std::size_t size) {
-  out.reserve(out.size() + (size + 2) / 3 * 4 + 2);
   out.push_back('"');
+  // Four characters at a time into room made once.
+  const std::size_t start = out.size();
+  out.resize(start + size / 3 * 4);
+  char* put = out.data() + start;
   std::size_t i = 0;
   for (; i + 3 <= size; i += 3) {
     const std::uint32_t group =
         (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-    out.push_back(kBase64[(group >> 18) & 63u]);
-    out.push_back(kBase64[(group >> 12) & 63u]);
-    out.push_back(kBase64[(group >> 6) & 63u]);
-    out.push_back(kBase64[group & 63u]);
+    put[0] = kBase64[(group >> 18) & 63u];
+    put[1] = kBase64[(group >> 12) & 63u];
+    put[2] = kBase64[(group >> 6) & 63u];
+    put[3] = kBase64[group & 63u];
+    put += 4;
   }
   if (i < size) {
     const bool two = i + 1 < size;
@@ -45,6 +49,10 @@ void appendBase64Bytes(std::string& out, const unsigned char* bytes, std::size_t
 template <class Word>
 void appendWords(std::string& out, const std::vector<Word>& values) {
   static_assert(sizeof(Word) == 4);
+  if constexpr (std::endian::native == std::endian::little) {
+    appendBase64Bytes(out, reinterpret_cast<const unsigned char*>(values.data()), 4 * values.size());
+    return;
+  }
   std::vector<unsigned char> bytes(values.size() * 4);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto word = std::bit_cast<std::uint32_t>(values[i]);

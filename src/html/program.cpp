@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 #include "html/options.hpp"
@@ -47,8 +49,9 @@ void warnUndrawnSpecies(const Scene& scene, Diagnostics& diagnostics) {
   }
 }
 
-// Writes the whole page to `output` ("-": `out`); false after an error message.
-bool writePage(const std::string& page, const std::string& output, std::FILE* out, Diagnostics& diagnostics) {
+// Writes the page, given in pieces, to `output` ("-": `out`); false after an error message.
+bool writePage(std::initializer_list<std::string_view> page, const std::string& output, std::FILE* out,
+               Diagnostics& diagnostics) {
   const bool toStandardOutput = output == "-";
   std::FILE* file = toStandardOutput ? out : std::fopen(output.c_str(), "wb");
   if (file == nullptr) {
@@ -56,7 +59,11 @@ bool writePage(const std::string& page, const std::string& output, std::FILE* ou
     return false;
   }
   errno = 0;
-  bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size() && std::fflush(file) == 0;
+  bool written = true;
+  for (std::string_view piece : page) {
+    written = written && std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+  }
+  written = written && std::fflush(file) == 0;
   int writeError = errno;
   if (!toStandardOutput && std::fclose(file) != 0) {
     written = false;
@@ -99,14 +106,14 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   Movie frames;
   if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
 
-  std::string page(page::kBeforeTitle);
-  appendHtmlText(page, options.title.empty() ? options.scene : options.title);
-  page += page::kBeforeData;
-  if (!appendPageData(page, options, scene, frames)) {
+  std::string title;
+  appendHtmlText(title, options.title.empty() ? options.scene : options.title);
+  std::string data;
+  if (!appendPageData(data, options, scene, frames)) {
     diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
   }
-  page += page::kAfterData;
-  const bool written = writePage(page, options.output, out, diagnostics);
+  const bool written = writePage({page::kBeforeTitle, title, page::kBeforeData, data, page::kAfterData},
+                                 options.output, out, diagnostics);
   diagnostics.finish();
   return written ? 0 : kFailure;
 }

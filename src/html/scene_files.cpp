@@ -1,6 +1,5 @@
 #include "html/scene_files.hpp"
 
-#include "svg/bond_search.hpp"
 #include "svg/movie_reader.hpp"
 #include "svg/scene_reader.hpp"
 
@@ -25,12 +24,14 @@ bool readMovieFile(const std::string& path, const Scene& scene, Diagnostics& dia
 BondFinder::BondFinder(const Scene& scene)
     : scene_(scene), atomsBySpecies_(svg::drawnAtomsBySpecies(scene)) {}
 
-bool BondFinder::find(const std::vector<float>& positions, std::size_t limit, std::vector<Bond>& bonds) {
-  std::vector<svg::Stick> sticks;
-  const bool complete = svg::findSticks(scene_, atomsBySpecies_, positions, limit, sticks);
-  bonds.clear();
-  bonds.reserve(sticks.size());
-  for (const svg::Stick& stick : sticks) bonds.push_back({stick.first, stick.second, stick.rule});
+bool BondFinder::find(const std::vector<float>& positions, std::size_t limit,
+                      std::vector<std::uint32_t>& pairs) {
+  const bool complete = svg::findSticks(scene_, atomsBySpecies_, positions, limit, sticks_);
+  pairs.resize(2 * sticks_.size());
+  for (std::size_t k = 0; k < sticks_.size(); ++k) {
+    pairs[2 * k] = sticks_[k].first;
+    pairs[2 * k + 1] = sticks_[k].second;
+  }
   return complete;
 }
 

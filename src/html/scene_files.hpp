@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "svg/bond_search.hpp"
 #include "svg/diagnostics.hpp"
 #include "svg/scene.hpp"
 #include "svg/view.hpp"
@@ -16,7 +17,9 @@ namespace quorvel::html {
 using Diagnostics = svg::Diagnostics;
 using Scene = svg::Scene;
 using Species = svg::Species;
+using BondRule = svg::BondRule;
 using Rgb = svg::Rgb;
+using Vec3 = svg::Vec3;
 using View = svg::View;
 using svg::quoteName;
 
@@ -28,28 +31,22 @@ struct Movie {
   std::vector<std::string> headers;
 };
 
-// One stick: two atom numbers (scene order) and the bond rule that joins them.
-struct Bond {
-  std::uint32_t first = 0;
-  std::uint32_t second = 0;
-  std::uint32_t rule = 0;
-};
-
 // False (after an error message) when the file cannot be read.
 bool readSceneFile(const std::string& path, Scene& scene, Diagnostics& diagnostics);
 bool readMovieFile(const std::string& path, const Scene& scene, Diagnostics& diagnostics, Movie& movie);
 
 // Finds the sticks the bond rules make between the drawn atoms at
-// `positions`; false when more than `limit` would be made (the first
-// `limit` are kept).
+// `positions`, as pairs of atom numbers (scene order) in `pairs`; false when
+// more than `limit` would be made (the first `limit` are kept).
 class BondFinder {
  public:
   explicit BondFinder(const Scene& scene);
-  bool find(const std::vector<float>& positions, std::size_t limit, std::vector<Bond>& bonds);
+  bool find(const std::vector<float>& positions, std::size_t limit, std::vector<std::uint32_t>& pairs);
 
  private:
   const Scene& scene_;
   std::vector<std::vector<std::uint32_t>> atomsBySpecies_;
+  std::vector<svg::Stick> sticks_;
 };
 
 // Reads a --view value: "x", "-z", ... or three numbers such as 1,1,1.

@@ -6,11 +6,12 @@
   'use strict';
 
   const {
-    Box3, BufferAttribute, BufferGeometry, DynamicDrawUsage, Euler, Group, InstancedBufferAttribute,
-    InstancedBufferGeometry, LineBasicMaterial, LineSegments, Matrix4, Mesh, OrthographicCamera, PerspectiveCamera,
-    Quaternion, Scene, ShaderMaterial, Vector3, WebGLRenderer,
+    Box3, BufferAttribute, BufferGeometry, DataTexture, Euler, FloatType, Group, LineBasicMaterial, LineSegments,
+    Matrix4, Mesh, NearestFilter, OrthographicCamera, PerspectiveCamera, Points, Quaternion, RGBAFormat, Scene,
+    ShaderMaterial, Sphere, Vector3, WebGLRenderer,
   } = three;
 
+  performance.mark('quorvel-script-start');
   const data = JSON.parse(document.getElementById('quorvel-data').textContent);
 
   // ---- The data: base64 of little-endian 32-bit values -------------------
@@ -28,6 +29,7 @@
   const KIND_SURFACE = 3;
   const BACKGROUND = 0x202428;
   const LINE_COLOUR = 0xc0c0c0;
+  const SMOOTHED_BALLS = 20000;
 
   const species = data.species;
   const atomCount = data.atoms;
@@ -35,11 +37,19 @@
   const atomKind = bytesOf(data.atomKind);
   const scenePositions = floatsOf(data.positions);
   const lineEnds = floatsOf(data.lines);
-  const stickSets = data.stickSets.map(wordsOf);
+  const stickSets = data.stickSets.map(wordsOf);  // two atom numbers per stick
+  // The bond rule of each pair of species: a stick takes its atoms' rule.
+  const ruleOfPair = new Map();
+  data.rules.forEach((rule, r) => {
+    ruleOfPair.set(rule.species[0] * species.length + rule.species[1], r);
+    ruleOfPair.set(rule.species[1] * species.length + rule.species[0], r);
+  });
+  const ruleOf = (i, j) => data.rules[ruleOfPair.get(atomSpecies[i] * species.length + atomSpecies[j])];
   const movie = data.movie;
   const framePositions = floatsOf(movie.positions);
   const positions = new Float32Array(scenePositions);
 
+  performance.mark('quorvel-data-read');
   const drawnAtoms = [];
   for (let i = 0; i < atomCount; ++i) if (species[atomSpecies[i]].drawn) drawnAtoms.push(i);
   const hasKind = (kind) => drawnAtoms.some((i) => atomKind[i] === kind);
@@ -110,7 +120,9 @@
   const height = data.height;
   let renderer;
   try {
-    renderer = new WebGLRenderer({ antialias: true, preserveDrawingBuffer: false });
+    // Multisampling smooths the edges, but costs a software renderer twice
+    // the time of the whole picture: large scenes go without.
+    renderer = new WebGLRenderer({ antialias: drawnAtoms.length <= SMOOTHED_BALLS, preserveDrawingBuffer: false });
   } catch (error) {
     stage.textContent = 'This browser cannot draw the scene: WebGL is not available.';
     window.quorvel = { ready: Promise.reject(error) };
@@ -121,6 +133,7 @@
   renderer.setClearColor(BACKGROUND, 1);
   stage.appendChild(renderer.domElement);
   const canvas = renderer.domElement;
+  const largestPoint = renderer.getContext().getParameter(renderer.getContext().ALIASED_POINT_SIZE_RANGE)[1];
 
   const aspect = width / height;
   const fit = reach * 1.04;  // a little margin around the farthest ball
@@ -140,11 +153,49 @@
   pivot.add(model);
   scene.add(pivot);
 
-  // ---- Balls: one screen-aligned square per ball, shaded as a sphere ------
-  // The fragment shader finds where the line of sight meets the sphere, so
-  // balls cut into each other and into sticks as solid spheres do. The light
-  // comes from the viewer: a ball shows its own colour where it faces you.
-  const sphereShading = `
+  // ---- Balls and sticks ------------------------------------------------------
+  // Both are drawn as two triangles each, without instancing (software
+  // renderers draw instances one by one): the vertex shader finds its ball
+  // or stick from gl_VertexID and reads it, and the atoms' positions, from
+  // float textures, so a frame step uploads only the positions.
+  // Balls are impostors: the fragment shader finds where the line of sight
+  // meets the sphere, so balls cut into each other and into sticks as solid
+  // spheres do. The light comes from the viewer: a ball shows its own colour
+  // where it faces you.
+  const TEXTURE_WIDTH = 2048;
+  function floatTexture(texels) {
+    const rows = Math.max(1, Math.ceil(texels / TEXTURE_WIDTH));
+    const texture = new DataTexture(new Float32Array(4 * TEXTURE_WIDTH * rows), TEXTURE_WIDTH, rows, RGBAFormat,
+      FloatType);
+    texture.magFilter = texture.minFilter = NearestFilter;
+    texture.generateMipmaps = false;
+    return texture;
+  }
+  // Colours go as one number, 256 steps a channel, exact in a float.
+  const packColour = (c) => Math.round(c[0] * 255) * 65536 + Math.round(c[1] * 255) * 256 + Math.round(c[2] * 255);
+
+  const positionTexture = floatTexture(atomCount);
+  const ballCount = drawnAtoms.length;
+  const ballTexture = floatTexture(ballCount);  // atom, radius (0: hidden), colour
+  const uniforms = {
+    pixelsPerUnit: { value: 1 },
+    projection: { value: camera.projectionMatrix },
+    ortho: { value: 1 },
+    positionTexture: { value: positionTexture },
+    itemTexture: { value: ballTexture },
+  };
+  const shaderHead = `
+    precision highp float;
+    precision highp sampler2D;
+    uniform sampler2D positionTexture;
+    uniform sampler2D itemTexture;
+    uniform mat4 projection;
+    uniform float ortho;
+    ivec2 texel(int i) { return ivec2(i % ${TEXTURE_WIDTH}, i / ${TEXTURE_WIDTH}); }
+    vec3 atomAt(float i) { return texelFetch(positionTexture, texel(int(i + 0.5)), 0).xyz; }
+    vec3 unpackColour(float c) {
+      return vec3(floor(c / 65536.0), mod(floor(c / 256.0), 256.0), mod(c, 256.0)) / 255.0;
+    }
     vec3 shade(vec3 colour, vec3 normal, vec3 toEye) {
       float diffuse = max(dot(normal, toEye), 0.0);
       float shine = pow(max(dot(normal, normalize(toEye + vec3(-0.5, 0.5, 0.0))), 0.0), 40.0);
@@ -153,123 +204,166 @@
     float depthOf(vec3 point) {
       vec4 clip = projection * vec4(point, 1.0);
       return 0.5 * clip.z / clip.w + 0.5;
-    }`;
-  const uniforms = { projection: { value: camera.projectionMatrix }, ortho: { value: 1 } };
-  const ballMaterial = new ShaderMaterial({
-    uniforms,
-    vertexShader: `
-      attribute vec3 centre;
-      attribute float radius;
-      attribute vec3 colour;
-      varying vec3 vPoint;
-      varying vec3 vCentre;
-      varying float vRadius;
-      varying vec3 vColour;
-      void main() {
-        vec4 c = modelViewMatrix * vec4(centre, 1.0);
-        vCentre = c.xyz;
-        vRadius = radius;
-        vColour = colour;
-        vPoint = vec3(c.xy + position.xy * radius, c.z + radius);
-        gl_Position = radius > 0.0 ? projectionMatrix * vec4(vPoint, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
-      }`,
-    fragmentShader: `
-      uniform mat4 projection;
-      uniform float ortho;
-      varying vec3 vPoint;
-      varying vec3 vCentre;
-      varying float vRadius;
-      varying vec3 vColour;
-      ${sphereShading}
-      void main() {
-        vec3 hit;
-        vec3 toEye;
-        if (ortho > 0.5) {
-          vec2 d = (vPoint.xy - vCentre.xy) / vRadius;
-          float d2 = dot(d, d);
-          if (d2 > 1.0) discard;
-          hit = vec3(vPoint.xy, vCentre.z + vRadius * sqrt(1.0 - d2));
-          toEye = vec3(0.0, 0.0, 1.0);
-        } else {
-          vec3 ray = normalize(vPoint);
-          float b = dot(ray, vCentre);
-          float disc = b * b - dot(vCentre, vCentre) + vRadius * vRadius;
-          if (disc < 0.0) discard;
-          hit = ray * (b - sqrt(disc));
-          toEye = -ray;
-        }
-        gl_FragColor = vec4(shade(vColour, (hit - vCentre) / vRadius, toEye), 1.0);
-        gl_FragDepth = depthOf(hit);
-      }`,
-  });
+    }
+    const vec2 corners[4] = vec2[4](vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(1.0, 1.0), vec2(-1.0, 1.0));
+    const vec4 hidden = vec4(2.0, 2.0, 2.0, 1.0);`;
+  // Each ball is a point where the picture's balls are small enough for the
+  // largest point the renderer draws (one primitive, half the work of a
+  // square), and a square of two triangles otherwise.
+  function ballMaterial(asPoints) {
+    return new ShaderMaterial({
+      uniforms,
+      defines: asPoints ? { AS_POINTS: 1 } : {},
+      vertexShader: `${shaderHead}
+        uniform float pixelsPerUnit;
+        varying vec3 vPoint;
+        varying vec3 vCentre;
+        varying float vRadius;
+        varying vec3 vColour;
+        void main() {
+        #ifdef AS_POINTS
+          vec4 ball = texelFetch(itemTexture, texel(gl_VertexID), 0);
+          vec2 corner = vec2(0.0);
+        #else
+          vec4 ball = texelFetch(itemTexture, texel(gl_VertexID / 4), 0);
+          vec2 corner = corners[gl_VertexID % 4];
+        #endif
+          vec4 c = modelViewMatrix * vec4(atomAt(ball.x), 1.0);
+          vCentre = c.xyz;
+          vRadius = ball.y;
+          vColour = unpackColour(ball.z);
+          // The square lies at the sphere's front, so nothing of the sphere is in front of it.
+          vPoint = vec3(c.xy + corner * ball.y, c.z + ball.y);
+          gl_Position = ball.y > 0.0 ? projectionMatrix * vec4(vPoint, 1.0) : hidden;
+        #ifdef AS_POINTS
+          gl_PointSize = 2.0 * ball.y * pixelsPerUnit / (ortho > 0.5 ? 1.0 : -vPoint.z);
+        #endif
+        }`,
+      fragmentShader: `${shaderHead}
+        varying vec3 vPoint;
+        varying vec3 vCentre;
+        varying float vRadius;
+        varying vec3 vColour;
+        void main() {
+        #ifdef AS_POINTS
+          vec3 point = vec3(vCentre.xy + (2.0 * gl_PointCoord - 1.0) * vec2(1.0, -1.0) * vRadius, vPoint.z);
+        #else
+          vec3 point = vPoint;
+        #endif
+          vec3 hit;
+          vec3 toEye;
+          if (ortho > 0.5) {
+            vec2 d = (point.xy - vCentre.xy) / vRadius;
+            float d2 = dot(d, d);
+            if (d2 > 1.0) discard;
+            hit = vec3(point.xy, vCentre.z + vRadius * sqrt(1.0 - d2));
+            toEye = vec3(0.0, 0.0, 1.0);
+          } else {
+            vec3 ray = normalize(point);
+            float b = dot(ray, vCentre);
+            float disc = b * b - dot(vCentre, vCentre) + vRadius * vRadius;
+            if (disc < 0.0) discard;
+            hit = ray * (b - sqrt(disc));
+            toEye = -ray;
+          }
+          gl_FragColor = vec4(shade(vColour, (hit - vCentre) / vRadius, toEye), 1.0);
+          gl_FragDepth = depthOf(hit);
+        }`,
+    });
+  }
 
   // Sticks: a square stretched from one end to the other, shaded across as a cylinder.
+  const stickUniforms = { ...uniforms, itemTexture: { value: null } };  // atom, atom, radius, colour
   const stickMaterial = new ShaderMaterial({
-    uniforms,
-    vertexShader: `
-      attribute vec3 endA;
-      attribute vec3 endB;
-      attribute float radius;
-      attribute vec3 colour;
+    uniforms: stickUniforms,
+    vertexShader: `${shaderHead}
       varying vec3 vPoint;
       varying float vAcross;
       varying float vRadius;
       varying vec3 vColour;
       void main() {
-        vec3 a = (modelViewMatrix * vec4(endA, 1.0)).xyz;
-        vec3 b = (modelViewMatrix * vec4(endB, 1.0)).xyz;
+        vec4 stick = texelFetch(itemTexture, texel(gl_VertexID / 4), 0);
+        vec2 corner = corners[gl_VertexID % 4];
+        vec3 a = (modelViewMatrix * vec4(atomAt(stick.x), 1.0)).xyz;
+        vec3 b = (modelViewMatrix * vec4(atomAt(stick.y), 1.0)).xyz;
         vec2 d = b.xy - a.xy;
         vec2 side = dot(d, d) > 1e-12 ? normalize(vec2(-d.y, d.x)) : vec2(1.0, 0.0);
-        vec3 p = mix(a, b, 0.5 * position.x + 0.5);
-        p.xy += side * radius * position.y;
+        vec3 p = mix(a, b, 0.5 * corner.x + 0.5);
+        p.xy += side * stick.z * corner.y;
         vPoint = p;
-        vAcross = position.y;
-        vRadius = radius;
-        vColour = colour;
-        gl_Position = radius > 0.0 ? projectionMatrix * vec4(p, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
+        vAcross = corner.y;
+        vRadius = stick.z;
+        vColour = unpackColour(stick.w);
+        gl_Position = stick.z > 0.0 ? projectionMatrix * vec4(p, 1.0) : hidden;
       }`,
-    fragmentShader: `
-      uniform mat4 projection;
-      uniform float ortho;
+    fragmentShader: `${shaderHead}
       varying vec3 vPoint;
       varying float vAcross;
       varying float vRadius;
       varying vec3 vColour;
-      ${sphereShading}
       void main() {
         float front = sqrt(max(1.0 - vAcross * vAcross, 0.0));
-        vec3 normal = vec3(vAcross, 0.0, front);
-        gl_FragColor = vec4(shade(vColour, normal, vec3(0.0, 0.0, 1.0)), 1.0);
+        gl_FragColor = vec4(shade(vColour, vec3(vAcross, 0.0, front), vec3(0.0, 0.0, 1.0)), 1.0);
         gl_FragDepth = depthOf(vec3(vPoint.xy, vPoint.z + vRadius * front));
       }`,
   });
 
-  function squareGeometry(count) {
-    const geometry = new InstancedBufferGeometry();
-    geometry.setIndex([0, 1, 2, 0, 2, 3]);
-    geometry.setAttribute('position', new BufferAttribute(new Float32Array([-1, -1, 0, 1, -1, 0, 1, 1, 0, -1, 1, 0]), 3));
-    geometry.instanceCount = count;
+  // Sticks less than a pixel wide are lines (one primitive, not two triangles).
+  const stickLineMaterial = new ShaderMaterial({
+    uniforms: stickUniforms,
+    vertexShader: `${shaderHead}
+      varying vec3 vColour;
+      void main() {
+        vec4 stick = texelFetch(itemTexture, texel(gl_VertexID / 2), 0);
+        vColour = unpackColour(stick.w);
+        vec3 end = atomAt(gl_VertexID % 2 == 0 ? stick.x : stick.y);
+        gl_Position = stick.z > 0.0 ? projectionMatrix * modelViewMatrix * vec4(end, 1.0) : hidden;
+      }`,
+    fragmentShader: `${shaderHead}
+      varying vec3 vColour;
+      void main() { gl_FragColor = vec4(vColour, 1.0); }`,
+  });
+
+  // Four vertices and two triangles per item; the vertex shader needs only
+  // the vertices' numbers.
+  // A geometry of `vertices` vertices whose only attribute counts them; its
+  // bounds are given, as the library cannot find them from it.
+  function countingGeometry(vertices) {
+    const geometry = new BufferGeometry();
+    geometry.setAttribute('position', new BufferAttribute(new Uint8Array(vertices), 1));
+    geometry.boundingSphere = new Sphere(centre.clone(), reach);
     return geometry;
   }
-  function instanced(geometry, name, array, size) {
-    const attribute = new InstancedBufferAttribute(array, size);
-    attribute.setUsage(DynamicDrawUsage);
-    geometry.setAttribute(name, attribute);
-    return attribute;
+  function itemMesh(count, material) {
+    const geometry = countingGeometry(4 * count);
+    const index = new Uint32Array(6 * count);
+    for (let k = 0, v = 0; k < 6 * count; k += 6, v += 4) {
+      index[k] = v;
+      index[k + 1] = v + 1;
+      index[k + 2] = v + 2;
+      index[k + 3] = v;
+      index[k + 4] = v + 2;
+      index[k + 5] = v + 3;
+    }
+    geometry.setIndex(new BufferAttribute(index, 1));
+    const mesh = new Mesh(geometry, material);
+    mesh.frustumCulled = false;
+    return mesh;
   }
 
-  const ballCount = drawnAtoms.length;
-  const ballGeometry = squareGeometry(ballCount);
-  const ballCentres = instanced(ballGeometry, 'centre', new Float32Array(3 * ballCount), 3);
-  const ballRadii = instanced(ballGeometry, 'radius', new Float32Array(ballCount), 1);
-  const ballColours = instanced(ballGeometry, 'colour', new Float32Array(3 * ballCount), 3);
-  drawnAtoms.forEach((atom, k) => ballColours.array.set(species[atomSpecies[atom]].colour, 3 * k));
-  const balls = new Mesh(ballGeometry, ballMaterial);
-  balls.frustumCulled = false;
-  model.add(balls);
+  drawnAtoms.forEach((atom, k) => {
+    ballTexture.image.data[4 * k] = atom;
+    ballTexture.image.data[4 * k + 2] = packColour(species[atomSpecies[atom]].colour);
+  });
+  const ballSquares = itemMesh(ballCount, ballMaterial(false));
+  const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
+  ballPoints.frustumCulled = false;
+  model.add(ballSquares, ballPoints);
+  const largestBall = drawnAtoms.reduce((r, i) => Math.max(r, species[atomSpecies[i]].radius), 0);
+  const largestStick = data.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
 
-  let stickGeometry = null;
   let sticks = null;
+  let stickLines = null;
   let stickSet = -1;
 
   let boxLines = null;  // the line records: the cell box
@@ -282,50 +376,54 @@
   }
 
   function updateBalls() {
-    const c = ballCentres.array;
-    const r = ballRadii.array;
+    const p = positionTexture.image.data;
+    for (let i = 0; i < atomCount; ++i) {
+      p[4 * i] = positions[3 * i];
+      p[4 * i + 1] = positions[3 * i + 1];
+      p[4 * i + 2] = positions[3 * i + 2];
+    }
+    positionTexture.needsUpdate = true;
+    const b = ballTexture.image.data;
     drawnAtoms.forEach((atom, k) => {
-      c[3 * k] = positions[3 * atom];
-      c[3 * k + 1] = positions[3 * atom + 1];
-      c[3 * k + 2] = positions[3 * atom + 2];
-      r[k] = isShown(atom) ? species[atomSpecies[atom]].radius : 0;
+      b[4 * k + 1] = isShown(atom) ? species[atomSpecies[atom]].radius : 0;
     });
-    ballCentres.needsUpdate = true;
-    ballRadii.needsUpdate = true;
+    ballTexture.needsUpdate = true;
   }
 
-  function updateSticks(set) {
-    const triples = stickSets[set];
-    const count = triples.length / 3;
+  // Puts stick set `set` in place; `shownChanged` recomputes which are hidden.
+  function updateSticks(set, shownChanged) {
+    const pairs = stickSets[set];
+    const count = pairs.length / 2;
     if (set !== stickSet) {
       if (sticks) {
-        model.remove(sticks);
-        stickGeometry.dispose();
+        model.remove(sticks, stickLines);
+        sticks.geometry.dispose();
+        stickLines.geometry.dispose();
+        stickUniforms.itemTexture.value.dispose();
       }
-      stickGeometry = squareGeometry(count);
-      instanced(stickGeometry, 'endA', new Float32Array(3 * count), 3);
-      instanced(stickGeometry, 'endB', new Float32Array(3 * count), 3);
-      instanced(stickGeometry, 'radius', new Float32Array(count), 1);
-      const colours = instanced(stickGeometry, 'colour', new Float32Array(3 * count), 3);
-      for (let k = 0; k < count; ++k) colours.array.set(data.rules[triples[3 * k + 2]].colour, 3 * k);
-      sticks = new Mesh(stickGeometry, stickMaterial);
-      sticks.frustumCulled = false;
-      model.add(sticks);
+      stickUniforms.itemTexture.value = floatTexture(count);
+      const s = stickUniforms.itemTexture.value.image.data;
+      for (let k = 0; k < count; ++k) {
+        s[4 * k] = pairs[2 * k];
+        s[4 * k + 1] = pairs[2 * k + 1];
+        s[4 * k + 3] = packColour(ruleOf(pairs[2 * k], pairs[2 * k + 1]).colour);
+      }
+      sticks = itemMesh(count, stickMaterial);
+      stickLines = new LineSegments(countingGeometry(2 * count), stickLineMaterial);
+      stickLines.frustumCulled = false;
+      model.add(sticks, stickLines);
       stickSet = set;
+    } else if (!shownChanged) {
+      return;
     }
-    const a = stickGeometry.getAttribute('endA');
-    const b = stickGeometry.getAttribute('endB');
-    const r = stickGeometry.getAttribute('radius');
+    const texture = stickUniforms.itemTexture.value;
+    const s = texture.image.data;
     for (let k = 0; k < count; ++k) {
-      const i = triples[3 * k];
-      const j = triples[3 * k + 1];
-      for (let axis = 0; axis < 3; ++axis) {
-        a.array[3 * k + axis] = positions[3 * i + axis];
-        b.array[3 * k + axis] = positions[3 * j + axis];
-      }
-      r.array[k] = isShown(i) && isShown(j) ? data.rules[triples[3 * k + 2]].radius : 0;
+      const i = pairs[2 * k];
+      const j = pairs[2 * k + 1];
+      s[4 * k + 2] = isShown(i) && isShown(j) ? ruleOf(i, j).radius : 0;
     }
-    a.needsUpdate = b.needsUpdate = r.needsUpdate = true;
+    texture.needsUpdate = true;
   }
 
   // ---- Drawing ------------------------------------------------------------
@@ -342,6 +440,19 @@
     camera.updateMatrixWorld();
     uniforms.projection.value = camera.projectionMatrix;
     uniforms.ortho.value = camera === orthographic ? 1 : 0;
+    // Points and lines where they draw the same picture as squares.
+    const ppu = camera.projectionMatrix.elements[5] * renderer.getContext().drawingBufferHeight / 2;
+    uniforms.pixelsPerUnit.value = ppu;
+    const nearest = camera === orthographic ? 1 : Math.max(perspective.position.z - reach, reach * 0.01);
+    const centreDepth = camera === orthographic ? 1 : perspective.position.z;
+    const asPoints = 2 * largestBall * ppu / nearest <= largestPoint;
+    ballPoints.visible = asPoints;
+    ballSquares.visible = !asPoints;
+    if (sticks) {
+      const asLines = largestStick * ppu / centreDepth < 0.5;
+      stickLines.visible = asLines;
+      sticks.visible = !asLines;
+    }
   }
 
   const pixel = new Uint8Array(4);
@@ -591,7 +702,7 @@
       shown[key] = event.target.checked;
       if (boxLines && key === 'cell') boxLines.visible = shown.cell;
       updateBalls();
-      updateSticks(stickSet);
+      updateSticks(stickSet, true);
       requestDraw();
     });
   }
@@ -744,8 +855,10 @@
 
   reset();
   showFrame(0);
+  performance.mark('quorvel-scene-built');
   requestAnimationFrame(() => {
     draw(true);
+    performance.mark('quorvel-first-picture');
     resolveReady();
   });
 })();
