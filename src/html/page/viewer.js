@@ -29,7 +29,6 @@
   const KIND_SURFACE = 3;
   const BACKGROUND = 0x202428;
   const LINE_COLOUR = 0xc0c0c0;
-  const SMOOTHED_BALLS = 20000;
 
   const species = data.species;
   const atomCount = data.atoms;
@@ -118,11 +117,19 @@
   const stage = document.getElementById('stage');
   const width = data.width;
   const height = data.height;
+  // Multisampling smooths the edges for free on a graphics card, but more
+  // than doubles the time of every picture in a software renderer.
+  function softwareRendering() {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    if (!gl) return false;
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    gl.getExtension('WEBGL_lose_context')?.loseContext();
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+  }
   let renderer;
   try {
-    // Multisampling smooths the edges, but costs a software renderer twice
-    // the time of the whole picture: large scenes go without.
-    renderer = new WebGLRenderer({ antialias: drawnAtoms.length <= SMOOTHED_BALLS, preserveDrawingBuffer: false });
+    renderer = new WebGLRenderer({ antialias: !softwareRendering(), preserveDrawingBuffer: false });
   } catch (error) {
     stage.textContent = 'This browser cannot draw the scene: WebGL is not available.';
     window.quorvel = { ready: Promise.reject(error) };
