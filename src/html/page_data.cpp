@@ -1,5 +1,6 @@
 #include "html/page_data.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -32,6 +33,42 @@ void appendColour(std::string& out, const Rgb& colour) {
   out += ']';
 }
 
+// The pairs with the smaller atom number first, in ascending order.
+std::vector<std::uint32_t> sortedPairs(const std::vector<std::uint32_t>& pairs) {
+  std::vector<std::uint64_t> keys(pairs.size() / 2);
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const auto [low, high] = std::minmax(pairs[2 * k], pairs[2 * k + 1]);
+    keys[k] = (std::uint64_t{low} << 32) | high;
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::uint32_t> sorted(pairs.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    sorted[2 * k] = static_cast<std::uint32_t>(keys[k] >> 32);
+    sorted[2 * k + 1] = static_cast<std::uint32_t>(keys[k]);
+  }
+  return sorted;
+}
+
+// Sorted pairs as small numbers, seven bits a byte (a set high bit: more
+// bytes follow): each pair's first atom less the previous pair's, and its
+// second atom less its first and one. Neighbours' numbers lie close, so most
+// pairs take two or three bytes instead of eight.
+std::vector<std::uint8_t> packedPairs(const std::vector<std::uint32_t>& pairs) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(3 * pairs.size() / 2);
+  auto put = [&bytes](std::uint32_t value) {
+    for (; value >= 128u; value >>= 7) bytes.push_back(static_cast<std::uint8_t>(value | 128u));
+    bytes.push_back(static_cast<std::uint8_t>(value));
+  };
+  std::uint32_t previous = 0;
+  for (std::size_t k = 0; k < pairs.size(); k += 2) {
+    put(pairs[k] - previous);
+    put(pairs[k + 1] - pairs[k] - 1);
+    previous = pairs[k];
+  }
+  return bytes;
+}
+
 // Sticks of each frame, as a list of distinct sets and the set of each frame.
 struct StickSets {
   std::vector<std::vector<std::uint32_t>> sets;  // the two atoms of each stick
@@ -41,6 +78,7 @@ struct StickSets {
   void add(BondFinder& finder, const std::vector<float>& positions, std::size_t limit) {
     std::vector<std::uint32_t> pairs;
     complete = finder.find(positions, limit, pairs) && complete;
+    pairs = sortedPairs(pairs);
     // Frames in a row mostly keep their sticks: such a frame shares its set.
     if (sets.empty() || pairs != sets.back()) sets.push_back(std::move(pairs));
     ofFrame.push_back(static_cast<std::uint32_t>(sets.size() - 1));
@@ -177,7 +215,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out += ",\"stickSets\":[";
   for (std::size_t s = 0; s < sticks.sets.size(); ++s) {
     if (s > 0) out += ',';
-    appendBase64(out, sticks.sets[s]);
+    appendBase64(out, packedPairs(sticks.sets[s]));
   }
   out += "],";
   appendMovie(out, scene, movie, sticks);

@@ -249,6 +249,30 @@ async function checkInteraction(browser) {
       assert(text.includes(`: ${angle.toFixed(2)} degrees`), `no angle ${angle.toFixed(2)}: ${text}`);
     });
 
+    await check('zoomed far in, a ball still shows its colour at its centre', async () => {
+      await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
+      const scale = await pixelScale(page, scene, scene.positions);
+      // The seen ball nearest the canvas's centre, which zooming keeps in view.
+      let best = null;
+      for (const i of scene.drawnAtoms) {
+        const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
+        const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
+        if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d };
+      }
+      const radius = scene.species.get(scene.atoms[best.i]).radius * scale;
+      // Zoom until the ball is wider than the largest point (1023 pixels here), so the page draws squares.
+      const presses = Math.ceil(Math.log(1100 / (2 * radius)) / Math.log(1.2));
+      assert(best.d * 1.2 ** presses < HEIGHT / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
+      await page.focus('#stage');
+      for (let k = 0; k < presses; ++k) await page.keyboard.press('+');
+      const [x, y] = await page.evaluate((k) => quorvel.project(k), best.i);
+      assert(await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === best.i, 'the ball is not seen');
+      const seen = (await canvasPicture(page)).rgb(x, y);
+      const want = scene.species.get(scene.atoms[best.i]).colour.map((c) => Math.round(c * 255));
+      assert(seen.every((v, c) => Math.abs(v - want[c]) <= TOLERANCE), `ball ${best.i} shows ${seen}, not ${want}`);
+      await page.keyboard.press('r');
+    });
+
     await check('snapshot(2) is a PNG twice the size', async () => {
       const url = await page.evaluate(() => quorvel.snapshot(2));
       assert(url.startsWith('data:image/png;base64,'), 'not a PNG data URL');

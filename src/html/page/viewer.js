@@ -36,7 +36,33 @@
   const atomKind = bytesOf(data.atomKind);
   const scenePositions = floatsOf(data.positions);
   const lineEnds = floatsOf(data.lines);
-  const stickSets = data.stickSets.map(wordsOf);  // two atom numbers per stick
+  // Sticks: sorted pairs of atom numbers, packed seven bits a byte as the
+  // first atom less the previous pair's and the second less the first and one.
+  function unpackPairs(text) {
+    const bytes = bytesOf(text);
+    const numbers = [];
+    let value = 0;
+    let shift = 0;
+    for (const byte of bytes) {
+      value += (byte & 127) * 2 ** shift;
+      if (byte & 128) {
+        shift += 7;
+        continue;
+      }
+      numbers.push(value);
+      value = 0;
+      shift = 0;
+    }
+    const pairs = new Uint32Array(numbers.length);
+    let first = 0;
+    for (let k = 0; k + 1 < numbers.length; k += 2) {
+      first += numbers[k];
+      pairs[k] = first;
+      pairs[k + 1] = first + numbers[k + 1] + 1;
+    }
+    return pairs;
+  }
+  const stickSets = data.stickSets.map(unpackPairs);  // two atom numbers per stick
   // The bond rule of each pair of species: a stick takes its atoms' rule.
   const ruleOfPair = new Map();
   data.rules.forEach((rule, r) => {
@@ -362,10 +388,12 @@
     ballTexture.image.data[4 * k] = atom;
     ballTexture.image.data[4 * k + 2] = packColour(species[atomSpecies[atom]].colour);
   });
-  const ballSquares = itemMesh(ballCount, ballMaterial(false));
+  // The squares of balls and sticks are made when first needed: a large
+  // scene seen whole needs only points and lines.
+  let ballSquares = null;
   const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
   ballPoints.frustumCulled = false;
-  model.add(ballSquares, ballPoints);
+  model.add(ballPoints);
   const largestBall = drawnAtoms.reduce((r, i) => Math.max(r, species[atomSpecies[i]].radius), 0);
   const largestStick = data.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
 
@@ -402,10 +430,14 @@
     const pairs = stickSets[set];
     const count = pairs.length / 2;
     if (set !== stickSet) {
-      if (sticks) {
-        model.remove(sticks, stickLines);
-        sticks.geometry.dispose();
+      if (stickLines) {
+        model.remove(stickLines);
         stickLines.geometry.dispose();
+        if (sticks) {
+          model.remove(sticks);
+          sticks.geometry.dispose();
+          sticks = null;
+        }
         stickUniforms.itemTexture.value.dispose();
       }
       stickUniforms.itemTexture.value = floatTexture(count);
@@ -415,10 +447,9 @@
         s[4 * k + 1] = pairs[2 * k + 1];
         s[4 * k + 3] = packColour(ruleOf(pairs[2 * k], pairs[2 * k + 1]).colour);
       }
-      sticks = itemMesh(count, stickMaterial);
       stickLines = new LineSegments(countingGeometry(2 * count), stickLineMaterial);
       stickLines.frustumCulled = false;
-      model.add(sticks, stickLines);
+      model.add(stickLines);
       stickSet = set;
     } else if (!shownChanged) {
       return;
@@ -453,12 +484,20 @@
     const nearest = camera === orthographic ? 1 : Math.max(perspective.position.z - reach, reach * 0.01);
     const centreDepth = camera === orthographic ? 1 : perspective.position.z;
     const asPoints = 2 * largestBall * ppu / nearest <= largestPoint;
+    if (!asPoints && !ballSquares) {
+      ballSquares = itemMesh(ballCount, ballMaterial(false));
+      model.add(ballSquares);
+    }
     ballPoints.visible = asPoints;
-    ballSquares.visible = !asPoints;
-    if (sticks) {
+    if (ballSquares) ballSquares.visible = !asPoints;
+    if (stickLines) {
       const asLines = largestStick * ppu / centreDepth < 0.5;
+      if (!asLines && !sticks) {
+        sticks = itemMesh(stickSets[stickSet].length / 2, stickMaterial);
+        model.add(sticks);
+      }
       stickLines.visible = asLines;
-      sticks.visible = !asLines;
+      if (sticks) sticks.visible = !asLines;
     }
   }
 

@@ -145,7 +145,7 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
             std::string::npos);
   // Sticks: the scene's 0-1, none in frame 1 (atom 0 moved to 0.5, still
   // within 2.5: the same set), none once atom 1 is at 9.
-  EXPECT_NE(data.find(R"("stickSets":["AAAAAAEAAAA=",""])"), std::string::npos) << data;
+  EXPECT_NE(data.find(R"("stickSets":["AAA=",""])"), std::string::npos) << data;
   EXPECT_NE(data.find(R"("movie":{"frames":2,"atoms":2,)"), std::string::npos);
   EXPECT_NE(data.find(R"("headers":["frame    1  0 first","frame    2  0 second"],"stickSet":[0,1]})"),
             std::string::npos);
