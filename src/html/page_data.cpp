@@ -1,7 +1,6 @@
 #include "html/page_data.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "html/page_text.hpp"
@@ -16,11 +15,7 @@ bool isCellCornerName(std::string_view name) {
 
 // Surface points are named by their colour class, a number.
 bool isSurfaceClassName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
+  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void appendColour(std::string& out, const Rgb& colour) {
@@ -90,7 +85,9 @@ std::size_t movedAtoms(const Scene& scene, const Movie& movie) {
   std::size_t moved = 0;
   for (const std::vector<float>& frame : movie.positions) {
     for (std::size_t atom = scene.atomCount(); atom > moved; --atom) {
-      if (std::memcmp(&frame[3 * (atom - 1)], &scene.atomPositions[3 * (atom - 1)], 3 * sizeof(float)) != 0) {
+      const float* now = &frame[3 * (atom - 1)];
+      const float* was = &scene.atomPositions[3 * (atom - 1)];
+      if (now[0] != was[0] || now[1] != was[1] || now[2] != was[2]) {
         moved = atom;
         break;
       }
@@ -117,9 +114,9 @@ void appendSpecies(std::string& out, const Scene& scene) {
   out += "\"species\":[";
   for (std::size_t s = 0; s < scene.species.size(); ++s) {
     const Species& species = scene.species[s];
-    out += s > 0 ? ",{\"name\":" : "{\"name\":";
+    out += s > 0 ? R"(,{"name":)" : R"({"name":)";
     appendJsonString(out, species.name);
-    out += species.described ? ",\"drawn\":true,\"radius\":" : ",\"drawn\":false,\"radius\":";
+    out += species.described ? R"(,"drawn":true,"radius":)" : R"(,"drawn":false,"radius":)";
     appendNumber(out, species.radius);
     out += ",\"colour\":";
     appendColour(out, species.colour);
@@ -146,8 +143,8 @@ void appendMovie(std::string& out, const Scene& scene, const Movie& movie, const
   for (const std::vector<float>& frame : movie.positions) {
     positions.insert(positions.end(), frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(3 * moved));
   }
-  out += "\"movie\":{\"frames\":" + std::to_string(movie.positions.size()) +
-         ",\"atoms\":" + std::to_string(moved);
+  out += R"("movie":{"frames":)" + std::to_string(movie.positions.size()) + R"(,"atoms":)" +
+         std::to_string(moved);
   out += ",\"positions\":";
   appendBase64(out, positions);
   out += ",\"headers\":[";

@@ -3,7 +3,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace quorvel::html {
 
@@ -49,10 +48,6 @@ void appendBase64Bytes(std::string& out, const unsigned char* bytes, std::size_t
 template <class Word>
 void appendWords(std::string& out, const std::vector<Word>& values) {
   static_assert(sizeof(Word) == 4);
-  if constexpr (std::endian::native == std::endian::little) {
-    appendBase64Bytes(out, reinterpret_cast<const unsigned char*>(values.data()), 4 * values.size());
-    return;
-  }
   std::vector<unsigned char> bytes(values.size() * 4);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const auto word = std::bit_cast<std::uint32_t>(values[i]);
