@@ -35,7 +35,7 @@ endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "turn electronic-structure output into a ball-and-stick scene and movie")
 set(CPACK_PACKAGE_DESCRIPTION
-  "quorvel reads the text output of an atomistic electronic-structure calculation\n(structure, cell, solvation surface, optimisation steps, vibration modes)\nand writes a scene file and a movie file for a ball-and-stick viewer;\nquorvel-svg draws them as SVG pictures and animations.")
+  "quorvel reads the text output of an atomistic electronic-structure calculation\n(structure, cell, solvation surface, optimisation steps, vibration modes)\nand writes a scene file and a movie file for a ball-and-stick viewer;\nquorvel-svg draws them as SVG pictures and animations, and quorvel-html\nwrites them as one offline web page to turn, pick and play in a browser.")
 
 find_program(QUORVEL_GZIP gzip REQUIRED)
 set(QUORVEL_DOC_DIR share/doc/${PROJECT_NAME})
@@ -79,6 +79,19 @@ string(SUBSTRING "${licence}" ${text_start} -1 licence_text)
 string(STRIP "${licence_text}" licence_text)
 string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
 string(REPLACE "\n" "\n " QUORVEL_LICENCE_TEXT " ${licence_text}")
+# quorvel-html carries three.js inside it: its holder and licence (MIT, which
+# Debian calls Expat) come from the licence file bundled beside it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/third_party/three/LICENSE)
+file(READ ${PROJECT_SOURCE_DIR}/third_party/three/LICENSE three_licence)
+if(NOT three_licence MATCHES "Copyright © ([0-9-]+) ([^\n]+)")
+  message(FATAL_ERROR "third_party/three/LICENSE has no line \"Copyright © YEARS HOLDER\"")
+endif()
+set(QUORVEL_THREE_COPYRIGHT "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+string(FIND "${three_licence}" "Permission" text_start)
+string(SUBSTRING "${three_licence}" ${text_start} -1 three_text)
+string(STRIP "${three_text}" three_text)
+string(REPLACE "\n\n" "\n.\n" three_text "${three_text}")
+string(REPLACE "\n" "\n " QUORVEL_THREE_LICENCE_TEXT " ${three_text}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${QUORVEL_DOC_DIR})
 

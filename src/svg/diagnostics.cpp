@@ -9,7 +9,7 @@ constexpr std::size_t kQuotedBytes = 40;
 }  // namespace
 
 void Diagnostics::put(std::string_view text) {
-  std::string line = "quorvel-svg: ";
+  std::string line = prefix_;
   line.append(text);
   line.push_back('\n');
   if (holding_) {

@@ -5,13 +5,14 @@
 
 namespace quorvel::svg {
 
-// Warnings and errors on standard error, each one line beginning
-// "quorvel-svg: ". Warnings about single lines or species stop after a few
+// Warnings and errors on standard error, each one line beginning with the
+// program's name ("quorvel-svg: "). Warnings about single lines or species stop after a few
 // dozen, so a broken file of a million lines does not flood the terminal;
 // finish() then says how many were left out.
 class Diagnostics {
  public:
-  explicit Diagnostics(std::FILE* err) : err_(err) {}
+  explicit Diagnostics(std::FILE* err, std::string_view program = "quorvel-svg")
+      : err_(err), prefix_(std::string(program) + ": ") {}
 
   // A warning about the whole run; always shown.
   void warn(std::string_view text);
@@ -40,6 +41,7 @@ class Diagnostics {
   void put(std::string_view text);
 
   std::FILE* err_;
+  std::string prefix_;
   long manyWarnings_ = 0;
   bool holding_ = false;
   std::string held_;   // at most the shown warnings, so it stays small

@@ -35,11 +35,15 @@ bool MovieReader::nextLine(std::string_view& line) {
 bool MovieReader::findHeader() {
   if (headerPending_) {
     headerPending_ = false;
+    header_.swap(pendingHeader_);
     return true;
   }
   std::string_view line;
   while (nextLine(line)) {
-    if (isHeader(line)) return true;
+    if (isHeader(line)) {
+      header_.assign(line);
+      return true;
+    }
     splitFields(line, fields_);
     if (!fields_.empty() && !warnedLeading_) {
       warnedLeading_ = true;
@@ -59,6 +63,7 @@ bool MovieReader::skipFrame() {
   while (nextLine(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
+      pendingHeader_.assign(line);
       return true;
     }
   }
@@ -79,6 +84,7 @@ bool MovieReader::nextFrame(std::vector<float>& positions) {
   while (nextLine(line)) {
     if (isHeader(line)) {
       headerPending_ = true;
+      pendingHeader_.assign(line);
       return true;
     }
     readNumbers(line, positions);

@@ -27,6 +27,8 @@ class MovieReader {
   bool nextFrame(std::vector<float>& positions);
   // Skips the next frame without reading its numbers.
   bool skipFrame();
+  // The header line of the frame last read or skipped.
+  const std::string& header() const { return header_; }
   // True (after an error message) when reading stopped on a read error.
   bool failed() const { return failed_; }
 
@@ -39,6 +41,8 @@ class MovieReader {
   Diagnostics& diagnostics_;
   LineReader reader_;
   std::vector<std::string_view> fields_;
+  std::string header_;
+  std::string pendingHeader_;
   bool headerPending_ = false;
   bool failed_ = false;
   bool warnedLeading_ = false;

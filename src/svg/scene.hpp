@@ -36,6 +36,7 @@ struct Scene {
   std::vector<Species> species;            // in order of first mention
   std::vector<std::uint32_t> atomSpecies;  // species of each atom, file order
   std::vector<float> atomPositions;        // x, y, z of each atom
+  std::vector<bool> atomIsImage;           // the record names the atom it bonds to (a bond image)
   std::vector<BondRule> bondRules;         // one per pair of species
   std::vector<float> lines;                // x1, y1, z1, x2, y2, z2 of each line
   bool closed = false;                     // the closing "inc" record was read

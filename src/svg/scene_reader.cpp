@@ -50,6 +50,8 @@ class SceneBuilder {
     if (f.size() < 2 || !readNumbers(f, 2, 3, xyz)) return false;
     scene_.atomSpecies.push_back(speciesNumber(f[1]));
     scene_.atomPositions.insert(scene_.atomPositions.end(), xyz, xyz + 3);
+    // A bond image's record goes on with the symbol of the atom it bonds to.
+    scene_.atomIsImage.push_back(f.size() > 5 && !readNumbers(f, 5, 1, xyz));
     return true;
   }
 

@@ -20,7 +20,8 @@ debs=("$tmp"/*.deb)
 deb=${debs[0]}
 
 contents=$(dpkg-deb --contents "$deb")
-for needed in ./usr/bin/quorvel ./usr/share/man/man1/quorvel.1.gz \
+for needed in ./usr/bin/quorvel ./usr/share/man/man1/quorvel.1.gz ./usr/bin/quorvel-html \
+  ./usr/share/man/man1/quorvel-html.1.gz \
   ./usr/share/doc/quorvel/copyright ./usr/share/doc/quorvel/changelog.gz; do
   grep -q " $needed\$" <<<"$contents" || { echo "the package lacks $needed"; echo "$contents"; exit 1; }
 done

@@ -1,0 +1,105 @@
+# Makes the C++ source that holds quorvel-html's page (cmake -P): the page
+# template with its style sheet and one module script put in, the script
+# being the bundled three.js (its two module files joined into one) and the
+# viewer. The Content-Security-Policy names the script and the style by their
+# SHA-256, so the browser runs no other script.
+# Variables: PAGE_DIR (src/html/page), THREE_DIR (third_party/three), OUTPUT.
+
+function(read_text path out)
+  file(READ ${path} text)
+  string(REPLACE "\r" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The SHA-256 of `text` in base64, as a Content-Security-Policy source names it.
+function(sha256_base64 text out)
+  string(SHA256 hex "${text}")
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  set(result "")
+  foreach(start RANGE 0 60 6)
+    math(EXPR left "64 - ${start}")
+    if(left GREATER 6)
+      set(left 6)
+    endif()
+    string(SUBSTRING "${hex}" ${start} ${left} part)
+    if(left EQUAL 6)
+      set(chars 4)
+    else()
+      # The last two bytes: padded to three, three characters and "=".
+      set(part "${part}00")
+      set(chars 3)
+    endif()
+    math(EXPR value "0x${part}")
+    foreach(index RANGE 1 ${chars})
+      math(EXPR digit "(${value} >> (24 - 6 * ${index})) & 63")
+      string(SUBSTRING "${alphabet}" ${digit} 1 char)
+      string(APPEND result "${char}")
+    endforeach()
+  endforeach()
+  set(${out} "sha256-${result}=" PARENT_SCOPE)
+endfunction()
+
+read_text(${THREE_DIR}/three.core.js core)
+read_text(${THREE_DIR}/three.module.js module)
+read_text(${PAGE_DIR}/viewer.js viewer)
+read_text(${PAGE_DIR}/page.css style)
+read_text(${PAGE_DIR}/page.html page)
+
+# One script: the two module files become two functions, the core's export
+# list the first one's result and the module file's import its argument, and
+# the viewer takes the classes it uses from their joined results ("three").
+string(REGEX REPLACE "\nexport {([^}]*)};" "\nreturn {\\1};" core "${core}")
+string(REGEX REPLACE "\nimport {([^}]*)} from './three.core.js';" "\nconst {\\1} = core;" module "${module}")
+string(REGEX REPLACE "\nexport {[^}]*} from './three.core.js';" "\n" module "${module}")
+string(REGEX REPLACE "\nexport {([^}]*)};" "\nreturn {\\1};" module "${module}")
+string(CONCAT script "const three = (() => {\nconst core = (() => {\n${core}\n})();\n"
+  "const module = ((core) => {\n${module}\n})(core);\nreturn Object.assign({}, core, module);\n})();\n${viewer}")
+if(script MATCHES "\n(import|export)[ {]")
+  message(FATAL_ERROR "the bundled three.js still holds an import or export line after joining")
+endif()
+string(TOLOWER "${script}" lower)
+string(FIND "${lower}" "</script" closing)
+string(FIND "${lower}" "<!--" comment)
+if(NOT closing EQUAL -1 OR NOT comment EQUAL -1)
+  message(FATAL_ERROR "the page's script holds \"</script\" or \"<!--\", which would end it early")
+endif()
+string(TOLOWER "${style}" lower)
+string(FIND "${lower}" "</style" closing)
+if(NOT closing EQUAL -1)
+  message(FATAL_ERROR "the page's style sheet holds \"</style\"")
+endif()
+
+sha256_base64("${script}" script_hash)
+sha256_base64("${style}" style_hash)
+string(REPLACE "@SCRIPT_HASH@" "${script_hash}" page "${page}")
+string(REPLACE "@STYLE_HASH@" "${style_hash}" page "${page}")
+string(REPLACE "@STYLE@" "${style}" page "${page}")
+string(REPLACE "@SCRIPT@" "${script}" page "${page}")
+
+string(FIND "${page}" "<!--title-->" title_at)
+string(FIND "${page}" "<!--data-->" data_at)
+if(title_at EQUAL -1 OR data_at EQUAL -1)
+  message(FATAL_ERROR "page.html lacks <!--title--> or <!--data-->")
+endif()
+string(SUBSTRING "${page}" 0 ${title_at} before_title)
+math(EXPR after_title "${title_at} + 12")
+math(EXPR between "${data_at} - ${after_title}")
+string(SUBSTRING "${page}" ${after_title} ${between} before_data)
+math(EXPR after_data "${data_at} + 11")
+string(SUBSTRING "${page}" ${after_data} -1 tail)
+
+set(delimiter "quorvel_page")
+string(FIND "${page}" ")${delimiter}\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "the page holds the raw-string delimiter )${delimiter}\"")
+endif()
+file(WRITE ${OUTPUT}.new
+  "// Made by cmake/embed_page.cmake from src/html/page/ and third_party/three/; do not edit.\n"
+  "#include \"html/page_template.hpp\"\n\n"
+  "namespace quorvel::html::page {\n\n"
+  "extern const std::string_view kBeforeTitle = R\"${delimiter}(${before_title})${delimiter}\";\n"
+  "extern const std::string_view kBeforeData = R\"${delimiter}(${before_data})${delimiter}\";\n"
+  "extern const std::string_view kAfterData = R\"${delimiter}(${tail})${delimiter}\";\n\n"
+  "}  // namespace quorvel::html::page\n")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "html/options.hpp"
+#include "html/scene_files.hpp"
+
+namespace quorvel::html {
+
+// What an atom is, so the page can show or hide each kind.
+enum class AtomKind : std::uint8_t { kAtom = 0, kImage = 1, kCellCorner = 2, kSurfacePoint = 3 };
+
+AtomKind atomKind(const Scene& scene, std::size_t atom);
+
+// Appends the page's data, a JSON object: the title, the first view and
+// size, the species and bond rules, the atoms' species, kinds and positions,
+// the line records, the sticks of the scene and of every frame, and the
+// frames' positions and header lines. Arrays of numbers go as base64 of
+// 32-bit values. Returns false when the bond rules join so many pairs that
+// only the first sticks were kept.
+bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie);
+
+}  // namespace quorvel::html
