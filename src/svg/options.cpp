@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "svg/diagnostics.hpp"
-#include "svg/fields.hpp"
+#include "text/diagnostics.hpp"
+#include "formats/record_fields.hpp"
 
 namespace quorvel::svg {
 

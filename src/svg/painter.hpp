@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "svg/bond_search.hpp"
+#include "geometry/bond_search.hpp"
 #include "svg/enclosed_atoms.hpp"
 #include "svg/placement.hpp"
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 #include "svg/svg_text.hpp"
 #include "svg/view.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 #include "svg/view.hpp"
 
 namespace quorvel::svg {

@@ -8,17 +8,19 @@
 #include <system_error>
 
 #include "svg/animation.hpp"
-#include "svg/diagnostics.hpp"
-#include "svg/movie_reader.hpp"
+#include "text/diagnostics.hpp"
+#include "formats/movie_reader.hpp"
 #include "svg/options.hpp"
 #include "svg/painter.hpp"
 #include "svg/placement.hpp"
-#include "svg/scene_reader.hpp"
+#include "formats/scene_reader.hpp"
 #include "text/replacement_file.hpp"
 
 namespace quorvel::svg {
 
 namespace {
+
+constexpr const char* kProgram = "quorvel-svg";
 
 constexpr int kFailure = 2;
 
@@ -161,7 +163,7 @@ bool draw(const Options& options, const Scene& scene, const std::string& movie, 
 int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   Options options;
   std::string problem;
-  Diagnostics diagnostics(err);
+  Diagnostics diagnostics(err, kProgram);
   if (!parseOptions(args, options, problem)) {
     diagnostics.error(problem + " (see quorvel-svg --help)");
     return kFailure;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 
 namespace quorvel::svg {
 

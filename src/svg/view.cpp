@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
 
 namespace quorvel::svg {
 

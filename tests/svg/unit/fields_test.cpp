@@ -1,4 +1,4 @@
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
 
 #include <gtest/gtest.h>
 

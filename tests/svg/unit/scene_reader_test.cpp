@@ -1,11 +1,11 @@
-#include "svg/scene_reader.hpp"
+#include "formats/scene_reader.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "svg/line_reader.hpp"
+#include "text/line_reader.hpp"
 #include "svg_folder.hpp"
 
 namespace quorvel::svg {
@@ -26,7 +26,7 @@ Read readText(const SvgFolder& folder, const std::string& text) {
   std::FILE* err = std::tmpfile();
   Read result;
   {
-    Diagnostics diagnostics(err);
+    Diagnostics diagnostics(err, "quorvel-svg");
     result.ok = readScene("l0.bs", result.scene, diagnostics);
     diagnostics.finish();
   }
@@ -219,7 +219,7 @@ TEST(SceneReader, AFileThatCannotBeReadIsAnError) {
   for (const auto& c : kCases) {
     std::FILE* err = std::tmpfile();
     Scene scene;
-    Diagnostics diagnostics(err);
+    Diagnostics diagnostics(err, "quorvel-svg");
     EXPECT_FALSE(readScene(c.path, scene, diagnostics)) << c.path;
     EXPECT_EQ(readAll(err), std::string("quorvel-svg: cannot read ") + c.path + ": " + c.reason + "\n");
   }

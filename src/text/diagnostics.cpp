@@ -1,6 +1,6 @@
-#include "svg/diagnostics.hpp"
+#include "text/diagnostics.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 constexpr long kShownWarnings = 30;
@@ -9,7 +9,7 @@ constexpr std::size_t kQuotedBytes = 40;
 }  // namespace
 
 void Diagnostics::put(std::string_view text) {
-  std::string line = "quorvel-svg: ";
+  std::string line = prefix_;
   line.append(text);
   line.push_back('\n');
   if (holding_) {
@@ -70,4 +70,4 @@ std::string quoteName(std::string_view name) {
   return text;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-namespace quorvel::svg {
+namespace quorvel {
 
-// Warnings and errors on standard error, each one line beginning
-// "quorvel-svg: ". Warnings about single lines or species stop after a few
+// Warnings and errors on standard error, each one line beginning with the
+// program's name ("quorvel-svg: "). Warnings about single lines or species stop after a few
 // dozen, so a broken file of a million lines does not flood the terminal;
 // finish() then says how many were left out.
 class Diagnostics {
  public:
-  explicit Diagnostics(std::FILE* err) : err_(err) {}
+  Diagnostics(std::FILE* err, std::string_view program) : err_(err), prefix_(std::string(program) + ": ") {}
 
   // A warning about the whole run; always shown.
   void warn(std::string_view text);
@@ -40,6 +40,7 @@ class Diagnostics {
   void put(std::string_view text);
 
   std::FILE* err_;
+  std::string prefix_;
   long manyWarnings_ = 0;
   bool holding_ = false;
   std::string held_;   // at most the shown warnings, so it stays small
@@ -50,4 +51,4 @@ class Diagnostics {
 // name of more than a few dozen characters is cut and ends in "...".
 std::string quoteName(std::string_view name);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 struct Rgb {
   float red = 0.0f;
@@ -43,4 +43,4 @@ struct Scene {
   std::size_t atomCount() const { return atomSpecies.size(); }
 };
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -1,4 +1,4 @@
-#include "svg/scene_reader.hpp"
+#include "formats/scene_reader.hpp"
 
 #include <algorithm>
 #include <map>
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "svg/fields.hpp"
-#include "svg/line_reader.hpp"
+#include "formats/record_fields.hpp"
+#include "text/line_reader.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
@@ -181,4 +181,4 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
   return true;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel
