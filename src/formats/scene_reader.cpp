@@ -27,7 +27,7 @@ bool readNumbers(const Fields& fields, std::size_t first, std::size_t count, flo
 }
 
 // A colour is three values (red, green, blue) where the record has them, else one grey value.
-bool readColour(const Fields& fields, std::size_t first, Rgb& colour) {
+bool readColour(const Fields& fields, std::size_t first, Colour& colour) {
   float values[3];
   if (fields.size() >= first + 3) {
     if (!readNumbers(fields, first, 3, values)) return false;
@@ -55,7 +55,7 @@ class SceneBuilder {
 
   bool spec(const Fields& f) {
     float radius = 0.0f;
-    Rgb colour;
+    Colour colour;
     if (f.size() < 2 || !readNumbers(f, 2, 1, &radius) || !readColour(f, 3, colour)) return false;
     Species& species = scene_.species[speciesNumber(f[1])];
     species.described = true;

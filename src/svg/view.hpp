@@ -1,16 +1,13 @@
 #pragma once
 #include <string_view>
 
+#include "lattice/vec3.hpp"
+
 namespace quorvel::svg {
 
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
-
-inline float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline float dot(const Vec3& a, const float* p) { return a.x * p[0] + a.y * p[1] + a.z * p[2]; }
+using quorvel::dot;
+// The product of `a` with the point at `p` (x, y, z), as dot() forms it.
+inline float dot(const Vec3& a, const float* p) { return a[0] * p[0] + a[1] * p[1] + a[2] * p[2]; }
 
 // An orthographic view: `toward` points from the scene to the viewer,
 // `right` and `up` span the picture. A point's picture coordinates are its
