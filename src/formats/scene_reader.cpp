@@ -10,6 +10,7 @@
 
 #include "formats/record_fields.hpp"
 #include "text/line_reader.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel {
 

@@ -6,6 +6,7 @@
 
 #include "formats/record_fields.hpp"
 #include "text/diagnostics.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
 

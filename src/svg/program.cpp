@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "svg/animation.hpp"
-#include "text/diagnostics.hpp"
 #include "formats/movie_reader.hpp"
+#include "formats/scene_reader.hpp"
+#include "svg/animation.hpp"
 #include "svg/options.hpp"
 #include "svg/painter.hpp"
 #include "svg/placement.hpp"
-#include "formats/scene_reader.hpp"
+#include "text/diagnostics.hpp"
 #include "text/replacement_file.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
 

@@ -47,8 +47,4 @@ class Diagnostics {
   long heldFrom_ = 0;  // manyWarnings_ when the holding began
 };
 
-// 'NAME' in quotes, with control characters shown as '?', for messages; a
-// name of more than a few dozen characters is cut and ends in "...".
-std::string quoteName(std::string_view name);
-
 }  // namespace quorvel
