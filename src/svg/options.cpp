@@ -73,6 +73,12 @@ bool readSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
+// `readable`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
+bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
+  if (!read) problem = std::string(takes) + ", not " + quoteName(value);
+  return read;
+}
+
 // What the options read so far hold.
 struct Reading {
   Options& options;
@@ -112,12 +118,10 @@ constexpr OptionRow kOptions[] = {
      "                          \"-\" writes to standard output\n"},
     {nullptr, "--frame", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       if (!readWhole(value, reading.options.frame) || reading.options.frame < 0) {
-         problem = "--frame takes a frame number from 0 up, not " + quoteName(value);
-         return false;
-       }
+       long& frame = reading.options.frame;
        reading.frameGiven = true;
-       return true;
+       return readable(readWhole(value, frame) && frame >= 0, "--frame takes a frame number from 0 up", value,
+                       problem);
      },
      false,
      "  --frame N       draw movie frame N (1 is the first; 0, the default, is the\n"
@@ -135,22 +139,16 @@ constexpr OptionRow kOptions[] = {
        // From one frame in 100 s to a thousand a second: beyond, a viewer
        // shows a still picture or nothing sensible.
        float& fps = reading.options.fps;
-       if (!readNumber(value, fps) || !(fps >= 0.01f) || fps > 1000.0f) {
-         problem = "--fps takes a number from 0.01 to 1000, not " + quoteName(value);
-         return false;
-       }
-       return true;
+       return readable(readNumber(value, fps) && fps >= 0.01f && fps <= 1000.0f,
+                       "--fps takes a number from 0.01 to 1000", value, problem);
      },
      false,
      "  --fps F         frames per second of the animation, 0.01 to 1000\n"
      "                  (default 10)\n"},
     {nullptr, "--view", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       if (!parseView(value, reading.options.view)) {
-         problem = "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1, not " + quoteName(value);
-         return false;
-       }
-       return true;
+       return readable(parseView(value, reading.options.view),
+                       "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,
      "  --view V        the side the scene is seen from: x, y, z, -x, -y, -z or\n"
@@ -159,11 +157,8 @@ constexpr OptionRow kOptions[] = {
      "                  the view lies closest to the z axis\n"},
     {nullptr, "--size", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       if (!readSize(value, reading.options.width, reading.options.height)) {
-         problem = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000, not " + quoteName(value);
-         return false;
-       }
-       return true;
+       return readable(readSize(value, reading.options.width, reading.options.height),
+                       "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000", value, problem);
      },
      false, "  --size WxH      picture size in pixels (default 800x600)\n"},
     {"-h", "--help", false,
