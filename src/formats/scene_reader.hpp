@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "text/diagnostics.hpp"
 #include "formats/scene_model.hpp"
+#include "text/diagnostics.hpp"
 
 namespace quorvel {
 
