@@ -5,10 +5,10 @@
 
 #include "formats/scene_model.hpp"
 #include "geometry/bond_search.hpp"
+#include "geometry/view.hpp"
 #include "svg/enclosed_atoms.hpp"
 #include "svg/placement.hpp"
 #include "svg/svg_text.hpp"
-#include "svg/view.hpp"
 
 namespace quorvel::svg {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "formats/scene_model.hpp"
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 namespace quorvel::svg {
 

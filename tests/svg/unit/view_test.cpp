@@ -1,4 +1,4 @@
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 #include <cmath>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "formats/record_fields.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool parseView(std::string_view text, View& view) {
   return viewFrom({v[0], v[1], v[2]}, view);
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

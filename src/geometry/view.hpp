@@ -3,9 +3,8 @@
 
 #include "lattice/vec3.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
-using quorvel::dot;
 // The product of `a` with the point at `p` (x, y, z), as dot() forms it.
 inline float dot(const Vec3& a, const float* p) { return a[0] * p[0] + a[1] * p[1] + a[2] * p[2]; }
 
@@ -30,4 +29,4 @@ bool viewFrom(const Vec3& direction, View& view);
 // commas or blanks ("1,1,1").
 bool parseView(std::string_view text, View& view);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel
