@@ -27,6 +27,9 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+// A file the text layer cannot handle is a failure of this program's run.
+RunFailure failureOf(const IoError& error) { return RunFailure{"quorvel: " + error.describe()}; }
+
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 // Said of "l0.bs" and "l0.mv" by every run that ends with exit status 2.
@@ -117,9 +120,9 @@ void installOutputs(Run& run) {
   }
   try {
     run.scene.install();
-  } catch (const RunFailure& failure) {
+  } catch (const IoError& error) {
     ::unlink("l0.mv");
-    throw RunFailure{failure.message + "; l0.bs was not touched, l0.mv was removed", true};
+    throw RunFailure{failureOf(error).message + "; l0.bs was not touched, l0.mv was removed", true};
   }
 }
 
@@ -130,7 +133,7 @@ void discardOutputs(Run& run) {
   run.movie.file.discard();
   try {
     run.out.flush();
-  } catch (const RunFailure&) {
+  } catch (const IoError&) {
   }
 }
 
@@ -212,7 +215,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     // cannot be read better than the line does, and leaves nothing.
     if (run.structure.changed()) {
       discardOutputs(run);
-      diagnostics.line(untouched(RunFailure{run.structure.changedMessage()}));
+      diagnostics.line(untouched(failureOf(run.structure.changeError())));
       return 2;
     }
     // What the stop leaves (an unfinished scene, a scene and an unfinished
@@ -225,14 +228,21 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
       discardOutputs(run);
       diagnostics.line(untouched(failure));
       return 2;
+    } catch (const IoError& error) {
+      discardOutputs(run);
+      diagnostics.line(untouched(failureOf(error)));
+      return 2;
     }
     if (!stop.stoptext.empty()) diagnostics.line("STOP " + stop.stoptext);
     diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
     return 1;
   } catch (const RunFailure& failure) {
     discardOutputs(run);
-    diagnostics.line(
-        untouched(run.structure.changed() ? RunFailure{run.structure.changedMessage()} : failure));
+    diagnostics.line(untouched(run.structure.changed() ? failureOf(run.structure.changeError()) : failure));
+    return 2;
+  } catch (const IoError& error) {
+    discardOutputs(run);
+    diagnostics.line(untouched(failureOf(run.structure.changed() ? run.structure.changeError() : error)));
     return 2;
   } catch (const std::exception& error) {
     discardOutputs(run);

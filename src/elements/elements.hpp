@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "elements/colour.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
@@ -32,9 +33,6 @@ inline Symbol symbolOrBlanks(int z) { return z >= 1 && z <= kElementCount ? nuc(
 // and sets number to 1..108 or -1; number below -108 prints a warning on
 // `console` and then looks the symbol up.
 void nugrep(Symbol& symbol, int& number, Sink& console);
-
-// Red, green and blue, each from 0 to 1.
-using Colour = std::array<float, 3>;
 
 struct ElementEntry {
   float radius = 0.0f;  // bohr; 0 = not set yet

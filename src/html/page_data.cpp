@@ -18,13 +18,13 @@ bool isSurfaceClassName(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void appendColour(std::string& out, const Rgb& colour) {
+void appendColour(std::string& out, const Colour& colour) {
   out += '[';
-  appendNumber(out, colour.red);
+  appendNumber(out, colour[0]);
   out += ',';
-  appendNumber(out, colour.green);
+  appendNumber(out, colour[1]);
   out += ',';
-  appendNumber(out, colour.blue);
+  appendNumber(out, colour[2]);
   out += ']';
 }
 
@@ -101,11 +101,11 @@ void appendView(std::string& out, const View& view) {
   const Vec3* axes[] = {&view.right, &view.up, &view.toward};
   for (std::size_t a = 0; a < 3; ++a) {
     if (a > 0) out += ',';
-    appendNumber(out, axes[a]->x);
+    appendNumber(out, (*axes[a])[0]);
     out += ',';
-    appendNumber(out, axes[a]->y);
+    appendNumber(out, (*axes[a])[1]);
     out += ',';
-    appendNumber(out, axes[a]->z);
+    appendNumber(out, (*axes[a])[2]);
   }
   out += "],";
 }

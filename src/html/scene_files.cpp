@@ -1,16 +1,16 @@
 #include "html/scene_files.hpp"
 
-#include "svg/movie_reader.hpp"
-#include "svg/scene_reader.hpp"
+#include "formats/movie_reader.hpp"
+#include "formats/scene_reader.hpp"
 
 namespace quorvel::html {
 
 bool readSceneFile(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
-  return svg::readScene(path, scene, diagnostics);
+  return quorvel::readScene(path, scene, diagnostics);
 }
 
 bool readMovieFile(const std::string& path, const Scene& scene, Diagnostics& diagnostics, Movie& movie) {
-  svg::MovieReader reader(path, diagnostics);
+  quorvel::MovieReader reader(path, diagnostics);
   if (!reader.open()) return false;
   std::vector<float> frame = scene.atomPositions;
   while (reader.nextFrame(frame)) {
@@ -22,11 +22,11 @@ bool readMovieFile(const std::string& path, const Scene& scene, Diagnostics& dia
 }
 
 BondFinder::BondFinder(const Scene& scene)
-    : scene_(scene), atomsBySpecies_(svg::drawnAtomsBySpecies(scene)) {}
+    : scene_(scene), atomsBySpecies_(quorvel::drawnAtomsBySpecies(scene)) {}
 
 bool BondFinder::find(const std::vector<float>& positions, std::size_t limit,
                       std::vector<std::uint32_t>& pairs) {
-  const bool complete = svg::findSticks(scene_, atomsBySpecies_, positions, limit, sticks_);
+  const bool complete = quorvel::findSticks(scene_, atomsBySpecies_, positions, limit, sticks_);
   pairs.resize(2 * sticks_.size());
   for (std::size_t k = 0; k < sticks_.size(); ++k) {
     pairs[2 * k] = sticks_[k].first;
@@ -35,6 +35,6 @@ bool BondFinder::find(const std::vector<float>& positions, std::size_t limit,
   return complete;
 }
 
-bool parseViewText(std::string_view text, View& view) { return svg::parseView(text, view); }
+bool parseViewText(std::string_view text, View& view) { return quorvel::parseView(text, view); }
 
 }  // namespace quorvel::html

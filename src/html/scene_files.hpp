@@ -4,24 +4,25 @@
 #include <string_view>
 #include <vector>
 
-#include "svg/bond_search.hpp"
-#include "svg/diagnostics.hpp"
-#include "svg/scene.hpp"
-#include "svg/view.hpp"
+#include "formats/scene_model.hpp"
+#include "geometry/bond_search.hpp"
+#include "geometry/view.hpp"
+#include "text/diagnostics.hpp"
+#include "text/terminal_text.hpp"
 
-// The one place where quorvel-html meets the scene and movie readers and the
-// bond search it shares with quorvel-svg; the rest of src/html/ sees them only
-// through the names below.
+// The one place where quorvel-html meets the shared scene and movie readers
+// and the bond search; the rest of src/html/ sees them only through the names
+// below.
 namespace quorvel::html {
 
-using Diagnostics = svg::Diagnostics;
-using Scene = svg::Scene;
-using Species = svg::Species;
-using BondRule = svg::BondRule;
-using Rgb = svg::Rgb;
-using Vec3 = svg::Vec3;
-using View = svg::View;
-using svg::quoteName;
+using quorvel::BondRule;
+using quorvel::Colour;
+using quorvel::Diagnostics;
+using quorvel::quoteName;
+using quorvel::Scene;
+using quorvel::Species;
+using quorvel::Vec3;
+using quorvel::View;
 
 // Every frame of a movie, read into memory: the positions of the scene's
 // atoms in each frame (atoms a frame does not reach keep their scene
@@ -46,7 +47,7 @@ class BondFinder {
  private:
   const Scene& scene_;
   std::vector<std::vector<std::uint32_t>> atomsBySpecies_;
-  std::vector<svg::Stick> sticks_;
+  std::vector<Stick> sticks_;
 };
 
 // Reads a --view value: "x", "-z", ... or three numbers such as 1,1,1.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "svg/cell_grid.hpp"
+#include "geometry/cell_grid.hpp"
 
 namespace quorvel::svg {
 

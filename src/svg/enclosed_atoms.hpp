@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 
 namespace quorvel::svg {
 

@@ -1,17 +1,20 @@
 #include "svg/options.hpp"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
-#include "svg/diagnostics.hpp"
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
+#include "text/diagnostics.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
 
 namespace {
 
+// The help text around the options; the option lines come from kOptions.
 // Keep every line within 79 columns so it reads well in any terminal.
-constexpr const char* kHelp = R"(usage: quorvel-svg [options] [SCENE [MOVIE]]
+constexpr const char* kHelpHead = R"(usage: quorvel-svg [options] [SCENE [MOVIE]]
        quorvel-svg -h | --help | --version
 
 Draws a ball-and-stick scene file (default l0.bs) as an SVG picture that any
@@ -22,22 +25,9 @@ the atoms take their positions from the movie file MOVIE (default: the
 scene's name with .bs replaced by .mv, when that file exists).
 
 Options:
-  -o FILE, --output FILE  write the picture to FILE (default l0.svg);
-                          "-" writes to standard output
-  --frame N       draw movie frame N (1 is the first; 0, the default, is the
-                  scene as written)
-  --animate       draw every movie frame, one after the other, as a looping
-                  animation
-  --fps F         frames per second of the animation, 0.01 to 1000
-                  (default 10)
-  --view V        the side the scene is seen from: x, y, z, -x, -y, -z or
-                  three numbers such as 1,1,1 (default z: x to the right, y
-                  up); the picture's up is the z axis, or the y axis when
-                  the view lies closest to the z axis
-  --size WxH      picture size in pixels (default 800x600)
-  -h, --help      print this text
-  --version       print the version
+)";
 
+constexpr const char* kHelpTail = R"(
 Records read (fields separated by blanks):
   atom NAME x y z ...             an atom of species NAME
   spec NAME radius r g b          radius and colour (0 to 1) of a species;
@@ -83,16 +73,152 @@ bool readSize(std::string_view text, int& width, int& height) {
   return true;
 }
 
+// `readable`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
+bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
+  if (!read) problem = std::string(takes) + ", not " + quoteName(value);
+  return read;
+}
+
+// What the options read so far hold.
+struct Reading {
+  Options& options;
+  bool frameGiven = false;
+};
+
+// Reads an option's value (empty for one that takes none) into `reading`;
+// false with a description in `problem` when the value will not do. `name`
+// is the option as it was written.
+using ReadOption = bool (*)(Reading& reading, const std::string& name, const std::string& value,
+                            std::string& problem);
+
+// One row per option: its names, whether it takes a value, how it is read,
+// and its lines of the help text.
+struct OptionRow {
+  const char* shortName;  // nullptr where there is none; with a value also "-oVALUE"
+  const char* longName;   // nullptr where there is none; with a value also "--name=VALUE"
+  bool takesValue;
+  ReadOption read;
+  // --help and --version answer at once, whatever follows them.
+  bool answersAtOnce;
+  const char* help;
+};
+
+constexpr OptionRow kOptions[] = {
+    {"-o", "--output", true,
+     [](Reading& reading, const std::string& name, const std::string& value, std::string& problem) {
+       if (value.empty()) {
+         problem = "option " + name + " needs a file name";
+         return false;
+       }
+       reading.options.output = value;
+       return true;
+     },
+     false,
+     "  -o FILE, --output FILE  write the picture to FILE (default l0.svg);\n"
+     "                          \"-\" writes to standard output\n"},
+    {nullptr, "--frame", true,
+     [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
+       long& frame = reading.options.frame;
+       reading.frameGiven = true;
+       return readable(readWhole(value, frame) && frame >= 0, "--frame takes a frame number from 0 up", value,
+                       problem);
+     },
+     false,
+     "  --frame N       draw movie frame N (1 is the first; 0, the default, is the\n"
+     "                  scene as written)\n"},
+    {nullptr, "--animate", false,
+     [](Reading& reading, const std::string&, const std::string&, std::string&) {
+       reading.options.animate = true;
+       return true;
+     },
+     false,
+     "  --animate       draw every movie frame, one after the other, as a looping\n"
+     "                  animation\n"},
+    {nullptr, "--fps", true,
+     [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
+       // From one frame in 100 s to a thousand a second: beyond, a viewer
+       // shows a still picture or nothing sensible.
+       float& fps = reading.options.fps;
+       return readable(readNumber(value, fps) && fps >= 0.01f && fps <= 1000.0f,
+                       "--fps takes a number from 0.01 to 1000", value, problem);
+     },
+     false,
+     "  --fps F         frames per second of the animation, 0.01 to 1000\n"
+     "                  (default 10)\n"},
+    {nullptr, "--view", true,
+     [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
+       return readable(parseView(value, reading.options.view),
+                       "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
+     },
+     false,
+     "  --view V        the side the scene is seen from: x, y, z, -x, -y, -z or\n"
+     "                  three numbers such as 1,1,1 (default z: x to the right, y\n"
+     "                  up); the picture's up is the z axis, or the y axis when\n"
+     "                  the view lies closest to the z axis\n"},
+    {nullptr, "--size", true,
+     [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
+       return readable(readSize(value, reading.options.width, reading.options.height),
+                       "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000", value, problem);
+     },
+     false, "  --size WxH      picture size in pixels (default 800x600)\n"},
+    {"-h", "--help", false,
+     [](Reading& reading, const std::string&, const std::string&, std::string&) {
+       reading.options.request = Options::Request::kHelp;
+       return true;
+     },
+     true, "  -h, --help      print this text\n"},
+    {nullptr, "--version", false,
+     [](Reading& reading, const std::string&, const std::string&, std::string&) {
+       reading.options.request = Options::Request::kVersion;
+       return true;
+     },
+     true, "  --version       print the version\n"},
+};
+
+// The row of the option `arg` begins, with its name and any value joined to
+// it ("--name=VALUE", "-oVALUE"); nullptr for an unknown option.
+const OptionRow* findOption(const std::string& arg, std::string& name, std::string& value, bool& hasValue) {
+  for (const OptionRow& row : kOptions) {
+    hasValue = false;
+    if ((row.shortName != nullptr && arg == row.shortName) ||
+        (row.longName != nullptr && arg == row.longName)) {
+      name = arg;
+      return &row;
+    }
+    if (!row.takesValue) continue;
+    if (row.longName != nullptr && arg.starts_with(std::string(row.longName) + "=")) {
+      name = row.longName;
+      value = arg.substr(name.size() + 1);
+      hasValue = true;
+      return &row;
+    }
+    if (row.shortName != nullptr && !arg.starts_with("--") && arg.starts_with(row.shortName)) {
+      name = row.shortName;
+      value = arg.substr(name.size());
+      hasValue = true;
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-const char* svgHelpText() { return kHelp; }
+const char* svgHelpText() {
+  static const std::string text = [] {
+    std::string help = kHelpHead;
+    for (const OptionRow& row : kOptions) help += row.help;
+    return help + kHelpTail;
+  }();
+  return text.c_str();
+}
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& problem) {
   std::vector<std::string> files;
-  bool frameGiven = false;
+  Reading reading{options};
   bool optionsEnd = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
+    const std::string& arg = args[i];
     if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
       files.push_back(arg);
       continue;
@@ -101,73 +227,25 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
       optionsEnd = true;
       continue;
     }
-    if (arg == "-h" || arg == "--help") {
-      options.request = Options::Request::kHelp;
-      return true;
-    }
-    if (arg == "--version") {
-      options.request = Options::Request::kVersion;
-      return true;
-    }
-    if (arg == "--animate") {
-      options.animate = true;
-      continue;
-    }
-    // The rest take a value: "--name value", "--name=value" or "-oFILE".
-    std::string name = arg;
+    std::string name;
     std::string value;
     bool hasValue = false;
-    if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
-      name = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-      hasValue = true;
-    } else if (arg.starts_with("-o") && arg.size() > 2) {
-      name = "-o";
-      value = arg.substr(2);
-      hasValue = true;
-    }
-    if (name != "-o" && name != "--output" && name != "--frame" && name != "--fps" && name != "--view" &&
-        name != "--size") {
+    const OptionRow* row = findOption(arg, name, value, hasValue);
+    if (row == nullptr) {
       problem = "unknown option " + arg;
       return false;
     }
-    if (!hasValue) {
+    if (row->takesValue && !hasValue) {
       if (i + 1 == args.size()) {
         problem = "option " + name + " needs a value";
         return false;
       }
       value = args[++i];
     }
-    if (name == "-o" || name == "--output") {
-      if (value.empty()) {
-        problem = "option " + name + " needs a file name";
-        return false;
-      }
-      options.output = value;
-    } else if (name == "--frame") {
-      if (!readWhole(value, options.frame) || options.frame < 0) {
-        problem = "--frame takes a frame number from 0 up, not " + quoteName(value);
-        return false;
-      }
-      frameGiven = true;
-    } else if (name == "--fps") {
-      // From one frame in 100 s to a thousand a second: beyond, a viewer
-      // shows a still picture or nothing sensible.
-      if (!readNumber(value, options.fps) || !(options.fps >= 0.01f) || options.fps > 1000.0f) {
-        problem = "--fps takes a number from 0.01 to 1000, not " + quoteName(value);
-        return false;
-      }
-    } else if (name == "--view") {
-      if (!parseView(value, options.view)) {
-        problem = "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1, not " + quoteName(value);
-        return false;
-      }
-    } else if (!readSize(value, options.width, options.height)) {
-      problem = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000, not " + quoteName(value);
-      return false;
-    }
+    if (!row->read(reading, name, value, problem)) return false;
+    if (row->answersAtOnce) return true;
   }
-  if (frameGiven && options.animate) {
+  if (reading.frameGiven && options.animate) {
     problem = "--frame and --animate cannot be used together";
     return false;
   }

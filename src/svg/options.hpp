@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 namespace quorvel::svg {
 

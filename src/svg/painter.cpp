@@ -8,14 +8,13 @@ namespace quorvel::svg {
 
 namespace {
 
-Rgb mix(const Rgb& colour, const Rgb& other, float weight) {
-  return {colour.red + (other.red - colour.red) * weight,
-          colour.green + (other.green - colour.green) * weight,
-          colour.blue + (other.blue - colour.blue) * weight};
+Colour mix(const Colour& colour, const Colour& other, float weight) {
+  return {colour[0] + (other[0] - colour[0]) * weight, colour[1] + (other[1] - colour[1]) * weight,
+          colour[2] + (other[2] - colour[2]) * weight};
 }
 
 // The attributes that close a line element of this colour and width.
-std::string strokeStyle(const Rgb& colour, float width) {
+std::string strokeStyle(const Colour& colour, float width) {
   char code[7];
   hexColour(colour, code);
   char digits[64];
@@ -57,7 +56,7 @@ void Painter::writeHead(SvgText& out, int width, int height) const {
   // in the centre of the circle, and darkens towards the rim.
   for (std::size_t s = 0; s < scene_.species.size(); ++s) {
     if (atomsBySpecies_[s].empty()) continue;
-    const Rgb& colour = scene_.species[s].colour;
+    const Colour& colour = scene_.species[s].colour;
     out.text("<radialGradient id=\"s")
         .integer(static_cast<long>(s))
         .text("\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\" fx=\"0.3\" fy=\"0.3\">\n<stop offset=\"0\" stop-color=\"")

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "svg/bond_search.hpp"
+#include "formats/scene_model.hpp"
+#include "geometry/bond_search.hpp"
+#include "geometry/view.hpp"
 #include "svg/enclosed_atoms.hpp"
 #include "svg/placement.hpp"
-#include "svg/scene.hpp"
 #include "svg/svg_text.hpp"
-#include "svg/view.hpp"
 
 namespace quorvel::svg {
 
 // Colours and widths of the picture that no record sets.
-inline constexpr Rgb kBackground{0.125f, 0.141f, 0.157f};  // #202428
-inline constexpr Rgb kLineColour{0.753f, 0.753f, 0.753f};  // #c0c0c0
-inline constexpr float kLineWidth = 2.0f;                  // pixels
+inline constexpr Colour kBackground{0.125f, 0.141f, 0.157f};  // #202428
+inline constexpr Colour kLineColour{0.753f, 0.753f, 0.753f};  // #c0c0c0
+inline constexpr float kLineWidth = 2.0f;                     // pixels
 
 // Draws frames of one scene: each atom a circle with its species' shaded
 // fill (unless its ball lies inside a larger one), each bond a stick from sphere surface to sphere surface,

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "svg/scene.hpp"
-#include "svg/view.hpp"
+#include "formats/scene_model.hpp"
+#include "geometry/view.hpp"
 
 namespace quorvel::svg {
 

@@ -7,18 +7,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "formats/movie_reader.hpp"
+#include "formats/scene_reader.hpp"
 #include "svg/animation.hpp"
-#include "svg/diagnostics.hpp"
-#include "svg/movie_reader.hpp"
 #include "svg/options.hpp"
 #include "svg/painter.hpp"
 #include "svg/placement.hpp"
-#include "svg/scene_reader.hpp"
+#include "text/diagnostics.hpp"
 #include "text/replacement_file.hpp"
+#include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
 
 namespace {
+
+constexpr const char* kProgram = "quorvel-svg";
 
 constexpr int kFailure = 2;
 
@@ -161,7 +164,7 @@ bool draw(const Options& options, const Scene& scene, const std::string& movie, 
 int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   Options options;
   std::string problem;
-  Diagnostics diagnostics(err);
+  Diagnostics diagnostics(err, kProgram);
   if (!parseOptions(args, options, problem)) {
     diagnostics.error(problem + " (see quorvel-svg --help)");
     return kFailure;

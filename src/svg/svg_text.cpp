@@ -37,10 +37,10 @@ SvgText& SvgText::integer(long value) {
   return text(std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
 }
 
-void hexColour(const Rgb& colour, char (&code)[7]) {
+void hexColour(const Colour& colour, char (&code)[7]) {
   static constexpr char kHex[] = "0123456789abcdef";
   code[0] = '#';
-  const float channels[3] = {colour.red, colour.green, colour.blue};
+  const float channels[3] = {colour[0], colour[1], colour[2]};
   for (int i = 0; i < 3; ++i) {
     const int level = static_cast<int>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
     code[1 + 2 * i] = kHex[level / 16];
@@ -48,7 +48,7 @@ void hexColour(const Rgb& colour, char (&code)[7]) {
   }
 }
 
-SvgText& SvgText::colour(const Rgb& colour) {
+SvgText& SvgText::colour(const Colour& colour) {
   char code[7];
   hexColour(colour, code);
   return text(std::string_view(code, 7));

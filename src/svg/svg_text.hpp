@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 
 namespace quorvel::svg {
 
 // Writes "#rrggbb" for a colour with channels from 0 to 1 into `code`.
-void hexColour(const Rgb& colour, char (&code)[7]);
+void hexColour(const Colour& colour, char (&code)[7]);
 
 // Buffered text output of the picture, written in one streaming pass.
 class SvgText {
@@ -27,7 +27,7 @@ class SvgText {
   SvgText& exact(float value);
   SvgText& integer(long value);
   // "#rrggbb".
-  SvgText& colour(const Rgb& colour);
+  SvgText& colour(const Colour& colour);
   // Writes what is buffered; false if any write failed.
   bool finish();
 

@@ -44,14 +44,14 @@ void LineFile::open(const std::string& path) {
   errno = 0;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    throw RunFailure{"quorvel: cannot open " + path + ": " + std::strerror(errno)};
+    throw IoError{IoError::Action::Open, path, std::strerror(errno)};
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     const bool directory = S_ISDIR(info.st_mode);
     ::close(fd);
-    throw RunFailure{"quorvel: cannot read " + path + ": " +
-                     (directory ? std::string(std::strerror(EISDIR)) : std::string("not a regular file"))};
+    throw IoError{IoError::Action::Read, path,
+                  directory ? std::string(std::strerror(EISDIR)) : std::string("not a regular file")};
   }
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -161,10 +161,10 @@ bool LineFile::changed() const {
          now.st_mtim.tv_nsec != openedNanoseconds_;
 }
 
-std::string LineFile::changedMessage() const { return "quorvel: " + name_ + " changed while it was read"; }
+IoError LineFile::changeError() const { return IoError{IoError::Action::Changed, name_, {}}; }
 
 void LineFile::requireUnchanged() const {
-  if (changed()) throw RunFailure{changedMessage()};
+  if (changed()) throw changeError();
 }
 
 void LineFile::rewind() {

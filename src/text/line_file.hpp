@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "text/stops.hpp"
+
 namespace quorvel {
 
 inline constexpr int kLineWidth = 121;
@@ -23,7 +25,7 @@ class LineFile {
   LineFile(const LineFile&) = delete;
   LineFile& operator=(const LineFile&) = delete;
 
-  // Opens `path` for reading; throws RunFailure naming the file and the reason
+  // Opens `path` for reading; throws IoError naming the file and the reason
   // when it cannot be opened or is not a regular file (a directory, a FIFO or
   // a device).
   void open(const std::string& path);
@@ -33,7 +35,7 @@ class LineFile {
   // At the end of the file `linebuf` keeps its previous content.
   // At the end, and at a rewind, the file must still have the size and
   // modification time it had when it was opened: a file rewritten, cut or
-  // grown while it was read throws RunFailure ("NAME changed while it was
+  // grown while it was read throws IoError ("NAME changed while it was
   // read"), since its two readings would no longer agree.
   LineOutcome readLine(std::string& linebuf);
   void rewind();
@@ -42,8 +44,8 @@ class LineFile {
   // True when the open file no longer has the size or modification time it
   // had when it was opened.
   bool changed() const;
-  // The failure that a change is: "quorvel: NAME changed while it was read".
-  std::string changedMessage() const;
+  // The failure that a change is: "NAME changed while it was read".
+  IoError changeError() const;
   // True when `path` names the file that is open here (same device and
   // inode), so that an output file never replaces the input still being read.
   bool isSameFileAs(const std::string& path) const;

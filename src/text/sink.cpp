@@ -18,7 +18,7 @@ Sink::~Sink() {
 void Sink::create(const std::string& path) {
   discard();
   const std::string problem = output_.open(path);
-  if (!problem.empty()) throw RunFailure{"quorvel: cannot create " + path + ": " + problem};
+  if (!problem.empty()) throw IoError{IoError::Action::Create, path, problem};
   name_ = path;
 }
 
@@ -49,7 +49,7 @@ void Sink::flush() {
 
 void Sink::fail() const {
   int err = errno != 0 ? errno : EIO;
-  throw RunFailure{"quorvel: cannot write " + name_ + ": " + std::strerror(err)};
+  throw IoError{IoError::Action::Write, name_, std::strerror(err)};
 }
 
 void Sink::close() {
@@ -69,7 +69,7 @@ void Sink::close() {
 
 void Sink::install() {
   const std::string problem = output_.install();
-  if (!problem.empty()) throw RunFailure{"quorvel: cannot replace " + name_ + ": " + problem};
+  if (!problem.empty()) throw IoError{IoError::Action::Replace, name_, problem};
 }
 
 void Sink::discard() {

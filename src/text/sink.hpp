@@ -28,7 +28,7 @@ class Sink {
   // Off, the text goes out byte for byte.
   void maskControlCharacters(bool on) { maskControls_ = on; }
 
-  // Opens a temporary file that will replace `path`; throws RunFailure when
+  // Opens a temporary file that will replace `path`; throws IoError when
   // it cannot.
   void create(const std::string& path);
   bool isOpen() const { return file_ != nullptr || output_.isOpen(); }
@@ -68,9 +68,9 @@ class Sink {
   // What is written but not yet flushed (a sink without a file keeps it all).
   const std::string& pending() const { return buffer_; }
 
-  void flush();  // throws RunFailure on a failed write
-  void close();  // flushes, closes; throws RunFailure on failure
-  // A closed output file takes the place of its name; throws RunFailure when
+  void flush();  // throws IoError on a failed write
+  void close();  // flushes, closes; throws IoError on failure
+  // A closed output file takes the place of its name; throws IoError when
   // it cannot.
   void install();
   // An output file created and neither installed nor discarded.

@@ -18,6 +18,25 @@ struct FatalStop {
 // scene is not finished yet, the run still fails (exit status 1).
 struct StructureEnd {};
 
+// A file that cannot be opened, read, written or put in place, as the text
+// layer finds it. That layer serves every program and names none: the
+// program's driver puts its own name before describe() when it prints it.
+struct IoError {
+  enum class Action { Open, Read, Create, Write, Replace, Changed };
+  Action action;
+  std::string path;
+  // Why: the system's text for an errno, or a reason of the layer's own;
+  // empty for Changed.
+  std::string reason;
+
+  // "cannot open PATH: REASON", or "PATH changed while it was read".
+  std::string describe() const {
+    static constexpr const char* kVerbs[] = {"open", "read", "create", "write", "replace"};
+    if (action == Action::Changed) return path + " changed while it was read";
+    return std::string("cannot ") + kVerbs[static_cast<int>(action)] + " " + path + ": " + reason;
+  }
+};
+
 // A file that cannot be opened or written, or a number that cannot be read
 // where no branch handles it: exit status 2 with `message` on standard error.
 struct RunFailure {

@@ -76,8 +76,8 @@ TEST_P(LineFileTest, EmptyFileEndsAtOnceAndDirectoriesAreRefused) {
   EXPECT_EQ(file.readLine(buf), LineOutcome::End);
   EXPECT_EQ(buf, padded("kept"));
   LineFile dir;
-  EXPECT_THROW(dir.open(std::filesystem::temp_directory_path().string()), RunFailure);
-  EXPECT_THROW(dir.open((path_.string() + "_missing")), RunFailure);
+  EXPECT_THROW(dir.open(std::filesystem::temp_directory_path().string()), IoError);
+  EXPECT_THROW(dir.open((path_.string() + "_missing")), IoError);
 }
 
 // A rewind in the middle of the file starts again from the first line.
@@ -131,8 +131,8 @@ TEST_P(LineFileTest, AFileThatChangesWhileReadIsRefusedAtTheRewindAndAtItsEnd) {
           }
         }
         ADD_FAILURE() << change.name << (atRewind ? " at the rewind" : " at the end");
-      } catch (const RunFailure& failure) {
-        EXPECT_EQ(failure.message, "quorvel: " + path_.string() + " changed while it was read");
+      } catch (const IoError& error) {
+        EXPECT_EQ(error.describe(), path_.string() + " changed while it was read");
       }
     }
   }

@@ -174,7 +174,7 @@ TEST_F(RadiusOverrides, ValuesMeetTheElementUseStep) {
 
 TEST_F(RadiusOverrides, DirectoryNamedAtomrIsAFailure) {
   fs::create_directory(scratch_->dir() / "ATOMR");
-  EXPECT_THROW(readRadiusOverrides(*scratch_->run), RunFailure);
+  EXPECT_THROW(readRadiusOverrides(*scratch_->run), IoError);
 }
 
 }  // namespace

@@ -42,6 +42,25 @@ TEST(TerminalText, MasksEachControlCharacterOnce) {
   }
 }
 
+// A quoted name is one line: every C0 control becomes "?", tab and line feed
+// too, and a long name is cut before a whole character.
+TEST(TerminalText, QuotedNamesStayOneLineAndShort) {
+  const std::string forty(40, 'a');
+  const struct {
+    std::string name;
+    std::string quoted;
+  } cases[] = {
+      {"Fe", "'Fe'"},
+      {"tab\tlf\nesc\x1b del\x7f", "'tab?lf?esc? del?'"},
+      {"\xc3\xa9t\xc3\xa9", "'\xc3\xa9t\xc3\xa9'"},
+      {forty, "'" + forty + "'"},
+      {forty + "b", "'" + forty + "...'"},
+      // Byte 40 would split the two-byte character at 39 and 40.
+      {std::string(39, 'a') + "\xc3\xa9z", "'" + std::string(39, 'a') + "...'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(quoteName(c.name), c.quoted) << testing::PrintToString(c.name);
+}
+
 // What a sink writes into its file, with masking on or off; enough lines to
 // pass the flush size, so the flushes on the way are masked too.
 std::string sinkOutput(bool mask) {

@@ -12,7 +12,8 @@ out="$root/build-svg-fuzz"
 mkdir -p "$out/corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
   -fno-sanitize-recover=undefined,float-cast-overflow -ffp-contract=off -fno-fast-math \
-  -DQUORVEL_VERSION='"fuzz"' -I"$root/src" "$root"/src/svg/*.cpp "$root/tests/svg/fuzz/fuzz_svg.cpp" \
+  -pthread -DQUORVEL_VERSION='"fuzz"' -I"$root/src" "$root"/src/{svg,text,formats,geometry}/*.cpp \
+  "$root/tests/svg/fuzz/fuzz_svg.cpp" \
   -o "$out/fuzz_svg"
 cp "$root"/tests/svg/fuzz/corpus/* "$out/corpus/"
 for example in "$root"/examples/*/out; do

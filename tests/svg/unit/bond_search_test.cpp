@@ -1,4 +1,4 @@
-#include "svg/bond_search.hpp"
+#include "geometry/bond_search.hpp"
 
 #include <gtest/gtest.h>
 

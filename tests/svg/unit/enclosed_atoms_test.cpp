@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "svg/bond_search.hpp"
+#include "geometry/bond_search.hpp"
 
 namespace quorvel::svg {
 namespace {

@@ -1,9 +1,9 @@
-#include "svg/fields.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "formats/record_fields.hpp"
 
 namespace quorvel::svg {
 namespace {

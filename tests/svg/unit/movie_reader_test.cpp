@@ -1,4 +1,4 @@
-#include "svg/movie_reader.hpp"
+#include "formats/movie_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "svg/line_reader.hpp"
 #include "svg_folder.hpp"
+#include "text/line_reader.hpp"
 
 namespace quorvel::svg {
 namespace {
@@ -29,7 +29,7 @@ Movie readMovie(const SvgFolder& folder, const std::string& text) {
   std::FILE* err = std::tmpfile();
   Movie movie;
   {
-    Diagnostics diagnostics(err);
+    Diagnostics diagnostics(err, "quorvel-svg");
     MovieReader reader("l0.mv", diagnostics);
     EXPECT_TRUE(reader.open());
     std::vector<float> positions = kScene;
@@ -117,7 +117,7 @@ TEST(MovieReader, SkipsFramesAndEndsOnEmptyOrHeaderlessFiles) {
   SvgFolder folder;
   folder.write("l0.mv", "frame 1\n1 1 1\nframe 2\n2 2 2\nframe 3\n3 3 3\n");
   std::FILE* err = std::tmpfile();
-  Diagnostics diagnostics(err);
+  Diagnostics diagnostics(err, "quorvel-svg");
   MovieReader reader("l0.mv", diagnostics);
   ASSERT_TRUE(reader.open());
   EXPECT_TRUE(reader.skipFrame());
@@ -145,7 +145,7 @@ TEST(MovieReader, AFolderOrAFileWithANulByteCannotBeRead) {
   for (const auto& c : kCases) {
     std::FILE* err = std::tmpfile();
     {
-      Diagnostics diagnostics(err);
+      Diagnostics diagnostics(err, "quorvel-svg");
       MovieReader reader(c.path, diagnostics);
       ASSERT_TRUE(reader.open());
       std::vector<float> positions = kScene;

@@ -1,12 +1,12 @@
-#include "svg/scene_reader.hpp"
+#include "formats/scene_reader.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "svg/line_reader.hpp"
 #include "svg_folder.hpp"
+#include "text/line_reader.hpp"
 
 namespace quorvel::svg {
 namespace {
@@ -26,7 +26,7 @@ Read readText(const SvgFolder& folder, const std::string& text) {
   std::FILE* err = std::tmpfile();
   Read result;
   {
-    Diagnostics diagnostics(err);
+    Diagnostics diagnostics(err, "quorvel-svg");
     result.ok = readScene("l0.bs", result.scene, diagnostics);
     diagnostics.finish();
   }
@@ -72,8 +72,8 @@ TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
   const Species& si = named(scene, "Si");
   EXPECT_TRUE(si.described);
   EXPECT_FLOAT_EQ(si.radius, 0.771f);
-  EXPECT_FLOAT_EQ(si.colour.green, 0.5f);
-  EXPECT_FLOAT_EQ(named(scene, "A1").colour.red, 1.0f);
+  EXPECT_FLOAT_EQ(si.colour[1], 0.5f);
+  EXPECT_FLOAT_EQ(named(scene, "A1").colour[0], 1.0f);
   EXPECT_FALSE(named(scene, "B2").described);
   ASSERT_EQ(scene.bondRules.size(), 2u);
   const BondRule& corner = scene.bondRules[0];
@@ -81,14 +81,14 @@ TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
   EXPECT_EQ(scene.species[corner.second].name, "B2");
   EXPECT_FLOAT_EQ(corner.longest, 500.0f);
   EXPECT_FLOAT_EQ(corner.radius, 0.05f);
-  EXPECT_FLOAT_EQ(corner.colour.red, 1.0f);
-  EXPECT_FLOAT_EQ(corner.colour.green, 0.0f);
-  EXPECT_FLOAT_EQ(corner.colour.blue, 1.0f);
+  EXPECT_FLOAT_EQ(corner.colour[0], 1.0f);
+  EXPECT_FLOAT_EQ(corner.colour[1], 0.0f);
+  EXPECT_FLOAT_EQ(corner.colour[2], 1.0f);
   // One value is a grey.
-  const Rgb& grey = scene.bondRules[1].colour;
-  EXPECT_EQ(grey.red, 1.0f);
-  EXPECT_EQ(grey.green, 1.0f);
-  EXPECT_EQ(grey.blue, 1.0f);
+  const Colour& grey = scene.bondRules[1].colour;
+  EXPECT_EQ(grey[0], 1.0f);
+  EXPECT_EQ(grey[1], 1.0f);
+  EXPECT_EQ(grey[2], 1.0f);
 }
 
 TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
@@ -103,14 +103,14 @@ TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {
   ASSERT_TRUE(read.ok);
   const Species& x = named(read.scene, "X");
   EXPECT_FLOAT_EQ(x.radius, 2.0f);
-  EXPECT_EQ(x.colour.red, 0.0f);
-  EXPECT_EQ(x.colour.green, 0.5f);
-  EXPECT_EQ(x.colour.blue, 1.0f);
+  EXPECT_EQ(x.colour[0], 0.0f);
+  EXPECT_EQ(x.colour[1], 0.5f);
+  EXPECT_EQ(x.colour[2], 1.0f);
   EXPECT_EQ(named(read.scene, "Y").radius, 0.0f);
   // The two orders name one pair: the second record wins.
   ASSERT_EQ(read.scene.bondRules.size(), 1u);
   EXPECT_FLOAT_EQ(read.scene.bondRules[0].shortest, 0.5f);
-  EXPECT_FLOAT_EQ(read.scene.bondRules[0].colour.blue, 0.4f);
+  EXPECT_FLOAT_EQ(read.scene.bondRules[0].colour[2], 0.4f);
 }
 
 // A kind too long to quote whole is cut short, never inside a character.
@@ -219,7 +219,7 @@ TEST(SceneReader, AFileThatCannotBeReadIsAnError) {
   for (const auto& c : kCases) {
     std::FILE* err = std::tmpfile();
     Scene scene;
-    Diagnostics diagnostics(err);
+    Diagnostics diagnostics(err, "quorvel-svg");
     EXPECT_FALSE(readScene(c.path, scene, diagnostics)) << c.path;
     EXPECT_EQ(readAll(err), std::string("quorvel-svg: cannot read ") + c.path + ": " + c.reason + "\n");
   }

@@ -1,4 +1,4 @@
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@ namespace quorvel::svg {
 namespace {
 
 void expectNear(const Vec3& actual, const Vec3& expected, const char* what) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-6f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-6f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-6f) << what;
+  EXPECT_NEAR(actual[0], expected[0], 1e-6f) << what;
+  EXPECT_NEAR(actual[1], expected[1], 1e-6f) << what;
+  EXPECT_NEAR(actual[2], expected[2], 1e-6f) << what;
 }
 
 TEST(View, AxisViewsShowTheExpectedAxesRightAndUp) {
@@ -44,14 +44,14 @@ TEST(View, EveryDirectionGivesARightHandedSquareFrame) {
     View view;
     ASSERT_TRUE(viewFrom(d, view));
     const float length = std::sqrt(dot(d, d));
-    expectNear(view.toward, {d.x / length, d.y / length, d.z / length}, "toward");
+    expectNear(view.toward, {d[0] / length, d[1] / length, d[2] / length}, "toward");
     EXPECT_NEAR(dot(view.right, view.right), 1.0f, 1e-5f);
     EXPECT_NEAR(dot(view.up, view.up), 1.0f, 1e-5f);
     EXPECT_NEAR(dot(view.right, view.up), 0.0f, 1e-5f);
     EXPECT_NEAR(dot(view.up, view.toward), 0.0f, 1e-5f);
     // right x up = toward
     const Vec3 r = view.right, u = view.up;
-    expectNear({r.y * u.z - r.z * u.y, r.z * u.x - r.x * u.z, r.x * u.y - r.y * u.x}, view.toward,
+    expectNear({r[1] * u[2] - r[2] * u[1], r[2] * u[0] - r[0] * u[2], r[0] * u[1] - r[1] * u[0]}, view.toward,
                "handedness");
   }
 }

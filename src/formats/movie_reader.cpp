@@ -1,10 +1,10 @@
-#include "svg/movie_reader.hpp"
+#include "formats/movie_reader.hpp"
 
 #include <cstring>
 
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
@@ -125,4 +125,4 @@ void MovieReader::readNumbers(std::string_view line, std::vector<float>& positio
   }
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

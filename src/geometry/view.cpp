@@ -1,24 +1,20 @@
-#include "svg/view.hpp"
+#include "geometry/view.hpp"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
 bool normalise(Vec3& v) {
-  float length = std::sqrt(dot(v, v));
+  float length = vecnorm(v);
   if (!(length > 0.0f) || !std::isfinite(length)) return false;
-  v = {v.x / length, v.y / length, v.z / length};
+  v = {v[0] / length, v[1] / length, v[2] / length};
   return true;
-}
-
-Vec3 cross(const Vec3& a, const Vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 }  // namespace
@@ -27,10 +23,10 @@ bool viewFrom(const Vec3& direction, View& view) {
   Vec3 toward = direction;
   if (!normalise(toward)) return false;
   const bool alongZ =
-      std::fabs(toward.z) >= std::fabs(toward.x) && std::fabs(toward.z) >= std::fabs(toward.y);
+      std::fabs(toward[2]) >= std::fabs(toward[0]) && std::fabs(toward[2]) >= std::fabs(toward[1]);
   const Vec3 reference = alongZ ? Vec3{0.0f, 1.0f, 0.0f} : Vec3{0.0f, 0.0f, 1.0f};
   const float along = dot(reference, toward);
-  Vec3 up{reference.x - along * toward.x, reference.y - along * toward.y, reference.z - along * toward.z};
+  Vec3 up = minus(reference, scaled(along, toward));
   if (!normalise(up)) return false;
   view = {cross(up, toward), up, toward};
   return true;
@@ -59,4 +55,4 @@ bool parseView(std::string_view text, View& view) {
   return viewFrom({v[0], v[1], v[2]}, view);
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

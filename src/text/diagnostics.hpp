@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // Warnings and errors on standard error, each one line beginning with the
 // program's name ("quorvel-svg: "). Warnings about single lines or species stop after a few
@@ -11,8 +11,7 @@ namespace quorvel::svg {
 // finish() then says how many were left out.
 class Diagnostics {
  public:
-  explicit Diagnostics(std::FILE* err, std::string_view program = "quorvel-svg")
-      : err_(err), prefix_(std::string(program) + ": ") {}
+  Diagnostics(std::FILE* err, std::string_view program) : err_(err), prefix_(std::string(program) + ": ") {}
 
   // A warning about the whole run; always shown.
   void warn(std::string_view text);
@@ -48,8 +47,4 @@ class Diagnostics {
   long heldFrom_ = 0;  // manyWarnings_ when the holding began
 };
 
-// 'NAME' in quotes, with control characters shown as '?', for messages; a
-// name of more than a few dozen characters is cut and ends in "...".
-std::string quoteName(std::string_view name);
-
-}  // namespace quorvel::svg
+}  // namespace quorvel

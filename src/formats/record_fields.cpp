@@ -1,9 +1,9 @@
-#include "svg/fields.hpp"
+#include "formats/record_fields.hpp"
 
 #include <charconv>
 #include <cmath>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
@@ -38,4 +38,4 @@ bool readNumber(std::string_view field, float& value) {
   return true;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "svg/diagnostics.hpp"
-#include "svg/line_reader.hpp"
+#include "text/diagnostics.hpp"
+#include "text/line_reader.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // Reads a movie one frame at a time, so memory stays proportional to the
 // atoms whatever the number of frames. A frame is a line beginning "frame"
@@ -55,4 +55,4 @@ class MovieReader {
   std::size_t atom_ = 0;
 };
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

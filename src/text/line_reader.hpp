@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // Lines longer than this keep their head; the rest is skipped, so memory
 // stays bounded whatever the file holds. No record of a scene or a movie
@@ -56,4 +56,4 @@ class LineReader {
   int error_ = 0;
 };
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

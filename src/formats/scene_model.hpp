@@ -3,13 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace quorvel::svg {
+#include "elements/colour.hpp"
 
-struct Rgb {
-  float red = 0.0f;
-  float green = 0.0f;
-  float blue = 0.0f;
-};
+namespace quorvel {
 
 // A name that atom, spec and bonds records share. Only a species with a
 // spec record (described) has a radius and a colour and is drawn.
@@ -17,7 +13,7 @@ struct Species {
   std::string name;
   bool described = false;
   float radius = 0.0f;
-  Rgb colour;
+  Colour colour{};
 };
 
 // Joins two atoms of the species `first` and `second` (either order) whose
@@ -28,7 +24,7 @@ struct BondRule {
   float shortest = 0.0f;
   float longest = 0.0f;
   float radius = 0.0f;
-  Rgb colour;
+  Colour colour{};
 };
 
 // Everything a scene file describes, in the units it is written in.
@@ -44,4 +40,4 @@ struct Scene {
   std::size_t atomCount() const { return atomSpecies.size(); }
 };
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

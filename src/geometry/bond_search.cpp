@@ -1,10 +1,10 @@
-#include "svg/bond_search.hpp"
+#include "geometry/bond_search.hpp"
 
 #include <algorithm>
 
-#include "svg/cell_grid.hpp"
+#include "geometry/cell_grid.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 std::vector<std::vector<std::uint32_t>> drawnAtomsBySpecies(const Scene& scene) {
   std::vector<std::vector<std::uint32_t>> atoms(scene.species.size());
@@ -58,4 +58,4 @@ bool findSticks(const Scene& scene, const std::vector<std::vector<std::uint32_t>
   return true;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -1,11 +1,9 @@
-#include "svg/diagnostics.hpp"
+#include "text/diagnostics.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 constexpr long kShownWarnings = 30;
-// Bytes of a name quoted in a message; a longer one is cut.
-constexpr std::size_t kQuotedBytes = 40;
 }  // namespace
 
 void Diagnostics::put(std::string_view text) {
@@ -55,19 +53,4 @@ void Diagnostics::finish() {
   manyWarnings_ = 0;
 }
 
-std::string quoteName(std::string_view name) {
-  std::string_view shown = name;
-  if (shown.size() > kQuotedBytes) {
-    // Cut before a UTF-8 continuation byte would split a character.
-    std::size_t cut = kQuotedBytes;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    shown = name.substr(0, cut);
-  }
-  std::string text = "'";
-  for (char c : shown) text.push_back(static_cast<unsigned char>(c) < ' ' || c == 127 ? '?' : c);
-  if (shown.size() < name.size()) text += "...";
-  text.push_back('\'');
-  return text;
-}
-
-}  // namespace quorvel::svg
+}  // namespace quorvel

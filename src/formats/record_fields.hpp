@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // Numbers larger than this are not positions, radii or colours of any scene;
 // refusing them keeps every later product and sum finite in float.
@@ -16,4 +16,4 @@ void splitFields(std::string_view line, std::vector<std::string_view>& fields);
 // Reads a whole field as a finite number of at most kLargestNumber in size.
 bool readNumber(std::string_view field, float& value);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

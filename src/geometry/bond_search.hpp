@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 struct Stick {
   std::uint32_t first = 0;  // atom numbers, scene order
@@ -23,4 +23,4 @@ std::vector<std::vector<std::uint32_t>> drawnAtomsBySpecies(const Scene& scene);
 bool findSticks(const Scene& scene, const std::vector<std::vector<std::uint32_t>>& atomsBySpecies,
                 const std::vector<float>& positions, std::size_t limit, std::vector<Stick>& sticks);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

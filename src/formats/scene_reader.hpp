@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "svg/diagnostics.hpp"
-#include "svg/scene.hpp"
+#include "formats/scene_model.hpp"
+#include "text/diagnostics.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // Reads the scene file at `path` into `scene`. Records that cannot be used
 // are skipped with a warning; false (after an error message) when the file
@@ -12,4 +12,4 @@ namespace quorvel::svg {
 // a structure file given by mistake, and its warnings are not shown).
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

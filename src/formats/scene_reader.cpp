@@ -1,4 +1,4 @@
-#include "svg/scene_reader.hpp"
+#include "formats/scene_reader.hpp"
 
 #include <algorithm>
 #include <map>
@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "svg/fields.hpp"
-#include "svg/line_reader.hpp"
+#include "formats/record_fields.hpp"
+#include "text/line_reader.hpp"
+#include "text/terminal_text.hpp"
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 
@@ -27,7 +28,7 @@ bool readNumbers(const Fields& fields, std::size_t first, std::size_t count, flo
 }
 
 // A colour is three values (red, green, blue) where the record has them, else one grey value.
-bool readColour(const Fields& fields, std::size_t first, Rgb& colour) {
+bool readColour(const Fields& fields, std::size_t first, Colour& colour) {
   float values[3];
   if (fields.size() >= first + 3) {
     if (!readNumbers(fields, first, 3, values)) return false;
@@ -57,7 +58,7 @@ class SceneBuilder {
 
   bool spec(const Fields& f) {
     float radius = 0.0f;
-    Rgb colour;
+    Colour colour;
     if (f.size() < 2 || !readNumbers(f, 2, 1, &radius) || !readColour(f, 3, colour)) return false;
     Species& species = scene_.species[speciesNumber(f[1])];
     species.described = true;
@@ -183,4 +184,4 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
   return true;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 // A set of points sorted into cubic cells at least `reach` wide, so that all
 // points within `reach` of a place lie in its own cell or the 26 around it.
@@ -63,4 +63,4 @@ class CellGrid {
   std::vector<std::uint32_t> runs_;        // scratch: where each place starts in order_
 };
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

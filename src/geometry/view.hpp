@@ -1,16 +1,12 @@
 #pragma once
 #include <string_view>
 
-namespace quorvel::svg {
+#include "lattice/vec3.hpp"
 
-struct Vec3 {
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
+namespace quorvel {
 
-inline float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline float dot(const Vec3& a, const float* p) { return a.x * p[0] + a.y * p[1] + a.z * p[2]; }
+// The product of `a` with the point at `p` (x, y, z), as dot() forms it.
+inline float dot(const Vec3& a, const float* p) { return a[0] * p[0] + a[1] * p[1] + a[2] * p[2]; }
 
 // An orthographic view: `toward` points from the scene to the viewer,
 // `right` and `up` span the picture. A point's picture coordinates are its
@@ -33,4 +29,4 @@ bool viewFrom(const Vec3& direction, View& view);
 // commas or blanks ("1,1,1").
 bool parseView(std::string_view text, View& view);
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

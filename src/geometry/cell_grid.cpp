@@ -1,9 +1,9 @@
-#include "svg/cell_grid.hpp"
+#include "geometry/cell_grid.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 int CellGrid::cellOf(float coordinate, int axis) const {
   float at = std::floor((coordinate - origin_[axis]) / cell_);
@@ -110,4 +110,4 @@ void CellGrid::groupCell(std::span<const std::uint32_t> cell, const float* posit
   }
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel

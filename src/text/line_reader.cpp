@@ -1,9 +1,9 @@
-#include "svg/line_reader.hpp"
+#include "text/line_reader.hpp"
 
 #include <cerrno>
 #include <cstring>
 
-namespace quorvel::svg {
+namespace quorvel {
 
 namespace {
 constexpr std::size_t kChunk = 1 << 20;
@@ -119,4 +119,4 @@ bool LineReader::next(std::string_view& line) {
   return true;
 }
 
-}  // namespace quorvel::svg
+}  // namespace quorvel
