@@ -179,14 +179,15 @@ void chooseAndReportCompletion(Run& run) {
 
 }  // namespace
 
-void readKeywordHeader(Run& run) {
+Flow readKeywordHeader(Run& run) {
   for (;;) {
-    run.nextStructureLine();
+    if (!run.nextStructureLine()) return Flow::InputEnded;
     const HeaderKeyword keyword = matchHeaderKeyword(run.linebuf);
     if (keyword == HeaderKeyword::None && run.linebuf[0] == '$') warnKeywordCase(run);
     if (applyKeyword(run, keyword)) break;
   }
   chooseAndReportCompletion(run);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

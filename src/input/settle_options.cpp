@@ -15,7 +15,7 @@ Completion chooseCompletion(const KeywordOptions& keywords, char drawmode, int n
   return chosen;
 }
 
-void settleOptions(Run& run) {
+Flow settleOptions(Run& run) {
   RunOptions settled;
   static_cast<KeywordOptions&>(settled) = run.header.keywords;
   settled.strucname = run.command.strucname;
@@ -30,6 +30,7 @@ void settleOptions(Run& run) {
     run.out.write(kBondsReport, {"show all bonds in slab"});
   }
   run.settle(settled);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

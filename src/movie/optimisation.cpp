@@ -58,8 +58,8 @@ struct StepLoop {
   // An atom moved since the images were last placed (at the last frame).
   bool imagesBehind = false;
 
-  [[noreturn]] void readAll();
-  void handleLine();
+  Flow readAll();
+  Flow handleLine();
   void latticeStepEnd();
   void takeCoordinateLine();
   void writeFrame();
@@ -68,14 +68,17 @@ struct StepLoop {
   void recomputeCorners();
 };
 
-void StepLoop::readAll() {
-  for (;;) {
-    run.nextStructureLine();
-    handleLine();
+// The loop reads to the end of the file, or hands the rest of it to the mode
+// animation.
+Flow StepLoop::readAll() {
+  while (run.nextStructureLine()) {
+    if (handleLine() == Flow::InputEnded) break;
   }
+  return Flow::InputEnded;
 }
 
-void StepLoop::handleLine() {
+// Continue, or InputEnded once the mode animation has taken the rest.
+Flow StepLoop::handleLine() {
   const std::string& line = run.linebuf;
   if (startsWith(line, "Harmonic")) {
     movie.vibmode = true;
@@ -87,8 +90,9 @@ void StepLoop::handleLine() {
       // current positions, on the current lattice.
       if (cellRenewed || imagesBehind) placeImages();
       animateVibrations(run);
+      return Flow::InputEnded;
     }
-    return;
+    return Flow::Continue;
   }
   const bool stepEnd = startsWith(line, "df  bin");
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
@@ -100,24 +104,25 @@ void StepLoop::handleLine() {
     ncur = 0;
     ++istep;
     ++movie.stepHeaders;
-    return;
+    return Flow::Continue;
   }
-  if (isEmptyStepLine(line)) return;
+  if (isEmptyStepLine(line)) return Flow::Continue;
   if (stepEnd || latfinal) {
     if (framegate == 0) writeFrame();
     if (latfinal) ++framegate;
     latfinal = false;
-    return;
+    return Flow::Continue;
   }
   if (startsWith(line, "df")) {
     takeCoordinateLine();
-    return;
+    return Flow::Continue;
   }
   if (startsWith(line, "St_o")) {
     framegate = -2;
-    return;
+    return Flow::Continue;
   }
   if (startsWith(line, "cell")) readNewCell();
+  return Flow::Continue;
 }
 
 void StepLoop::latticeStepEnd() {
@@ -238,9 +243,9 @@ void warnStepsWithoutEnd(Run& run) {
                "\"df  bin\", and there is none");
 }
 
-void runMovieLoop(Run& run) {
+Flow runMovieLoop(Run& run) {
   StepLoop loop(run);
-  loop.readAll();
+  return loop.readAll();
 }
 
 }  // namespace quorvel

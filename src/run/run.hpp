@@ -113,12 +113,9 @@ struct Run {
 
   std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
 
-  // Reads the next structure-file line into linebuf. At the end of the file
-  // the run goes to the end-of-run step (throws StructureEnd); a failed read
-  // is the "Error" fatal stop.
-  void nextStructureLine();
-  // The same, but reports the end of the file to the caller (returns false).
-  bool nextStructureLineOrEnd();
+  // Reads the next structure-file line into linebuf; false at the end of the
+  // file. A failed read is the "Error" fatal stop.
+  [[nodiscard]] bool nextStructureLine();
   // "Error" and linebuf on the console, then a fatal stop without stop text;
   // `cause` says what could not be read, for the diagnostic line.
   [[noreturn]] void readErrorStop(const std::string& cause);

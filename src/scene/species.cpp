@@ -73,7 +73,7 @@ void writeBondRules(Run& run) {
 
 }  // namespace
 
-void writeSpeciesAndBonds(Run& run) {
+Flow writeSpeciesAndBonds(Run& run) {
   run.structure.rewind();
   run.scene.writeEmpty();
   writeElementSpecies(run);
@@ -85,6 +85,7 @@ void writeSpeciesAndBonds(Run& run) {
   writeBondRules(run);
   run.scene.writeClosing();
   run.scene.close();
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

@@ -161,7 +161,7 @@ TEST(KeywordHeader, FlagsInFileOrder) {
   EXPECT_FALSE(t.run->header.completion.allface);  // no cell
   EXPECT_EQ(t.console(), "");
   // The header ends at "$coordinates": the next line is the one after it.
-  t.run->nextStructureLine();
+  ASSERT_TRUE(t.run->nextStructureLine());
   EXPECT_EQ(t.run->linebuf.substr(0, 10), "$allbonds ");
 }
 
@@ -243,9 +243,11 @@ TEST(KeywordHeader, UnreadableCellNumberEndsWithDiagnostic) {
   }
 }
 
-TEST(KeywordHeader, EndOfFileInHeaderEndsTheRun) {
+TEST(KeywordHeader, EndOfFileInHeaderEndsTheInput) {
   TempRun t("$allbonds\nno coordinates here\n");
-  EXPECT_THROW(readKeywordHeader(*t.run), StructureEnd);
+  EXPECT_EQ(readKeywordHeader(*t.run), Flow::InputEnded);
+  TempRun complete("$allbonds\n$coordinates\n");
+  EXPECT_EQ(readKeywordHeader(*complete.run), Flow::Continue);
 }
 
 }  // namespace

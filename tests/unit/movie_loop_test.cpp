@@ -11,7 +11,6 @@
 #include "movie/phases.hpp"
 #include "run/run.hpp"
 #include "temp_run.hpp"
-#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {
@@ -21,10 +20,8 @@ class MovieLoop : public ::testing::Test {
   // Runs the movie phase over `structure` to the end of the file.
   void runMovie(const std::string& structure) {
     scratch_.openStructure(structure);
-    try {
-      setUpMovie(*run_);
-      runMovieLoop(*run_);
-    } catch (const StructureEnd&) {
+    if (setUpMovie(*run_) == Flow::Continue) {
+      EXPECT_EQ(runMovieLoop(*run_), Flow::InputEnded);
     }
     run_->movie.file.close();
     run_->movie.file.install();

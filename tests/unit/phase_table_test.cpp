@@ -16,7 +16,7 @@ namespace quorvel {
 namespace {
 
 using testing_support::TempRun;
-using PhaseFunction = void (*)(Run&);
+using PhaseFunction = Flow (*)(Run&);
 
 const Phase& phaseOf(PhaseFunction function) {
   for (const Phase& phase : phaseTable()) {
