@@ -42,7 +42,7 @@ void readCellBlock(Run& run) {
   run.header.xtal.ndim = 3;
   run.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
   recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
-  abc(run.header.abcstart, run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
+  run.header.abcstart = abc(run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
   const Cell& c = run.header.xtal.cellvec;
   run.out.write(kCellReport,
                 {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2]});

@@ -30,10 +30,10 @@ struct CommandLine {
 // Written by the keyword header.
 struct HeaderResult {
   KeywordOptions keywords;
-  Completion completion;            // chosen from the keywords, the drawing mode and the cell
-  Lattice xtal;                     // the header's cell; ndim 0 for a molecule
-  float cellVolume = 0.0f;          // of that cell
-  std::array<float, 7> abcstart{};  // its parameters (angstrom, degrees)
+  Completion completion;    // chosen from the keywords, the drawing mode and the cell
+  Lattice xtal;             // the header's cell; ndim 0 for a molecule
+  float cellVolume = 0.0f;  // of that cell
+  CellParameters abcstart;  // its parameters (angstrom, degrees)
 };
 
 // Written by the coordinate section.
@@ -71,7 +71,7 @@ struct MovieState {
   std::int32_t stepHeaders = 0;
   bool stepEndSeen = false;
   bool frameWritten = false;
-  std::array<float, 7> abcfinal{};
+  CellParameters abcfinal;  // of the cell that completed a lattice step (angstrom, degrees)
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;

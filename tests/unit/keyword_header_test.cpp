@@ -206,9 +206,9 @@ TEST(KeywordHeader, CellBlock) {
   EXPECT_EQ(run.header.xtal.cellvec[1][1], 10.0f);
   EXPECT_FLOAT_EQ(run.header.xtal.recvec[2][2], 0.1f);
   EXPECT_EQ(run.header.cellVolume, 1000.0f);
-  EXPECT_FLOAT_EQ(run.header.abcstart[0], 5.29177f);
-  EXPECT_NEAR(run.header.abcstart[3], 148.185f, 0.001f);
-  EXPECT_FLOAT_EQ(run.header.abcstart[4], 90.0f);
+  EXPECT_FLOAT_EQ(run.header.abcstart.a, 5.29177f);
+  EXPECT_NEAR(run.header.abcstart.volume, 148.185f, 0.001f);
+  EXPECT_FLOAT_EQ(run.header.abcstart.alpha, 90.0f);
 }
 
 TEST(KeywordHeader, ThirdVectorLineIsTestedForTheOtherKeywords) {
