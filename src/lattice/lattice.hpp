@@ -49,6 +49,9 @@ Vec3 fromFractional(const Vec3& f, const Cell& cellvec);
 // Fold `point` into the home cell and hand back its reduced fractional
 // coordinates. Does nothing (and leaves `fractional` alone) when ndim <= 0.
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional);
+// The same fold for a displacement, whose fractions are not needed: it
+// becomes its periodic image in the home cell, the one that joins two atoms
+// across the nearest cell boundary. A molecule (ndim <= 0) keeps it as it is.
 void redresb(const Lattice& xtal, Vec3& point);
 // True when the reciprocal vectors that `recip` gave for a cell, and its
 // volume, are finite and the volume is not zero: only then does folding give
