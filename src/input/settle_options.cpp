@@ -18,8 +18,6 @@ Completion chooseCompletion(const KeywordOptions& keywords, char drawmode, int n
 Flow settleOptions(Run& run) {
   RunOptions settled;
   static_cast<KeywordOptions&>(settled) = run.header.keywords;
-  settled.strucname = run.command.strucname;
-  settled.drawmode = run.command.drawmode;
   settled.allbonds = run.header.completion.allbonds;
   settled.allface = run.header.completion.allface;
   // A slab is completed with bonds unless face atoms were chosen.

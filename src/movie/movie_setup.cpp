@@ -12,6 +12,8 @@ constexpr const char* kMovieName = "l0.mv";
 }  // namespace
 
 Flow setUpMovie(Run& run) {
+  // The movie reads the structure file again from its start.
+  run.structure.rewind();
   // The movie replaces "l0.mv" when the run ends; the structure file itself
   // is never replaced. (An old movie of a run that writes none is removed
   // when the scene is put in place.)

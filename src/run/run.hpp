@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,14 @@ struct AtomStores {
   std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
 };
 
+// Written by the solvation-surface phase.
+struct SolvationFacts {
+  bool dielectricRead = false;  // a Dielect value was read: segments have six values
+  bool surfaceDrawn = false;    // surface points were written
+  // The scene then lists the species of the charge colour classes.
+  bool classSpecies() const { return dielectricRead || surfaceDrawn; }
+};
+
 // Written by the movie phases.
 struct MovieState {
   MovieFile file;          // "l0.mv"
@@ -98,7 +107,7 @@ struct Run {
   AtomStores atoms;                  // coordinate section
   std::vector<Image> images;         // bond images, then face copies, in scene order
   std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
-  bool cosmoseen = false;            // solvation surface: solvation data seen
+  SolvationFacts solvation;          // solvation surface
   std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
   MovieState movie;                  // movie phases
   // Cell outline: the box's lower and upper end along the third cell vector,
@@ -106,8 +115,12 @@ struct Run {
   // the whole cell, a slab's layer otherwise. Every new cell keeps them.
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
 
-  // The settled options (defaults until they are settled).
-  const RunOptions& opt() const { return opt_; }
+  // The settled options. Reading them before they are settled is a
+  // programming error (std::logic_error): they would silently be defaults.
+  const RunOptions& opt() const {
+    if (!settled_) throw std::logic_error("the options are read before they are settled");
+    return opt_;
+  }
   // Settles the options, once: a second call is a programming error.
   void settle(const RunOptions& options);
 

@@ -74,11 +74,10 @@ void writeBondRules(Run& run) {
 }  // namespace
 
 Flow writeSpeciesAndBonds(Run& run) {
-  run.structure.rewind();
   run.scene.writeEmpty();
   writeElementSpecies(run);
   run.scene.writeEmpty();
-  if (run.cosmoseen) {
+  if (run.solvation.classSpecies()) {
     writeClassSpecies(run);
     run.scene.writeEmpty();
   }

@@ -71,7 +71,7 @@ bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block) {
     if (!run.nextStructureLine()) return false;
   }
   // The form follows from whether a Dielect value has been read.
-  block.sixValue = run.cosmoseen;
+  block.sixValue = run.solvation.dielectricRead;
   readSegments(run, block);
   return true;
 }

@@ -50,13 +50,16 @@ Flow readSolvationSurface(Run& run) {
                      std::to_string(run.structure.lineNumber()) + "; solvation surface not read");
         return Flow::Continue;
       }
-      run.cosmoseen = true;
+      run.solvation.dielectricRead = true;
     }
     if (!startsWith(line, "$segment")) continue;
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;
-    if (readSegmentBlock(run, dielectricEnergy, block)) writeSurfacePoints(run, block);
+    if (readSegmentBlock(run, dielectricEnergy, block)) {
+      writeSurfacePoints(run, block);
+      run.solvation.surfaceDrawn = true;
+    }
     return Flow::Continue;
   }
   return Flow::Continue;

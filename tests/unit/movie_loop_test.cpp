@@ -183,6 +183,7 @@ TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
+  run.settle(RunOptions{});
   run.atoms.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
   run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
   std::string structure = "df            x\n";
