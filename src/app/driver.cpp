@@ -84,6 +84,16 @@ void startUp(Run& run, const std::vector<std::string>& args) {
   run.elements.setDefaults();
 }
 
+// The phases of the table in order, each where its condition holds, until
+// one meets the end of the structure file. `current` follows the phase that
+// runs, for the diagnostic of a file that ends too early.
+void readStructure(Run& run, const Phase*& current) {
+  for (const Phase& phase : phaseTable()) {
+    current = &phase;
+    if (phase.when(run) && phase.run(run) == Flow::InputEnded) return;
+  }
+}
+
 // The end of the structure file: report the last line, drop an empty movie,
 // print the lattice-change report.
 void endOfRun(Run& run) {
@@ -187,18 +197,10 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
   try {
-    try {
-      startUp(run, args);
-      started = true;
-      for (const Phase& phase : phaseTable()) {
-        current = &phase;
-        if (phase.when(run)) phase.run(run);
-      }
-      // The movie loop only returns at the end of the structure file.
-      throw StructureEnd{};
-    } catch (const StructureEnd&) {
-      endOfRun(run);
-    }
+    startUp(run, args);
+    started = true;
+    readStructure(run, current);
+    endOfRun(run);
     const bool sceneUnfinished = run.scene.isOpen();
     closeOutputs(run);
     installOutputs(run);

@@ -10,7 +10,6 @@
 #include "lattice/lattice.hpp"
 #include "text/columns.hpp"
 #include "text/layout.hpp"
-#include "text/stops.hpp"
 
 namespace quorvel {
 
@@ -191,27 +190,28 @@ void writeAtomRecords(Run& run, AtomsRead& read) {
 }
 
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
-// to the end of the file make a scene all the same.
-void readAtomLines(Run& run, AtomsRead& read) {
+// to the end of the file make a scene all the same; a file that ends before
+// the first atom leaves no scene to make.
+Flow readAtomLines(Run& run, AtomsRead& read) {
   for (;;) {
-    if (!run.nextStructureLineOrEnd()) {
-      if (run.atoms.nat() == 0) throw StructureEnd{};
+    if (!run.nextStructureLine()) {
+      if (run.atoms.nat() == 0) return Flow::InputEnded;
       run.out.line("Warning: the structure file ends without $end; the scene holds the " +
                    std::to_string(run.atoms.nat()) + " atoms read");
-      return;
+      return Flow::Continue;
     }
     if (startsWith(run.linebuf, "$endq")) {
       run.out.line("showing Q marker section");
       continue;
     }
-    if (run.linebuf[0] == '$') return;
+    if (run.linebuf[0] == '$') return Flow::Continue;
     readAtom(run, read);
   }
 }
 
 }  // namespace
 
-void readCoordinates(Run& run) {
+Flow readCoordinates(Run& run) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
   run.atoms.fmin3 = 1.0f;
   run.atoms.fmax3 = -1.0f;
@@ -219,10 +219,10 @@ void readCoordinates(Run& run) {
   run.atoms.writtenMax3 = -1.0f;
   AtomsRead read;
   try {
-    readAtomLines(run, read);
+    if (readAtomLines(run, read) == Flow::InputEnded) return Flow::InputEnded;
   } catch (...) {
-    // The section ends early (end of file, unreadable line): the atoms read
-    // before stay in the scene, where they were placed.
+    // The section stops early at an unreadable line: the atoms read before
+    // stay in the scene, where they were placed.
     writeAtomRecords(run, read);
     throw;
   }
@@ -231,6 +231,7 @@ void readCoordinates(Run& run) {
   run.atoms.sectionEndLine = run.structure.lineNumber();
   testForSlab(run, read);
   writeAtomRecords(run, read);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

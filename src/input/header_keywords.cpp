@@ -7,24 +7,37 @@ namespace quorvel {
 
 namespace {
 
-struct KeywordColumns {
-  std::string_view text;
-  std::size_t columns;  // columns compared; those past the text must be blank
-};
+using enum KeywordEffect;
 
 // In table order; a line matches at most one entry, the first that fits.
-constexpr KeywordColumns kKeywords[] = {
-    {"$cell vector", 12}, {"$allbonds", 9}, {"$allface", 8}, {"$onlycell", 9}, {"$slab", 9},
-    {"$allstrain", 10},   {"$allsteps", 9}, {"$dolines", 8}, {"$doangs", 7},   {"$dopm", 5},
-    {"$unwrap", 7},       {"$vibampli", 9}, {"$cosmox", 7},  {"$cosmoX", 7},   {"$cosmoy", 7},
-    {"$cosmoY", 7},       {"$cosmoz", 7},   {"$cosmoZ", 7},  {"lat_opt", 7},   {" lat_opt", 8},
-    {"$coordinates", 12},
+// "$cell vector" comes first: the third vector line is tested for the others.
+constexpr HeaderKeyword kKeywords[] = {
+    {"$cell vector", 12, CellBlock},
+    {"$allbonds", 9, SetOption, &KeywordOptions::allbonds},
+    {"$allface", 8, SetOption, &KeywordOptions::allface},
+    {"$onlycell", 9, SetOption, &KeywordOptions::allbonds, false},
+    {"$slab", 9, SetOption, &KeywordOptions::slab},
+    {"$allstrain", 10, SetOption, &KeywordOptions::allstrain},
+    {"$allsteps", 9, SetOption, &KeywordOptions::allsteps},
+    {"$dolines", 8, SetOption, &KeywordOptions::dolines},
+    {"$doangs", 7, SetOption, &KeywordOptions::doangs},
+    {"$dopm", 5, SetOption, &KeywordOptions::dopm},
+    {"$unwrap", 7, SetOption, &KeywordOptions::unwrap},
+    {"$vibampli", 9, Vibration},
+    {"$cosmox", 7, SurfaceBound, nullptr, true, 0},
+    {"$cosmoX", 7, SurfaceBound, nullptr, true, 1},
+    {"$cosmoy", 7, SurfaceBound, nullptr, true, 2},
+    {"$cosmoY", 7, SurfaceBound, nullptr, true, 3},
+    {"$cosmoz", 7, SurfaceBound, nullptr, true, 4},
+    {"$cosmoZ", 7, SurfaceBound, nullptr, true, 5},
+    {"lat_opt", 7, SetOption, &KeywordOptions::latopt},
+    {" lat_opt", 8, SetOption, &KeywordOptions::latopt},
+    {"$coordinates", 12, EndOfHeader},
 };
-static_assert(std::size(kKeywords) == static_cast<std::size_t>(HeaderKeyword::None));
 
 char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool matches(std::string_view line, const KeywordColumns& keyword, bool caseCounts = true) {
+bool matches(std::string_view line, const HeaderKeyword& keyword, bool caseCounts = true) {
   for (std::size_t col = 0; col < keyword.columns; ++col) {
     char want = col < keyword.text.size() ? keyword.text[col] : ' ';
     char have = col < line.size() ? line[col] : ' ';
@@ -40,14 +53,11 @@ bool matches(std::string_view line, const KeywordColumns& keyword, bool caseCoun
 
 }  // namespace
 
-std::string_view keywordText(HeaderKeyword keyword) {
-  const auto i = static_cast<std::size_t>(keyword);
-  return i < std::size(kKeywords) ? kKeywords[i].text : std::string_view();
-}
+std::span<const HeaderKeyword> headerKeywords() { return kKeywords; }
 
 std::string keywordsIgnoringCase(std::string_view line) {
   std::string names;
-  for (const KeywordColumns& keyword : kKeywords) {
+  for (const HeaderKeyword& keyword : kKeywords) {
     if (keyword.text[0] != '$' || !matches(line, keyword, false)) continue;
     if (!names.empty()) names += " or ";
     names += keyword.text;
@@ -55,11 +65,12 @@ std::string keywordsIgnoringCase(std::string_view line) {
   return names;
 }
 
-HeaderKeyword matchHeaderKeyword(std::string_view line, HeaderKeyword first) {
-  for (auto i = static_cast<std::size_t>(first); i < std::size(kKeywords); ++i) {
-    if (matches(line, kKeywords[i])) return static_cast<HeaderKeyword>(i);
+const HeaderKeyword* matchHeaderKeyword(std::string_view line, bool withCellVector) {
+  for (const HeaderKeyword& keyword : kKeywords) {
+    if (!withCellVector && keyword.effect == CellBlock) continue;
+    if (matches(line, keyword)) return &keyword;
   }
-  return HeaderKeyword::None;
+  return nullptr;
 }
 
 }  // namespace quorvel

@@ -16,8 +16,8 @@ namespace {
 
 // A keyword's value starts at the first non-blank after the keyword's own
 // letters ("$cosmox -1.0" and "$cosmox  -1.0" both give -1.0).
-std::string_view valueText(const std::string& linebuf, HeaderKeyword keyword) {
-  return std::string_view(linebuf).substr(keywordText(keyword).size());
+std::string_view valueText(const std::string& linebuf, const HeaderKeyword& keyword) {
+  return std::string_view(linebuf).substr(keyword.text.size());
 }
 
 // The value text as the report quotes it: without the blanks around it.
@@ -28,10 +28,10 @@ std::string quotedValue(std::string_view value) {
   return "\"" + std::string(value.substr(first, last - first + 1)) + "\"";
 }
 
-void warnUnreadableValue(Run& run, HeaderKeyword keyword, std::string_view used) {
+void warnUnreadableValue(Run& run, const HeaderKeyword& keyword, std::string_view used) {
   run.out.line("Warning: unreadable value " + quotedValue(valueText(run.linebuf, keyword)) + " of " +
-               std::string(keywordText(keyword)) + " on line " + std::to_string(run.structure.lineNumber()) +
-               "; " + std::string(used) + " used instead");
+               std::string(keyword.text) + " on line " + std::to_string(run.structure.lineNumber()) + "; " +
+               std::string(used) + " used instead");
 }
 
 // "$cell vector": the three vector lines that follow, then the reciprocal
@@ -42,7 +42,7 @@ void readCellBlock(Run& run) {
   run.header.xtal.ndim = 3;
   run.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
   recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
-  abc(run.header.abcstart, run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
+  run.header.abcstart = abc(run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
   const Cell& c = run.header.xtal.cellvec;
   run.out.write(kCellReport,
                 {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2]});
@@ -52,33 +52,33 @@ void readCellBlock(Run& run) {
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude
 // restores both defaults, a missing step count restores the count only.
 // A value that is there but cannot be read is reported; a missing one is not.
-void readVibrationSettings(Run& run) {
+void readVibrationSettings(Run& run, const HeaderKeyword& keyword) {
   KeywordOptions& opt = run.header.keywords;
-  const std::string_view value = valueText(run.linebuf, HeaderKeyword::Vibampli);
+  const std::string_view value = valueText(run.linebuf, keyword);
   const FreeOutcome amplitude = readFree(value, {&opt.vibampli});
   if (amplitude != FreeOutcome::Complete) {
     opt.vibampli = 1.0f;
     opt.nanim = 3;
     if (amplitude == FreeOutcome::Failed) {
-      warnUnreadableValue(run, HeaderKeyword::Vibampli, "amplitude 1.0 and 3 frames per mode");
+      warnUnreadableValue(run, keyword, "amplitude 1.0 and 3 frames per mode");
     }
   } else if (const FreeOutcome both = readFree(value, {&opt.vibampli, &opt.nanim});
              both != FreeOutcome::Complete) {
     opt.nanim = 3;
-    if (both == FreeOutcome::Failed) warnUnreadableValue(run, HeaderKeyword::Vibampli, "3 frames per mode");
+    if (both == FreeOutcome::Failed) warnUnreadableValue(run, keyword, "3 frames per mode");
   }
   if (opt.nanim > 50) opt.nanim = 50;
 }
 
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
 // A bound that cannot be read, or is missing, becomes 0.
-void readCosmoBound(Run& run, HeaderKeyword keyword, int bound) {
+void readCosmoBound(Run& run, const HeaderKeyword& keyword) {
   static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
       "cosmo points with y <", "cosmo points with z >", "cosmo points with z <",
   };
-  auto index = static_cast<std::size_t>(bound);
+  const std::size_t index = keyword.bound;
   float& value = run.header.keywords.cosmobox[index];
   const FreeOutcome outcome = readFree(valueText(run.linebuf, keyword), {&value});
   if (outcome != FreeOutcome::Complete) value = 0.0f;
@@ -87,72 +87,24 @@ void readCosmoBound(Run& run, HeaderKeyword keyword, int bound) {
 }
 
 // Acts on one header line; returns true for the "$coordinates" line.
-bool applyKeyword(Run& run, HeaderKeyword keyword) {
-  KeywordOptions& opt = run.header.keywords;
-  switch (keyword) {
-    case HeaderKeyword::CellVector:
+bool applyKeyword(Run& run, const HeaderKeyword* keyword) {
+  if (keyword == nullptr) return false;
+  switch (keyword->effect) {
+    case KeywordEffect::SetOption:
+      run.header.keywords.*(keyword->option) = keyword->value;
+      break;
+    case KeywordEffect::CellBlock:
       readCellBlock(run);
       // The remaining tests are made on the third vector line.
-      return applyKeyword(run, matchHeaderKeyword(run.linebuf, HeaderKeyword::Allbonds));
-    case HeaderKeyword::Allbonds:
-      opt.allbonds = true;
+      return applyKeyword(run, matchHeaderKeyword(run.linebuf, false));
+    case KeywordEffect::Vibration:
+      readVibrationSettings(run, *keyword);
       break;
-    case HeaderKeyword::Allface:
-      opt.allface = true;
+    case KeywordEffect::SurfaceBound:
+      readCosmoBound(run, *keyword);
       break;
-    case HeaderKeyword::Onlycell:
-      opt.allbonds = false;
-      break;
-    case HeaderKeyword::Slab:
-      opt.slab = true;
-      break;
-    case HeaderKeyword::Allstrain:
-      opt.allstrain = true;
-      break;
-    case HeaderKeyword::Allsteps:
-      opt.allsteps = true;
-      break;
-    case HeaderKeyword::Dolines:
-      opt.dolines = true;
-      break;
-    case HeaderKeyword::Doangs:
-      opt.doangs = true;
-      break;
-    case HeaderKeyword::Dopm:
-      opt.dopm = true;
-      break;
-    case HeaderKeyword::Unwrap:
-      opt.unwrap = true;
-      break;
-    case HeaderKeyword::Vibampli:
-      readVibrationSettings(run);
-      break;
-    case HeaderKeyword::CosmoXLow:
-      readCosmoBound(run, keyword, 0);
-      break;
-    case HeaderKeyword::CosmoXHigh:
-      readCosmoBound(run, keyword, 1);
-      break;
-    case HeaderKeyword::CosmoYLow:
-      readCosmoBound(run, keyword, 2);
-      break;
-    case HeaderKeyword::CosmoYHigh:
-      readCosmoBound(run, keyword, 3);
-      break;
-    case HeaderKeyword::CosmoZLow:
-      readCosmoBound(run, keyword, 4);
-      break;
-    case HeaderKeyword::CosmoZHigh:
-      readCosmoBound(run, keyword, 5);
-      break;
-    case HeaderKeyword::LatOpt:
-    case HeaderKeyword::LatOptIndented:
-      opt.latopt = true;
-      break;
-    case HeaderKeyword::Coordinates:
+    case KeywordEffect::EndOfHeader:
       return true;
-    case HeaderKeyword::None:
-      break;
   }
   return false;
 }
@@ -179,14 +131,15 @@ void chooseAndReportCompletion(Run& run) {
 
 }  // namespace
 
-void readKeywordHeader(Run& run) {
+Flow readKeywordHeader(Run& run) {
   for (;;) {
-    run.nextStructureLine();
-    const HeaderKeyword keyword = matchHeaderKeyword(run.linebuf);
-    if (keyword == HeaderKeyword::None && run.linebuf[0] == '$') warnKeywordCase(run);
+    if (!run.nextStructureLine()) return Flow::InputEnded;
+    const HeaderKeyword* keyword = matchHeaderKeyword(run.linebuf);
+    if (keyword == nullptr && run.linebuf[0] == '$') warnKeywordCase(run);
     if (applyKeyword(run, keyword)) break;
   }
   chooseAndReportCompletion(run);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

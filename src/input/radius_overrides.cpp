@@ -19,7 +19,7 @@ constexpr const char* kOverrideFile = "ATOMR";
 
 }  // namespace
 
-void readRadiusOverrides(Run& run) {
+Flow readRadiusOverrides(Run& run) {
   run.out.writeFree({"customized cutoff radii:( R_cut = r_a + r_b )"});
   LineFile file;
   file.open(kOverrideFile);
@@ -29,7 +29,7 @@ void readRadiusOverrides(Run& run) {
   for (;;) {
     ++lineNumber;
     const LineOutcome outcome = file.readLine(run.linebuf);
-    if (outcome == LineOutcome::End) return;
+    if (outcome == LineOutcome::End) return Flow::Continue;
     if (outcome == LineOutcome::Failed) {
       throw RunFailure{"quorvel: cannot read " + std::string(kOverrideFile) + ": error on line " +
                        std::to_string(lineNumber)};
@@ -53,7 +53,7 @@ void readRadiusOverrides(Run& run) {
         readFree(numbers, {&fullRadius, &colour[0], &colour[1], &colour[2]}) == FreeOutcome::Complete;
     if (readFree(numbers, {&radius}) != FreeOutcome::Complete) {
       run.out.writeFree({"reading ATOMR ended with Error on line ", lineNumber});
-      return;
+      return Flow::Continue;
     }
     if (!known) {
       // No table entry to change: say so and go on with the next line.
@@ -68,6 +68,7 @@ void readRadiusOverrides(Run& run) {
     run.out.write(kEcho, {view(symbol), std::int32_t{z}, radius, " au", radius * kAngstromPerBohr,
                           " A  col=", entry.colour[0], entry.colour[1], entry.colour[2]});
   }
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

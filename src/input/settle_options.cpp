@@ -15,11 +15,9 @@ Completion chooseCompletion(const KeywordOptions& keywords, char drawmode, int n
   return chosen;
 }
 
-void settleOptions(Run& run) {
+Flow settleOptions(Run& run) {
   RunOptions settled;
   static_cast<KeywordOptions&>(settled) = run.header.keywords;
-  settled.strucname = run.command.strucname;
-  settled.drawmode = run.command.drawmode;
   settled.allbonds = run.header.completion.allbonds;
   settled.allface = run.header.completion.allface;
   // A slab is completed with bonds unless face atoms were chosen.
@@ -30,6 +28,7 @@ void settleOptions(Run& run) {
     run.out.write(kBondsReport, {"show all bonds in slab"});
   }
   run.settle(settled);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

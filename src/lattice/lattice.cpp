@@ -59,14 +59,16 @@ bool cellIsUsable(const Lattice& xtal, float volume) {
   return true;
 }
 
-void abc(std::array<float, 7>& params, const Cell& cell, float factor, float volume) {
-  params[0] = vecnorm(cell[0]) * factor;
-  params[1] = vecnorm(cell[1]) * factor;
-  params[2] = vecnorm(cell[2]) * factor;
-  params[3] = (factor * factor * factor) * volume;
-  params[4] = angle(cell[1], cell[2]);
-  params[5] = angle(cell[2], cell[0]);
-  params[6] = angle(cell[0], cell[1]);
+CellParameters abc(const Cell& cell, float factor, float volume) {
+  CellParameters p;
+  p.a = vecnorm(cell[0]) * factor;
+  p.b = vecnorm(cell[1]) * factor;
+  p.c = vecnorm(cell[2]) * factor;
+  p.volume = (factor * factor * factor) * volume;
+  p.alpha = angle(cell[1], cell[2]);
+  p.beta = angle(cell[2], cell[0]);
+  p.gamma = angle(cell[0], cell[1]);
+  return p;
 }
 
 float angle(const Vec3& u, const Vec3& v) {

@@ -22,8 +22,24 @@ struct Lattice {
 
 // Reciprocal vectors of `cell` into `rec` and the (absolute) cell volume.
 void recip(const Cell& cell, Cell& rec, float& volume);
-// a, b, c (times factor), volume (times factor cubed), alpha, beta, gamma.
-void abc(std::array<float, 7>& params, const Cell& cell, float factor, float volume);
+// The lengths of the three cell vectors, the volume and the angles between
+// the vectors (alpha between the second and third, beta between the third and
+// first, gamma between the first and second), in degrees.
+struct CellParameters {
+  float a = 0.0f;
+  float b = 0.0f;
+  float c = 0.0f;
+  float volume = 0.0f;
+  float alpha = 0.0f;
+  float beta = 0.0f;
+  float gamma = 0.0f;
+
+  // In that order, for the reports that print them as one row.
+  std::array<float, 7> row() const { return {a, b, c, volume, alpha, beta, gamma}; }
+};
+// The parameters of `cell`, lengths times factor and `volume` times factor
+// cubed.
+CellParameters abc(const Cell& cell, float factor, float volume);
 float angle(const Vec3& u, const Vec3& v);
 // Fractional coordinates of `point`: its dotFromZero with each reciprocal vector.
 Vec3 toFractional(const Vec3& point, const Cell& recvec);
@@ -33,6 +49,9 @@ Vec3 fromFractional(const Vec3& f, const Cell& cellvec);
 // Fold `point` into the home cell and hand back its reduced fractional
 // coordinates. Does nothing (and leaves `fractional` alone) when ndim <= 0.
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional);
+// The same fold for a displacement, whose fractions are not needed: it
+// becomes its periodic image in the home cell, the one that joins two atoms
+// across the nearest cell boundary. A molecule (ndim <= 0) keeps it as it is.
 void redresb(const Lattice& xtal, Vec3& point);
 // True when the reciprocal vectors that `recip` gave for a cell, and its
 // volume, are finite and the volume is not zero: only then does folding give

@@ -36,8 +36,8 @@ void appendPartialChange(std::string& out, const std::array<float, 7>& start,
 }  // namespace
 
 void printLatticeReport(Run& run) {
-  const std::array<float, 7>& start = run.header.abcstart;
-  const std::array<float, 7>& final = run.movie.abcfinal;
+  const std::array<float, 7> start = run.header.abcstart.row();
+  const std::array<float, 7> final = run.movie.abcfinal.row();
   Sink& out = run.out;
   writeParameters(out, "ABC-deg", start);
   writeParameters(out, "ABC-fin", final);

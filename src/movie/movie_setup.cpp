@@ -11,7 +11,9 @@ constexpr const char* kMovieName = "l0.mv";
 
 }  // namespace
 
-void setUpMovie(Run& run) {
+Flow setUpMovie(Run& run) {
+  // The movie reads the structure file again from its start.
+  run.structure.rewind();
   // The movie replaces "l0.mv" when the run ends; the structure file itself
   // is never replaced. (An old movie of a run that writes none is removed
   // when the scene is put in place.)
@@ -26,9 +28,9 @@ void setUpMovie(Run& run) {
   // ends the run without a movie.
   run.movie.mvcontent = true;
   do {
-    run.nextStructureLine();
+    if (!run.nextStructureLine()) return Flow::InputEnded;
   } while (run.structure.lineNumber() <= run.atoms.sectionEndLine);
-  for (;; run.nextStructureLine()) {
+  for (;;) {
     const std::string& line = run.linebuf;
     if (startsWith(line, "df") || startsWith(line, "cell")) {
       if (isStepHeader(line)) run.movie.stepHeaders = 1;
@@ -39,6 +41,7 @@ void setUpMovie(Run& run) {
       run.out.line("vibration steps detected");
       break;
     }
+    if (!run.nextStructureLine()) return Flow::InputEnded;
   }
 
   run.movie.file.create(kMovieName);
@@ -53,6 +56,7 @@ void setUpMovie(Run& run) {
   run.movie.corners = run.cellcorner;
   run.movie.curgeom = run.atoms.coor0;
   for (const Image& image : run.images) run.movie.curgeom.push_back(image.position);
+  return Flow::Continue;
 }
 
 void removeEmptyMovie(Run& run) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
 #include "movie/shown_blocks.hpp"
 #include "movie/step_lines.hpp"
@@ -42,9 +43,7 @@ struct StepLoop {
   ShownBlocks shown;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
   std::int32_t latstep = 0;  // new cells reported
-  // Frames are written only while the gate is 0: an optimisation start closes
-  // it (-2), lattice-step ends count it up, $allsteps keeps it open.
-  std::int32_t framegate = 0;
+  FrameGate framegate = FrameGate::Open;
   bool latfinal = false;                                  // the current line completes a lattice step
   std::string steplabel = std::string(kLabelWidth, ' ');  // latest step-end line
   // Atoms moved by coordinate lines since the step header: the next line
@@ -58,8 +57,8 @@ struct StepLoop {
   // An atom moved since the images were last placed (at the last frame).
   bool imagesBehind = false;
 
-  [[noreturn]] void readAll();
-  void handleLine();
+  Flow readAll();
+  Flow handleLine();
   void latticeStepEnd();
   void takeCoordinateLine();
   void writeFrame();
@@ -68,14 +67,17 @@ struct StepLoop {
   void recomputeCorners();
 };
 
-void StepLoop::readAll() {
-  for (;;) {
-    run.nextStructureLine();
-    handleLine();
+// The loop reads to the end of the file, or hands the rest of it to the mode
+// animation.
+Flow StepLoop::readAll() {
+  while (run.nextStructureLine()) {
+    if (handleLine() == Flow::InputEnded) break;
   }
+  return Flow::InputEnded;
 }
 
-void StepLoop::handleLine() {
+// Continue, or InputEnded once the mode animation has taken the rest.
+Flow StepLoop::handleLine() {
   const std::string& line = run.linebuf;
   if (startsWith(line, "Harmonic")) {
     movie.vibmode = true;
@@ -87,50 +89,52 @@ void StepLoop::handleLine() {
       // current positions, on the current lattice.
       if (cellRenewed || imagesBehind) placeImages();
       animateVibrations(run);
+      return Flow::InputEnded;
     }
-    return;
+    return Flow::Continue;
   }
   const bool stepEnd = startsWith(line, "df  bin");
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
   if (isLatticeStepEnd(line)) latticeStepEnd();
-  if (run.opt().allsteps) framegate = 0;
+  if (run.opt().allsteps) framegate = FrameGate::Open;
 
   if (stepEnd) movie.stepEndSeen = true;
   if (isStepHeader(line)) {
     ncur = 0;
     ++istep;
     ++movie.stepHeaders;
-    return;
+    return Flow::Continue;
   }
-  if (isEmptyStepLine(line)) return;
+  if (isEmptyStepLine(line)) return Flow::Continue;
   if (stepEnd || latfinal) {
-    if (framegate == 0) writeFrame();
-    if (latfinal) ++framegate;
+    if (mayWriteFrame(framegate)) writeFrame();
+    if (latfinal) framegate = afterLatticeStepEnd(framegate);
     latfinal = false;
-    return;
+    return Flow::Continue;
   }
   if (startsWith(line, "df")) {
     takeCoordinateLine();
-    return;
+    return Flow::Continue;
   }
   if (startsWith(line, "St_o")) {
-    framegate = -2;
-    return;
+    framegate = FrameGate::ClosedForTwoLatticeSteps;
+    return Flow::Continue;
   }
   if (startsWith(line, "cell")) readNewCell();
+  return Flow::Continue;
 }
 
 void StepLoop::latticeStepEnd() {
   run.out.line("ck_ca ", run.linebuf);
   if (!run.opt().latopt) return;
-  ++framegate;
-  if (framegate == 0) latfinal = true;
+  framegate = afterLatticeStepEnd(framegate);
+  if (framegate == FrameGate::Open) latfinal = true;
   if (latfinal) {
     movie.latreport = true;
-    abc(movie.abcfinal, movie.cell.cellvec, kAngstromPerBohr, movie.cellVolume);
+    movie.abcfinal = abc(movie.cell.cellvec, kAngstromPerBohr, movie.cellVolume);
     static constexpr Layout kAbcFinal("(a,3f10.3,f10.1,3f8.1)");
-    const auto& p = movie.abcfinal;
-    run.out.write(kAbcFinal, {"ABC+fin", p[0], p[1], p[2], p[3], p[4], p[5], p[6]});
+    const CellParameters& p = movie.abcfinal;
+    run.out.write(kAbcFinal, {"ABC+fin", p.a, p.b, p.c, p.volume, p.alpha, p.beta, p.gamma});
   }
 }
 
@@ -169,7 +173,7 @@ void StepLoop::takeCoordinateLine() {
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static constexpr Layout kFrameNo("(a,4i4,a)");
-  run.out.write(kFrameNo, {"frame no=", istep, latstep, framegate, run.nimg(), label});
+  run.out.write(kFrameNo, {"frame no=", istep, latstep, reportedGate(framegate), run.nimg(), label});
   movie.frameWritten = true;
 
   // Every frame holds every atom, then every image, as the scene lists them.
@@ -201,16 +205,16 @@ void StepLoop::placeImages() {
 
 void StepLoop::readNewCell() {
   movie.mvcontent = true;
-  if (run.opt().allstrain) framegate = -1;
+  if (run.opt().allstrain) framegate = FrameGate::ClosedForOneLatticeStep;
   istep = 0;
 
   Cell& cell = movie.cell.cellvec;
   run.readCellVectors(cell, "a new cell");
-  if (framegate <= 0) {
+  if (framegate != FrameGate::PastFinalLatticeStep) {
     ++latstep;
     static constexpr Layout kCell("(a,i3,3(2x,3f8.3))");
-    run.out.write(kCell, {"cell", framegate, cell[0][0], cell[0][1], cell[0][2], cell[1][0], cell[1][1],
-                          cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
+    run.out.write(kCell, {"cell", reportedGate(framegate), cell[0][0], cell[0][1], cell[0][2], cell[1][0],
+                          cell[1][1], cell[1][2], cell[2][0], cell[2][1], cell[2][2]});
   }
   recip(cell, movie.cell.recvec, movie.cellVolume);
   cellRenewed = true;
@@ -238,9 +242,9 @@ void warnStepsWithoutEnd(Run& run) {
                "\"df  bin\", and there is none");
 }
 
-void runMovieLoop(Run& run) {
+Flow runMovieLoop(Run& run) {
   StepLoop loop(run);
-  loop.readAll();
+  return loop.readAll();
 }
 
 }  // namespace quorvel

@@ -1,11 +1,12 @@
 #pragma once
 // The movie phases and the movie's part of the end-of-run step.
+#include "run/flow.hpp"
 #include "run/run.hpp"
 
 namespace quorvel {
 
-void setUpMovie(Run& run);    // scan, create "l0.mv"
-void runMovieLoop(Run& run);  // optimisation frames, vibration modes
+Flow setUpMovie(Run& run);    // scan, create "l0.mv"
+Flow runMovieLoop(Run& run);  // optimisation frames, vibration modes
 
 // End-of-run pieces.
 void removeEmptyMovie(Run& run);

@@ -18,7 +18,7 @@ constexpr std::int32_t kBlockModes = 9;
 class ModeAnimation {
  public:
   explicit ModeAnimation(Run& run) : run_(run), shown_(run) {}
-  [[noreturn]] void animate();
+  void animate();
 
  private:
   void computeAmplitudes();
@@ -49,7 +49,7 @@ void ModeAnimation::animate() {
   computeAmplitudes();
 
   const std::int32_t modes = 3 * nat;
-  if (modes == 0) throw StructureEnd{};
+  if (modes == 0) return;
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
   frame_.assign(run_.atoms.coor0.size() + run_.images.size(), Vec3{});
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
@@ -57,8 +57,8 @@ void ModeAnimation::animate() {
     readBlock(mode0, nblk);
     writeFrames(mode0, nblk);
   }
-  // "End, last line " then shows the second line after the last block.
-  throw StructureEnd{};
+  // The run ends here: "End, last line " then shows the second line after
+  // the last block.
 }
 
 // nanim samples of one sine period, starting at 0; the closing sample that

@@ -6,8 +6,8 @@
 namespace quorvel {
 
 // Entered with the first mode table line ("  Freq") in linebuf. Reads every
-// block of modes, writes the frames, and ends the run: by StructureEnd after
-// the last block, or by one of the stops of a broken mode table.
-[[noreturn]] void animateVibrations(Run& run);
+// block of modes and writes the frames; the rest of the structure file is
+// not read. A broken mode table ends the run by one of its stops.
+void animateVibrations(Run& run);
 
 }  // namespace quorvel

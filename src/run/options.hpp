@@ -51,9 +51,6 @@ struct Completion {
 // Every option of the run, settled once after the coordinate section: the
 // keywords, the chosen completion, and a slab found among the atoms (which
 // turns bonds on unless face atoms were chosen). Read-only afterwards.
-struct RunOptions : KeywordOptions {
-  std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
-  char drawmode = ' ';                           // first character of argument 2
-};
+struct RunOptions : KeywordOptions {};
 
 }  // namespace quorvel

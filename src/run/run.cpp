@@ -22,11 +22,7 @@ void Run::settle(const RunOptions& options) {
   settled_ = true;
 }
 
-void Run::nextStructureLine() {
-  if (!nextStructureLineOrEnd()) throw StructureEnd{};
-}
-
-bool Run::nextStructureLineOrEnd() {
+bool Run::nextStructureLine() {
   switch (structure.readLine(linebuf)) {
     case LineOutcome::Read:
       return true;
@@ -69,7 +65,7 @@ void Run::unreadableNumber(int firstColumn, int lastColumn) const {
 void Run::readCellVectors(Cell& cell, std::string_view block) {
   static constexpr Layout kVectorLine("(10x,3f20.14)");
   for (Vec3& vector : cell) {
-    if (!nextStructureLineOrEnd()) {
+    if (!nextStructureLine()) {
       readErrorStop(afterLine() + ": the file ends inside the three cell-vector lines of " +
                     std::string(block));
     }

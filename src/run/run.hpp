@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,10 @@ struct CommandLine {
 // Written by the keyword header.
 struct HeaderResult {
   KeywordOptions keywords;
-  Completion completion;            // chosen from the keywords, the drawing mode and the cell
-  Lattice xtal;                     // the header's cell; ndim 0 for a molecule
-  float cellVolume = 0.0f;          // of that cell
-  std::array<float, 7> abcstart{};  // its parameters (angstrom, degrees)
+  Completion completion;    // chosen from the keywords, the drawing mode and the cell
+  Lattice xtal;             // the header's cell; ndim 0 for a molecule
+  float cellVolume = 0.0f;  // of that cell
+  CellParameters abcstart;  // its parameters (angstrom, degrees)
 };
 
 // Written by the coordinate section.
@@ -59,6 +60,14 @@ struct AtomStores {
   std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
 };
 
+// Written by the solvation-surface phase.
+struct SolvationFacts {
+  bool dielectricRead = false;  // a Dielect value was read: segments have six values
+  bool surfaceDrawn = false;    // surface points were written
+  // The scene then lists the species of the charge colour classes.
+  bool classSpecies() const { return dielectricRead || surfaceDrawn; }
+};
+
 // Written by the movie phases.
 struct MovieState {
   MovieFile file;          // "l0.mv"
@@ -71,7 +80,7 @@ struct MovieState {
   std::int32_t stepHeaders = 0;
   bool stepEndSeen = false;
   bool frameWritten = false;
-  std::array<float, 7> abcfinal{};
+  CellParameters abcfinal;  // of the cell that completed a lattice step (angstrom, degrees)
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;
@@ -98,7 +107,7 @@ struct Run {
   AtomStores atoms;                  // coordinate section
   std::vector<Image> images;         // bond images, then face copies, in scene order
   std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
-  bool cosmoseen = false;            // solvation surface: solvation data seen
+  SolvationFacts solvation;          // solvation surface
   std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
   MovieState movie;                  // movie phases
   // Cell outline: the box's lower and upper end along the third cell vector,
@@ -106,19 +115,20 @@ struct Run {
   // the whole cell, a slab's layer otherwise. Every new cell keeps them.
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
 
-  // The settled options (defaults until they are settled).
-  const RunOptions& opt() const { return opt_; }
+  // The settled options. Reading them before they are settled is a
+  // programming error (std::logic_error): they would silently be defaults.
+  const RunOptions& opt() const {
+    if (!settled_) throw std::logic_error("the options are read before they are settled");
+    return opt_;
+  }
   // Settles the options, once: a second call is a programming error.
   void settle(const RunOptions& options);
 
   std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
 
-  // Reads the next structure-file line into linebuf. At the end of the file
-  // the run goes to the end-of-run step (throws StructureEnd); a failed read
-  // is the "Error" fatal stop.
-  void nextStructureLine();
-  // The same, but reports the end of the file to the caller (returns false).
-  bool nextStructureLineOrEnd();
+  // Reads the next structure-file line into linebuf; false at the end of the
+  // file. A failed read is the "Error" fatal stop.
+  [[nodiscard]] bool nextStructureLine();
   // "Error" and linebuf on the console, then a fatal stop without stop text;
   // `cause` says what could not be read, for the diagnostic line.
   [[noreturn]] void readErrorStop(const std::string& cause);

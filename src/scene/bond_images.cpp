@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-void writeBondImages(Run& run) {
+Flow writeBondImages(Run& run) {
   // Position, element and radius of each stored atom. Marker atoms carry
   // their own numbers and radii (Q's radius is negative, so its bonds are
   // shorter); an atom without a valid element number takes no part (NaN radius).
@@ -49,6 +49,7 @@ void writeBondImages(Run& run) {
       run.images.push_back(Image{image.position, source, offsetMultiples(image.offset)});
     }
   }
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

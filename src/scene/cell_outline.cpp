@@ -67,7 +67,7 @@ void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
 
 }  // namespace
 
-void writeCellOutline(Run& run) {
+Flow writeCellOutline(Run& run) {
   const Vec3& v1 = run.header.xtal.cellvec[0];
   const Vec3& v2 = run.header.xtal.cellvec[1];
   const Vec3& v3 = run.header.xtal.cellvec[2];
@@ -92,11 +92,12 @@ void writeCellOutline(Run& run) {
   if (run.opt().dolines) {
     writeEdgeLines(run, v1, v2, end);
     run.scene.writeEmpty();
-    return;
+    return Flow::Continue;
   }
   run.scene.writeEmpty();
   run.cellcorner = cellBoxCorners(v1, v2, end[0], end[1]);
   writeCornerBox(run, run.cellcorner);
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

@@ -38,7 +38,7 @@ void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_
 
 }  // namespace
 
-void writeFaceAtoms(Run& run) {
+Flow writeFaceAtoms(Run& run) {
   run.out.writeFree({"ck_nat", run.atoms.nat(), run.atoms.ncoor()});
 
   static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
@@ -78,6 +78,7 @@ void writeFaceAtoms(Run& run) {
       }
     }
   }
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

@@ -73,18 +73,18 @@ void writeBondRules(Run& run) {
 
 }  // namespace
 
-void writeSpeciesAndBonds(Run& run) {
-  run.structure.rewind();
+Flow writeSpeciesAndBonds(Run& run) {
   run.scene.writeEmpty();
   writeElementSpecies(run);
   run.scene.writeEmpty();
-  if (run.cosmoseen) {
+  if (run.solvation.classSpecies()) {
     writeClassSpecies(run);
     run.scene.writeEmpty();
   }
   writeBondRules(run);
   run.scene.writeClosing();
   run.scene.close();
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

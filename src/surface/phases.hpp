@@ -1,9 +1,10 @@
 #pragma once
 // The solvation-surface phase: surface energy and coloured surface points.
+#include "run/flow.hpp"
 #include "run/run.hpp"
 
 namespace quorvel {
 
-void readSolvationSurface(Run& run);
+Flow readSolvationSurface(Run& run);
 
 }  // namespace quorvel

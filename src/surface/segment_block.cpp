@@ -16,7 +16,7 @@ class StructureLines final : public LineSupplier {
  public:
   explicit StructureLines(Run& run) : run_(run) {}
   bool nextLine(std::string_view& line) override {
-    if (!run_.nextStructureLineOrEnd()) return false;
+    if (!run_.nextStructureLine()) return false;
     line = run_.linebuf;
     return true;
   }
@@ -48,7 +48,7 @@ void readSegments(Run& run, SegmentBlock& block) {
   std::int32_t atom = 0;    // atom number: read, not used
   float discarded[2] = {0.0f, 0.0f};
   for (;;) {
-    if (!run.nextStructureLineOrEnd()) return;
+    if (!run.nextStructureLine()) return;
     // Values a read leaves alone (it ends at "/") stay 0.
     Segment s;
     float unused = 0.0f;
@@ -68,10 +68,10 @@ void readSegments(Run& run, SegmentBlock& block) {
 bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block) {
   if (run.header.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
   for (int skip = 0; skip < 2; ++skip) {
-    if (!run.nextStructureLineOrEnd()) return false;
+    if (!run.nextStructureLine()) return false;
   }
   // The form follows from whether a Dielect value has been read.
-  block.sixValue = run.cosmoseen;
+  block.sixValue = run.solvation.dielectricRead;
   readSegments(run, block);
   return true;
 }

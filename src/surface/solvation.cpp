@@ -23,14 +23,14 @@ constexpr std::size_t kDielectEchoWidth = 80;
 
 }  // namespace
 
-void readSolvationSurface(Run& run) {
+Flow readSolvationSurface(Run& run) {
   // Until a Dielect line is read the dielectric energy is 0, so a Surface
   // line before it reports a surface energy of 0.
   float dielectricEnergy = 0.0f;
   float surfaceArea = 0.0f;
   for (;;) {
     // The end of the file only ends this phase.
-    if (!run.nextStructureLineOrEnd()) return;
+    if (!run.nextStructureLine()) return Flow::Continue;
     const std::string_view line = run.linebuf;
     if (columnsHold(line, 3, "Surface")) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
@@ -48,17 +48,21 @@ void readSolvationSurface(Run& run) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) {
         run.out.line("Warning: unreadable dielectric energy on line " +
                      std::to_string(run.structure.lineNumber()) + "; solvation surface not read");
-        return;
+        return Flow::Continue;
       }
-      run.cosmoseen = true;
+      run.solvation.dielectricRead = true;
     }
     if (!startsWith(line, "$segment")) continue;
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;
-    if (readSegmentBlock(run, dielectricEnergy, block)) writeSurfacePoints(run, block);
-    return;
+    if (readSegmentBlock(run, dielectricEnergy, block)) {
+      writeSurfacePoints(run, block);
+      run.solvation.surfaceDrawn = true;
+    }
+    return Flow::Continue;
   }
+  return Flow::Continue;
 }
 
 }  // namespace quorvel

@@ -61,7 +61,6 @@ void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   } else {
     writePlainPoints(run, block);
   }
-  run.cosmoseen = true;
 }
 
 }  // namespace quorvel

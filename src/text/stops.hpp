@@ -1,6 +1,7 @@
 #pragma once
-// The ways a run ends early. Phases throw these; only the driver catches them,
-// so a whole run stays one function call that tests and fuzzers can make.
+// The ways a run stops or fails. Phases throw these; only the driver catches
+// them, so a whole run stays one function call that tests and fuzzers can
+// make. (The end of the structure file is no exception: see run/flow.hpp.)
 #include <string>
 
 namespace quorvel {
@@ -13,10 +14,6 @@ struct FatalStop {
   std::string stoptext;
   std::string cause;
 };
-
-// The structure file ended: the driver goes to the end-of-run step. Where the
-// scene is not finished yet, the run still fails (exit status 1).
-struct StructureEnd {};
 
 // A file that cannot be opened, read, written or put in place, as the text
 // layer finds it. That layer serves every program and names none: the

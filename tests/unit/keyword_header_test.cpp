@@ -16,43 +16,47 @@ using testing_support::TempRun;
 TEST(HeaderKeywordMatch, ColumnRules) {
   struct Case {
     const char* line;
-    HeaderKeyword expected;
+    const char* expected;  // the keyword matched, "" for none
   };
   const Case cases[] = {
-      {"$cell vector", HeaderKeyword::CellVector},
-      {"$cell vectors follow", HeaderKeyword::CellVector},
-      {"$cell", HeaderKeyword::None},
-      {"$allbondsX", HeaderKeyword::Allbonds},  // anything may follow most keywords
-      {"$Allbonds", HeaderKeyword::None},       // letter case counts
-      {"$slab", HeaderKeyword::Slab},
-      {"$slab    ", HeaderKeyword::Slab},
-      {"$slab    tail", HeaderKeyword::Slab},  // column 10 is no longer compared
-      {"$slab\r", HeaderKeyword::None},        // a stray carriage return is not blank
-      {"$slab\t", HeaderKeyword::Slab},        // a tab is a blank
-      {"\tlat_opt", HeaderKeyword::LatOptIndented},
-      {"$slabs", HeaderKeyword::None},
-      {"$slab   x", HeaderKeyword::None},
-      {"$dopmx", HeaderKeyword::Dopm},
-      {"$dolines", HeaderKeyword::Dolines},
-      {"$allstrain", HeaderKeyword::Allstrain},
-      {"$allsteps", HeaderKeyword::Allsteps},
-      {"$cosmox 1", HeaderKeyword::CosmoXLow},
-      {"$cosmoX 1", HeaderKeyword::CosmoXHigh},
-      {"$cosmoZ", HeaderKeyword::CosmoZHigh},
-      {"lat_opt", HeaderKeyword::LatOpt},
-      {" lat_opt step", HeaderKeyword::LatOptIndented},
-      {"  lat_opt", HeaderKeyword::None},
-      {"$coordinates", HeaderKeyword::Coordinates},
-      {"$coord", HeaderKeyword::None},
-      {"$endq", HeaderKeyword::None},
-      {"", HeaderKeyword::None},
+      {"$cell vector", "$cell vector"},
+      {"$cell vectors follow", "$cell vector"},
+      {"$cell", ""},
+      {"$allbondsX", "$allbonds"},  // anything may follow most keywords
+      {"$Allbonds", ""},            // letter case counts
+      {"$slab", "$slab"},
+      {"$slab    ", "$slab"},
+      {"$slab    tail", "$slab"},  // column 10 is no longer compared
+      {"$slab\r", ""},             // a stray carriage return is not blank
+      {"$slab\t", "$slab"},        // a tab is a blank
+      {"\tlat_opt", " lat_opt"},
+      {"$slabs", ""},
+      {"$slab   x", ""},
+      {"$dopmx", "$dopm"},
+      {"$dolines", "$dolines"},
+      {"$allstrain", "$allstrain"},
+      {"$allsteps", "$allsteps"},
+      {"$cosmox 1", "$cosmox"},
+      {"$cosmoX 1", "$cosmoX"},
+      {"$cosmoZ", "$cosmoZ"},
+      {"lat_opt", "lat_opt"},
+      {" lat_opt step", " lat_opt"},
+      {"  lat_opt", ""},
+      {"$coordinates", "$coordinates"},
+      {"$coord", ""},
+      {"$endq", ""},
+      {"", ""},
+  };
+  const auto matched = [](std::string_view line, bool withCellVector = true) {
+    const HeaderKeyword* keyword = matchHeaderKeyword(line, withCellVector);
+    return keyword != nullptr ? keyword->text : std::string_view();
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(matchHeaderKeyword(c.line), c.expected) << '"' << c.line << '"';
+    EXPECT_EQ(matched(c.line), c.expected) << '"' << c.line << '"';
   }
-  // Matching can start further down the table (after a cell block).
-  EXPECT_EQ(matchHeaderKeyword("$cell vector", HeaderKeyword::Allbonds), HeaderKeyword::None);
-  EXPECT_EQ(matchHeaderKeyword("$allbonds", HeaderKeyword::Allbonds), HeaderKeyword::Allbonds);
+  // The third cell-vector line is tested for every keyword but "$cell vector".
+  EXPECT_EQ(matched("$cell vector", false), "");
+  EXPECT_EQ(matched("$allbonds", false), "$allbonds");
 }
 
 TEST(HeaderKeywordMatch, KeywordsInAnotherLetterCase) {
@@ -161,7 +165,7 @@ TEST(KeywordHeader, FlagsInFileOrder) {
   EXPECT_FALSE(t.run->header.completion.allface);  // no cell
   EXPECT_EQ(t.console(), "");
   // The header ends at "$coordinates": the next line is the one after it.
-  t.run->nextStructureLine();
+  ASSERT_TRUE(t.run->nextStructureLine());
   EXPECT_EQ(t.run->linebuf.substr(0, 10), "$allbonds ");
 }
 
@@ -206,9 +210,9 @@ TEST(KeywordHeader, CellBlock) {
   EXPECT_EQ(run.header.xtal.cellvec[1][1], 10.0f);
   EXPECT_FLOAT_EQ(run.header.xtal.recvec[2][2], 0.1f);
   EXPECT_EQ(run.header.cellVolume, 1000.0f);
-  EXPECT_FLOAT_EQ(run.header.abcstart[0], 5.29177f);
-  EXPECT_NEAR(run.header.abcstart[3], 148.185f, 0.001f);
-  EXPECT_FLOAT_EQ(run.header.abcstart[4], 90.0f);
+  EXPECT_FLOAT_EQ(run.header.abcstart.a, 5.29177f);
+  EXPECT_NEAR(run.header.abcstart.volume, 148.185f, 0.001f);
+  EXPECT_FLOAT_EQ(run.header.abcstart.alpha, 90.0f);
 }
 
 TEST(KeywordHeader, ThirdVectorLineIsTestedForTheOtherKeywords) {
@@ -243,9 +247,11 @@ TEST(KeywordHeader, UnreadableCellNumberEndsWithDiagnostic) {
   }
 }
 
-TEST(KeywordHeader, EndOfFileInHeaderEndsTheRun) {
+TEST(KeywordHeader, EndOfFileInHeaderEndsTheInput) {
   TempRun t("$allbonds\nno coordinates here\n");
-  EXPECT_THROW(readKeywordHeader(*t.run), StructureEnd);
+  EXPECT_EQ(readKeywordHeader(*t.run), Flow::InputEnded);
+  TempRun complete("$allbonds\n$coordinates\n");
+  EXPECT_EQ(readKeywordHeader(*complete.run), Flow::Continue);
 }
 
 }  // namespace

@@ -92,28 +92,26 @@ TEST(CellIsUsable, OnlyCellsWithAFiniteNonZeroVolume) {
 }
 
 TEST(Abc, CubicCellInAngstrom) {
-  std::array<float, 7> p{};
-  abc(p, kCubic10, 0.529177f, 1000.0f);
+  const CellParameters p = abc(kCubic10, 0.529177f, 1000.0f);
   const float a = 10.0f * 0.529177f;
-  EXPECT_EQ(p[0], a);
-  EXPECT_EQ(p[1], a);
-  EXPECT_EQ(p[2], a);
-  EXPECT_EQ(p[3], (0.529177f * 0.529177f * 0.529177f) * 1000.0f);
-  for (int i = 4; i < 7; ++i) EXPECT_NEAR(p[i], 90.0f, 1e-5f);
+  EXPECT_EQ(p.a, a);
+  EXPECT_EQ(p.b, a);
+  EXPECT_EQ(p.c, a);
+  EXPECT_EQ(p.volume, (0.529177f * 0.529177f * 0.529177f) * 1000.0f);
+  for (float angle : {p.alpha, p.beta, p.gamma}) EXPECT_NEAR(angle, 90.0f, 1e-5f);
 }
 
 TEST(Abc, AnglesPairTheRightVectors) {
   // alpha between vectors 2 and 3, beta between 3 and 1, gamma between 1 and 2.
   const Cell cell{{{2.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {0.0f, 3.0f, 3.0f}}};
-  std::array<float, 7> p{};
-  abc(p, cell, 1.0f, 6.0f);
-  EXPECT_NEAR(p[0], 2.0f, 1e-6f);
-  EXPECT_NEAR(p[1], std::sqrt(2.0f), 1e-6f);
-  EXPECT_NEAR(p[2], std::sqrt(18.0f), 1e-5f);
-  EXPECT_EQ(p[3], 6.0f);
-  EXPECT_NEAR(p[4], 60.0f, 1e-4f);
-  EXPECT_NEAR(p[5], 90.0f, 1e-4f);
-  EXPECT_NEAR(p[6], 45.0f, 1e-4f);
+  const CellParameters p = abc(cell, 1.0f, 6.0f);
+  EXPECT_NEAR(p.a, 2.0f, 1e-6f);
+  EXPECT_NEAR(p.b, std::sqrt(2.0f), 1e-6f);
+  EXPECT_NEAR(p.c, std::sqrt(18.0f), 1e-5f);
+  EXPECT_EQ(p.volume, 6.0f);
+  EXPECT_NEAR(p.alpha, 60.0f, 1e-4f);
+  EXPECT_NEAR(p.beta, 90.0f, 1e-4f);
+  EXPECT_NEAR(p.gamma, 45.0f, 1e-4f);
 }
 
 TEST(Angle, SpecialDirections) {

@@ -11,7 +11,6 @@
 #include "movie/phases.hpp"
 #include "run/run.hpp"
 #include "temp_run.hpp"
-#include "text/stops.hpp"
 
 namespace quorvel {
 namespace {
@@ -21,10 +20,8 @@ class MovieLoop : public ::testing::Test {
   // Runs the movie phase over `structure` to the end of the file.
   void runMovie(const std::string& structure) {
     scratch_.openStructure(structure);
-    try {
-      setUpMovie(*run_);
-      runMovieLoop(*run_);
-    } catch (const StructureEnd&) {
+    if (setUpMovie(*run_) == Flow::Continue) {
+      EXPECT_EQ(runMovieLoop(*run_), Flow::InputEnded);
     }
     run_->movie.file.close();
     run_->movie.file.install();
@@ -110,9 +107,83 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   EXPECT_EQ(run.movie.curgeom[0], (Vec3{2.0f, 0.0f, 0.0f}));
 }
 
+// The frame gate over sequences of step lines: which step ends write a frame,
+// shown by the frame headers of the report (step, lattice step, gate, images).
+TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
+  const std::string header = "df            x\n";
+  const std::string end = "df  bin  step\n";
+  const std::string start = "St_o\n";
+  const std::string latticeEnd = "      all done\n";
+  const std::string newCell =
+      "cell vectors follow\n"
+      "             10.50000000000000    0.00000000000000    0.00000000000000\n"
+      "              0.00000000000000   10.20000000000000    0.00000000000000\n"
+      "              0.50000000000000    0.00000000000000    9.80000000000000\n";
+  struct Case {
+    const char* name;
+    bool latopt;
+    bool allsteps;
+    bool allstrain;
+    std::string steps;  // after the step header the movie scan stops on
+    std::vector<std::string> frames;
+  };
+  const Case cases[] = {
+      {"every step end",
+       false,
+       false,
+       false,
+       end + header + end,
+       {"frame no=   0   0   0   0", "frame no=   1   0   0   0"}},
+      {"an optimisation start shuts the gate",
+       false,
+       false,
+       false,
+       start + header + end + latticeEnd + header + end,
+       {}},
+      {"the second lattice-step end is the final frame",
+       true,
+       false,
+       false,
+       start + header + end + latticeEnd + header + end + latticeEnd + header + end,
+       {"frame no=   2   0   0   0"}},
+      {"allsteps keeps the gate open",
+       false,
+       true,
+       false,
+       start + header + end,
+       {"frame no=   1   0   0   0"}},
+      {"allstrain: a new cell shuts it for one lattice step",
+       true,
+       false,
+       true,
+       newCell + header + end + latticeEnd + header + end,
+       {"frame no=   1   1   0   0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempRun scratch;
+    RunOptions options;
+    options.latopt = c.latopt;
+    options.allsteps = c.allsteps;
+    options.allstrain = c.allstrain;
+    scratch.run->settle(options);
+    scratch.openStructure(header + c.steps);
+    ASSERT_EQ(setUpMovie(*scratch.run), Flow::Continue);
+    EXPECT_EQ(runMovieLoop(*scratch.run), Flow::InputEnded);
+    scratch.run->out.flush();
+    std::istringstream report(scratch.console());
+    std::vector<std::string> frames;
+    for (std::string line; std::getline(report, line);) {
+      if (line.rfind("frame no=", 0) == 0) frames.push_back(line.substr(0, 25));
+    }
+    EXPECT_EQ(frames, c.frames);
+  }
+}
+
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
+  run.settle(RunOptions{});
   run.atoms.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
   run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
   std::string structure = "df            x\n";

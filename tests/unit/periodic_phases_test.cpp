@@ -244,6 +244,7 @@ TEST_F(PeriodicPhases, CubicCellAsTwelveLines) {
 
 TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   setCell(kCube);
+  run().settle(RunOptions{});
   writeCellOutline(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 31u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "input/phases.hpp"
@@ -16,7 +17,7 @@ namespace quorvel {
 namespace {
 
 using testing_support::TempRun;
-using PhaseFunction = void (*)(Run&);
+using PhaseFunction = Flow (*)(Run&);
 
 const Phase& phaseOf(PhaseFunction function) {
   for (const Phase& phase : phaseTable()) {
@@ -48,11 +49,11 @@ TEST(PhaseTable, ConditionsFollowTheFileTheCellAndTheSettledOptions) {
   run.header.xtal.ndim = 3;
   EXPECT_TRUE(phaseOf(writeCellOutline).when(run));
 
-  // Bonds and face atoms follow the settled options, not the keywords.
+  // Bonds and face atoms follow the settled options, not the keywords; the
+  // options cannot be read before they are settled.
   run.header.keywords.allbonds = true;
   run.header.keywords.allface = true;
-  EXPECT_FALSE(phaseOf(writeBondImages).when(run));
-  EXPECT_FALSE(phaseOf(writeFaceAtoms).when(run));
+  EXPECT_THROW(phaseOf(writeBondImages).when(run), std::logic_error);
   RunOptions settled;
   settled.allbonds = true;
   run.settle(settled);

@@ -42,6 +42,7 @@ const std::string& fourValueLine(int k) {
 
 TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
   TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n");
+  t.run->settle(RunOptions{});
   readSolvationSurface(*t.run);
   EXPECT_EQ(t.console(), "");
   const std::string scene = t.scene();
@@ -54,6 +55,7 @@ TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
 
 TEST(SolvationSurface, FourValueBlockEndingNormallyShowsNoDensityRange) {
   TempRun t("$segment\n\n\n1 1 0 0 0 0 0 0.002\n$end\n");
+  t.run->settle(RunOptions{});
   readSolvationSurface(*t.run);
   EXPECT_EQ(t.console(), "");
   EXPECT_EQ(t.scene(), " atom      12       0.000     0.000     0.000     1\n");

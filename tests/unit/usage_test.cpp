@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_text.hpp"
+#include "input/header_keywords.hpp"
 
 namespace quorvel {
 namespace {
@@ -120,6 +121,18 @@ TEST(Usage, ManPageMirrorsHelpAndVersion) {
        {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES", ".SH EXIT STATUS",
         ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS", ".SH SEE ALSO"}) {
     EXPECT_NE(man.find(section), std::string::npos) << "quorvel.1 lacks " << section;
+  }
+}
+
+// Every keyword of the header table is explained in --help and in quorvel.1
+// (the indented " lat_opt" under the name "lat_opt").
+TEST(Usage, HelpAndManPageNameEveryKeyword) {
+  const std::string help = informationFor("--help");
+  const std::string man = manPage();
+  for (const HeaderKeyword& keyword : headerKeywords()) {
+    std::string name(keyword.text.substr(keyword.text.find_first_not_of(' ')));
+    EXPECT_NE(help.find(name), std::string::npos) << "--help lacks " << name;
+    EXPECT_NE(man.find(name), std::string::npos) << "quorvel.1 lacks " << name;
   }
 }
 
