@@ -57,29 +57,20 @@ bool MovieReader::findHeader() {
   return false;
 }
 
-bool MovieReader::skipFrame() {
-  if (!findHeader()) return false;
-  std::string_view line;
-  while (nextLine(line)) {
-    if (isHeader(line)) {
-      headerPending_ = true;
-      pendingHeader_.assign(line);
-      return true;
-    }
-  }
-  if (reader_.failed()) {
-    failed_ = true;
-    diagnostics_.error("cannot read " + path_ + ": " + reader_.problem());
-    return false;
-  }
-  return true;
-}
+bool MovieReader::skipFrame() { return findHeader() && readFrameLines(nullptr); }
 
 bool MovieReader::nextFrame(std::vector<float>& positions) {
   if (!findHeader()) return false;
   filled_ = 0;
   tripleReadable_ = true;
   atom_ = 0;
+  return readFrameLines(&positions);
+}
+
+// The lines of the frame whose header was just read, up to the next header
+// (kept for the next frame) or the end of the file; their numbers go over
+// `positions` unless the frame is skipped (null). False on a read error.
+bool MovieReader::readFrameLines(std::vector<float>* positions) {
   std::string_view line;
   while (nextLine(line)) {
     if (isHeader(line)) {
@@ -87,7 +78,7 @@ bool MovieReader::nextFrame(std::vector<float>& positions) {
       pendingHeader_.assign(line);
       return true;
     }
-    readNumbers(line, positions);
+    if (positions != nullptr) readNumbers(line, *positions);
   }
   if (reader_.failed()) {
     failed_ = true;

@@ -34,6 +34,7 @@ class MovieReader {
 
  private:
   bool findHeader();
+  bool readFrameLines(std::vector<float>* positions);
   bool nextLine(std::string_view& line);
   void readNumbers(std::string_view line, std::vector<float>& positions);
 
