@@ -12,6 +12,7 @@
 #include "app/usage.hpp"
 #include "movie/phases.hpp"
 #include "run/run.hpp"
+#include "run/structure_cursor.hpp"
 #include "text/folder_lock.hpp"
 #include "text/stops.hpp"
 #include "text/terminal_text.hpp"
@@ -39,17 +40,17 @@ constexpr const char* kUntouched = "l0.bs and l0.mv were not touched";
 // puts no movie in place removes it, unless it is the structure file itself.
 // A directory of that name is no movie and stays. A removal that fails ends
 // the run before the scene is put in place.
-void removeStaleMovie(const Run& run) {
+void removeStaleMovie(const StructureCursor& input) {
   struct stat info {};
   if (::lstat("l0.mv", &info) != 0 || S_ISDIR(info.st_mode)) return;
-  if (run.structure.isSameFileAs("l0.mv")) return;
+  if (input.isSameFileAs("l0.mv")) return;
   if (::unlink("l0.mv") == 0 || errno == ENOENT) return;
   throw RunFailure{
       std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " + kUntouched, true};
 }
 
 // Start-up: command line, existence check, the structure file and "l0.bs".
-void startUp(Run& run, const std::vector<std::string>& args) {
+void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& args) {
   CommandLine& command = run.command;
   const std::string arg1 = !args.empty() ? args[0] : std::string();
   // The report shows the name in a field of 78 columns; the file opened is
@@ -73,11 +74,11 @@ void startUp(Run& run, const std::vector<std::string>& args) {
   if (named) {
     run.out.line("analyzing file: " + command.strucname);
   }
-  run.structure.open(name);
+  input.open(name);
   if (command.drawmode != ' ') {
     run.out.line("enforce drawing of all ", std::string_view(&command.drawmode, 1));
   }
-  if (run.structure.isSameFileAs("l0.bs")) {
+  if (input.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
   run.scene.create("l0.bs");
@@ -87,17 +88,17 @@ void startUp(Run& run, const std::vector<std::string>& args) {
 // The phases of the table in order, each where its condition holds, until
 // one meets the end of the structure file. `current` follows the phase that
 // runs, for the diagnostic of a file that ends too early.
-void readStructure(Run& run, const Phase*& current) {
+void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
   for (const Phase& phase : phaseTable()) {
     current = &phase;
-    if (phase.when(run) && phase.run(run) == Flow::InputEnded) return;
+    if (phase.when(run) && phase.run(run, input) == Flow::InputEnded) return;
   }
 }
 
 // The end of the structure file: report the last line, drop an empty movie,
 // print the lattice-change report.
-void endOfRun(Run& run) {
-  run.out.line("End, last line ", run.linebuf);
+void endOfRun(Run& run, const StructureCursor& input) {
+  run.out.line("End, last line ", input.line());
   if (run.scene.isOpen()) {
     // The file ended before the scene was finished: keep what was written,
     // but say so rather than let the file pass for complete.
@@ -120,13 +121,13 @@ void closeOutputs(Run& run) {
 // that the scene and the movie on disk always come from one run: first the
 // movie, or instead the removal of an old one, then the scene. A scene that
 // cannot replace its name takes the new movie away with it.
-void installOutputs(Run& run) {
+void installOutputs(Run& run, const StructureCursor& input) {
   if (!run.scene.awaitsInstall()) return;
   const FolderLock lock(".");
   if (run.movie.file.awaitsInstall()) {
     run.movie.file.install();
   } else {
-    removeStaleMovie(run);
+    removeStaleMovie(input);
   }
   try {
     run.scene.install();
@@ -194,30 +195,31 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
   }
   const std::vector<std::string>& args = sorted.operands;
   Run run(out);
+  StructureCursor input(run.out);
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
   try {
-    startUp(run, args);
+    startUp(run, input, args);
     started = true;
-    readStructure(run, current);
-    endOfRun(run);
+    readStructure(run, input, current);
+    endOfRun(run, input);
     const bool sceneUnfinished = run.scene.isOpen();
     closeOutputs(run);
-    installOutputs(run);
+    installOutputs(run, input);
     if (!sceneUnfinished) return 0;
-    const std::int64_t lines = run.structure.lineNumber();
+    const std::int64_t lines = input.lineNumber();
     const std::string cause =
-        lines == 0 ? run.structure.name() + " is empty"
-                   : run.structure.name() + " ends after line " + std::to_string(lines) + ", " +
+        lines == 0 ? input.name() + " is empty"
+                   : input.name() + " ends after line " + std::to_string(lines) + ", " +
                          (current != nullptr && current->section != nullptr ? current->section : "early");
     diagnostics.line("quorvel: " + cause + "; l0.bs is incomplete");
     return 1;
   } catch (const FatalStop& stop) {
     // A structure file that changed while it was read explains a line that
     // cannot be read better than the line does, and leaves nothing.
-    if (run.structure.changed()) {
+    if (input.changed()) {
       discardOutputs(run);
-      diagnostics.line(untouched(failureOf(run.structure.changeError())));
+      diagnostics.line(untouched(failureOf(input.changeError())));
       return 2;
     }
     // What the stop leaves (an unfinished scene, a scene and an unfinished
@@ -225,7 +227,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     const std::string outcome = outputState(run, started);
     try {
       closeOutputs(run);
-      installOutputs(run);
+      installOutputs(run, input);
     } catch (const RunFailure& failure) {
       discardOutputs(run);
       diagnostics.line(untouched(failure));
@@ -240,11 +242,11 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     return 1;
   } catch (const RunFailure& failure) {
     discardOutputs(run);
-    diagnostics.line(untouched(run.structure.changed() ? failureOf(run.structure.changeError()) : failure));
+    diagnostics.line(untouched(input.changed() ? failureOf(input.changeError()) : failure));
     return 2;
   } catch (const IoError& error) {
     discardOutputs(run);
-    diagnostics.line(untouched(failureOf(run.structure.changed() ? run.structure.changeError() : error)));
+    diagnostics.line(untouched(failureOf(input.changed() ? input.changeError() : error)));
     return 2;
   } catch (const std::exception& error) {
     discardOutputs(run);

@@ -58,17 +58,17 @@ void storeForCompletion(Run& run, const Vec3& position, int z) {
   run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
 }
 
-void warnUnknownSymbol(Run& run, const Symbol& symbol) {
+void warnUnknownSymbol(Run& run, const StructureCursor& input, const Symbol& symbol) {
   run.out.line("Warning: unknown element symbol \"" + std::string(view(symbol)) + "\" on line " +
-               std::to_string(run.structure.lineNumber()) + ", atom drawn without element data");
+               std::to_string(input.lineNumber()) + ", atom drawn without element data");
 }
 
-// The position of the atom line in linebuf; a line whose numbers are not in
+// The position of the atom line just read; a line whose numbers are not in
 // their fields is reported: the first read as numbers separated by blanks,
 // and each one that had to be read in the fields after all.
-Vec3 atomPosition(Run& run, bool& spacedReported) {
-  const AtomLine atom = readAtomLine(run.linebuf);
-  const std::string line = std::to_string(run.structure.lineNumber());
+Vec3 atomPosition(Run& run, StructureCursor& input, bool& spacedReported) {
+  const AtomLine atom = readAtomLine(input.line());
+  const std::string line = std::to_string(input.lineNumber());
   switch (atom.how) {
     case AtomLineRead::InFields:
       break;
@@ -86,19 +86,19 @@ Vec3 atomPosition(Run& run, bool& spacedReported) {
                    "blanks; read in those columns");
       break;
     case AtomLineRead::Unreadable:
-      run.readErrorStop(run.unreadableField(atom.firstColumn, atom.lastColumn) + " in an atom line");
+      input.readErrorStop(input.unreadableField(atom.firstColumn, atom.lastColumn) + " in an atom line");
   }
   return atom.position;
 }
 
-// One atom line (already in linebuf).
-void readAtom(Run& run, AtomsRead& read) {
-  Vec3 position = atomPosition(run, read.spacedReported);
-  Symbol symbol = makeSymbol(run.linebuf);
+// One atom line (the line just read).
+void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
+  Vec3 position = atomPosition(run, input, read.spacedReported);
+  Symbol symbol = makeSymbol(input.line());
   int z = 0;
   nugrep(symbol, z, run.out);
   const bool known = ElementTable::valid(z);
-  if (!known) warnUnknownSymbol(run, symbol);
+  if (!known) warnUnknownSymbol(run, input, symbol);
 
   const KeywordOptions& opt = run.header.keywords;
   const Completion& completion = run.header.completion;
@@ -192,26 +192,26 @@ void writeAtomRecords(Run& run, AtomsRead& read) {
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
 // to the end of the file make a scene all the same; a file that ends before
 // the first atom leaves no scene to make.
-Flow readAtomLines(Run& run, AtomsRead& read) {
+Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
   for (;;) {
-    if (!run.nextStructureLine()) {
+    if (!input.next()) {
       if (run.atoms.nat() == 0) return Flow::InputEnded;
       run.out.line("Warning: the structure file ends without $end; the scene holds the " +
                    std::to_string(run.atoms.nat()) + " atoms read");
       return Flow::Continue;
     }
-    if (startsWith(run.linebuf, "$endq")) {
+    if (startsWith(input.line(), "$endq")) {
       run.out.line("showing Q marker section");
       continue;
     }
-    if (run.linebuf[0] == '$') return Flow::Continue;
-    readAtom(run, read);
+    if (input.line()[0] == '$') return Flow::Continue;
+    readAtom(run, input, read);
   }
 }
 
 }  // namespace
 
-Flow readCoordinates(Run& run) {
+Flow readCoordinates(Run& run, StructureCursor& input) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
   run.atoms.fmin3 = 1.0f;
   run.atoms.fmax3 = -1.0f;
@@ -219,7 +219,7 @@ Flow readCoordinates(Run& run) {
   run.atoms.writtenMax3 = -1.0f;
   AtomsRead read;
   try {
-    if (readAtomLines(run, read) == Flow::InputEnded) return Flow::InputEnded;
+    if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
   } catch (...) {
     // The section stops early at an unreadable line: the atoms read before
     // stay in the scene, where they were placed.
@@ -228,7 +228,7 @@ Flow readCoordinates(Run& run) {
   }
   // The movie scan starts after this line: the header and the atoms are no
   // optimisation steps.
-  run.atoms.sectionEndLine = run.structure.lineNumber();
+  run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
   writeAtomRecords(run, read);
   return Flow::Continue;

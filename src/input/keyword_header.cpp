@@ -28,51 +28,52 @@ std::string quotedValue(std::string_view value) {
   return "\"" + std::string(value.substr(first, last - first + 1)) + "\"";
 }
 
-void warnUnreadableValue(Run& run, const HeaderKeyword& keyword, std::string_view used) {
-  run.out.line("Warning: unreadable value " + quotedValue(valueText(run.linebuf, keyword)) + " of " +
-               std::string(keyword.text) + " on line " + std::to_string(run.structure.lineNumber()) + "; " +
+void warnUnreadableValue(Run& run, const StructureCursor& input, const HeaderKeyword& keyword,
+                         std::string_view used) {
+  run.out.line("Warning: unreadable value " + quotedValue(valueText(input.line(), keyword)) + " of " +
+               std::string(keyword.text) + " on line " + std::to_string(input.lineNumber()) + "; " +
                std::string(used) + " used instead");
 }
 
 // "$cell vector": the three vector lines that follow, then the reciprocal
 // vectors and the header cell's parameters.
-void readCellBlock(Run& run) {
+void readCellBlock(Run& run, StructureCursor& input) {
   static constexpr Layout kCellReport("(a,3x,3(2x,3f8.3))");
   run.out.line("solid cell found");
   run.header.xtal.ndim = 3;
-  run.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
+  input.readCellVectors(run.header.xtal.cellvec, "\"$cell vector\"");
   recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
   run.header.abcstart = abc(run.header.xtal.cellvec, kAngstromPerBohr, run.header.cellVolume);
   const Cell& c = run.header.xtal.cellvec;
   run.out.write(kCellReport,
                 {"cell", c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2]});
-  run.requireUsableCell(run.header.xtal, run.header.cellVolume);
+  input.requireUsableCell(run.header.xtal, run.header.cellVolume);
 }
 
 // "$vibampli": amplitude, then amplitude and step count; a missing amplitude
 // restores both defaults, a missing step count restores the count only.
 // A value that is there but cannot be read is reported; a missing one is not.
-void readVibrationSettings(Run& run, const HeaderKeyword& keyword) {
+void readVibrationSettings(Run& run, StructureCursor& input, const HeaderKeyword& keyword) {
   KeywordOptions& opt = run.header.keywords;
-  const std::string_view value = valueText(run.linebuf, keyword);
+  const std::string_view value = valueText(input.line(), keyword);
   const FreeOutcome amplitude = readFree(value, {&opt.vibampli});
   if (amplitude != FreeOutcome::Complete) {
     opt.vibampli = 1.0f;
     opt.nanim = 3;
     if (amplitude == FreeOutcome::Failed) {
-      warnUnreadableValue(run, keyword, "amplitude 1.0 and 3 frames per mode");
+      warnUnreadableValue(run, input, keyword, "amplitude 1.0 and 3 frames per mode");
     }
   } else if (const FreeOutcome both = readFree(value, {&opt.vibampli, &opt.nanim});
              both != FreeOutcome::Complete) {
     opt.nanim = 3;
-    if (both == FreeOutcome::Failed) warnUnreadableValue(run, keyword, "3 frames per mode");
+    if (both == FreeOutcome::Failed) warnUnreadableValue(run, input, keyword, "3 frames per mode");
   }
   if (opt.nanim > 50) opt.nanim = 50;
 }
 
 // "$cosmox" and its five siblings: one bound of the solvation-surface box.
 // A bound that cannot be read, or is missing, becomes 0.
-void readCosmoBound(Run& run, const HeaderKeyword& keyword) {
+void readCosmoBound(Run& run, StructureCursor& input, const HeaderKeyword& keyword) {
   static constexpr Layout kReport("(a,f10.5,a)");
   static constexpr std::string_view kTexts[6] = {
       "cosmo points with x >", "cosmo points with x <", "cosmo points with y >",
@@ -80,28 +81,28 @@ void readCosmoBound(Run& run, const HeaderKeyword& keyword) {
   };
   const std::size_t index = keyword.bound;
   float& value = run.header.keywords.cosmobox[index];
-  const FreeOutcome outcome = readFree(valueText(run.linebuf, keyword), {&value});
+  const FreeOutcome outcome = readFree(valueText(input.line(), keyword), {&value});
   if (outcome != FreeOutcome::Complete) value = 0.0f;
-  if (outcome == FreeOutcome::Failed) warnUnreadableValue(run, keyword, "0");
+  if (outcome == FreeOutcome::Failed) warnUnreadableValue(run, input, keyword, "0");
   run.out.write(kReport, {kTexts[index], value, " a0 are shown"});
 }
 
 // Acts on one header line; returns true for the "$coordinates" line.
-bool applyKeyword(Run& run, const HeaderKeyword* keyword) {
+bool applyKeyword(Run& run, StructureCursor& input, const HeaderKeyword* keyword) {
   if (keyword == nullptr) return false;
   switch (keyword->effect) {
     case KeywordEffect::SetOption:
       run.header.keywords.*(keyword->option) = keyword->value;
       break;
     case KeywordEffect::CellBlock:
-      readCellBlock(run);
+      readCellBlock(run, input);
       // The remaining tests are made on the third vector line.
-      return applyKeyword(run, matchHeaderKeyword(run.linebuf, false));
+      return applyKeyword(run, input, matchHeaderKeyword(input.line(), false));
     case KeywordEffect::Vibration:
-      readVibrationSettings(run, *keyword);
+      readVibrationSettings(run, input, *keyword);
       break;
     case KeywordEffect::SurfaceBound:
-      readCosmoBound(run, *keyword);
+      readCosmoBound(run, input, *keyword);
       break;
     case KeywordEffect::EndOfHeader:
       return true;
@@ -111,12 +112,12 @@ bool applyKeyword(Run& run, const HeaderKeyword* keyword) {
 
 // A "$" line that is a keyword only in another letter case is ignored, but
 // not silently.
-void warnKeywordCase(Run& run) {
-  const std::string meant = keywordsIgnoringCase(run.linebuf);
+void warnKeywordCase(Run& run, const StructureCursor& input) {
+  const std::string meant = keywordsIgnoringCase(input.line());
   if (meant.empty()) return;
   const std::size_t length = meant.substr(0, meant.find(" or ")).size();
-  run.out.line("Warning: \"" + run.linebuf.substr(0, length) + "\" on line " +
-               std::to_string(run.structure.lineNumber()) + " is not the keyword " + meant +
+  run.out.line("Warning: \"" + input.line().substr(0, length) + "\" on line " +
+               std::to_string(input.lineNumber()) + " is not the keyword " + meant +
                " (letter case counts); line ignored");
 }
 
@@ -131,12 +132,12 @@ void chooseAndReportCompletion(Run& run) {
 
 }  // namespace
 
-Flow readKeywordHeader(Run& run) {
+Flow readKeywordHeader(Run& run, StructureCursor& input) {
   for (;;) {
-    if (!run.nextStructureLine()) return Flow::InputEnded;
-    const HeaderKeyword* keyword = matchHeaderKeyword(run.linebuf);
-    if (keyword == nullptr && run.linebuf[0] == '$') warnKeywordCase(run);
-    if (applyKeyword(run, keyword)) break;
+    if (!input.next()) return Flow::InputEnded;
+    const HeaderKeyword* keyword = matchHeaderKeyword(input.line());
+    if (keyword == nullptr && input.line()[0] == '$') warnKeywordCase(run, input);
+    if (applyKeyword(run, input, keyword)) break;
   }
   chooseAndReportCompletion(run);
   return Flow::Continue;

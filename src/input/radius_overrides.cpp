@@ -19,7 +19,7 @@ constexpr const char* kOverrideFile = "ATOMR";
 
 }  // namespace
 
-Flow readRadiusOverrides(Run& run) {
+Flow readRadiusOverrides(Run& run, StructureCursor& input) {
   run.out.writeFree({"customized cutoff radii:( R_cut = r_a + r_b )"});
   LineFile file;
   file.open(kOverrideFile);
@@ -28,13 +28,13 @@ Flow readRadiusOverrides(Run& run) {
   std::int32_t lineNumber = 0;
   for (;;) {
     ++lineNumber;
-    const LineOutcome outcome = file.readLine(run.linebuf);
+    const LineOutcome outcome = input.readFrom(file);
     if (outcome == LineOutcome::End) return Flow::Continue;
     if (outcome == LineOutcome::Failed) {
       throw RunFailure{"quorvel: cannot read " + std::string(kOverrideFile) + ": error on line " +
                        std::to_string(lineNumber)};
     }
-    const std::string_view line(run.linebuf);
+    const std::string_view line(input.line());
     const std::string_view numbers = line.substr(2);
 
     // A one-letter symbol may be written right-aligned (" O").

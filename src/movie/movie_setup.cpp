@@ -11,14 +11,14 @@ constexpr const char* kMovieName = "l0.mv";
 
 }  // namespace
 
-Flow setUpMovie(Run& run) {
+Flow setUpMovie(Run& run, StructureCursor& input) {
   // The movie reads the structure file again from its start.
-  run.structure.rewind();
+  input.rewind();
   // The movie replaces "l0.mv" when the run ends; the structure file itself
   // is never replaced. (An old movie of a run that writes none is removed
   // when the scene is put in place.)
-  if (run.structure.isSameFileAs(kMovieName)) {
-    throw RunFailure{"quorvel: cannot create l0.mv: it is the structure file " + run.structure.name() +
+  if (input.isSameFileAs(kMovieName)) {
+    throw RunFailure{"quorvel: cannot create l0.mv: it is the structure file " + input.name() +
                      " being read"};
   }
 
@@ -28,10 +28,10 @@ Flow setUpMovie(Run& run) {
   // ends the run without a movie.
   run.movie.mvcontent = true;
   do {
-    if (!run.nextStructureLine()) return Flow::InputEnded;
-  } while (run.structure.lineNumber() <= run.atoms.sectionEndLine);
+    if (!input.next()) return Flow::InputEnded;
+  } while (input.lineNumber() <= run.atoms.sectionEndLine);
   for (;;) {
-    const std::string& line = run.linebuf;
+    const std::string& line = input.line();
     if (startsWith(line, "df") || startsWith(line, "cell")) {
       if (isStepHeader(line)) run.movie.stepHeaders = 1;
       break;
@@ -41,7 +41,7 @@ Flow setUpMovie(Run& run) {
       run.out.line("vibration steps detected");
       break;
     }
-    if (!run.nextStructureLine()) return Flow::InputEnded;
+    if (!input.next()) return Flow::InputEnded;
   }
 
   run.movie.file.create(kMovieName);

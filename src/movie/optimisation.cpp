@@ -36,9 +36,11 @@ Vec3 cellsAway(const Vec3& p, const std::array<std::int32_t, 3>& cells, const Ce
 }
 
 struct StepLoop {
-  explicit StepLoop(Run& r) : run(r), movie(r.movie), shown(r) {}
+  StepLoop(Run& r, StructureCursor& structureInput)
+      : run(r), input(structureInput), movie(r.movie), shown(r) {}
 
   Run& run;
+  StructureCursor& input;
   MovieState& movie;
   ShownBlocks shown;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
@@ -70,7 +72,7 @@ struct StepLoop {
 // The loop reads to the end of the file, or hands the rest of it to the mode
 // animation.
 Flow StepLoop::readAll() {
-  while (run.nextStructureLine()) {
+  while (input.next()) {
     if (handleLine() == Flow::InputEnded) break;
   }
   return Flow::InputEnded;
@@ -78,7 +80,7 @@ Flow StepLoop::readAll() {
 
 // Continue, or InputEnded once the mode animation has taken the rest.
 Flow StepLoop::handleLine() {
-  const std::string& line = run.linebuf;
+  const std::string& line = input.line();
   if (startsWith(line, "Harmonic")) {
     movie.vibmode = true;
     run.out.line("vibration steps detected");
@@ -88,7 +90,7 @@ Flow StepLoop::handleLine() {
       // The modes move the images from their places beside the atoms'
       // current positions, on the current lattice.
       if (cellRenewed || imagesBehind) placeImages();
-      animateVibrations(run);
+      animateVibrations(run, input);
       return Flow::InputEnded;
     }
     return Flow::Continue;
@@ -125,7 +127,7 @@ Flow StepLoop::handleLine() {
 }
 
 void StepLoop::latticeStepEnd() {
-  run.out.line("ck_ca ", run.linebuf);
+  run.out.line("ck_ca ", input.line());
   if (!run.opt().latopt) return;
   framegate = afterLatticeStepEnd(framegate);
   if (framegate == FrameGate::Open) latfinal = true;
@@ -150,9 +152,9 @@ void StepLoop::takeCoordinateLine() {
   }
   // x, y, z are the first three free-format numbers of columns 8 to 42; a
   // "/" before the third keeps the values of the previous line.
-  const std::string_view columns = std::string_view(run.linebuf).substr(7, 35);
+  const std::string_view columns = std::string_view(input.line()).substr(7, 35);
   if (readFree(columns, {&xyz[0], &xyz[1], &xyz[2]}) != FreeOutcome::Complete) {
-    run.unreadableNumber(8, 42);
+    input.unreadableNumber(8, 42);
   }
   const Vec3 read{xyz[0], xyz[1], xyz[2]};
   Vec3& current = movie.curgeom[ncur];
@@ -209,7 +211,7 @@ void StepLoop::readNewCell() {
   istep = 0;
 
   Cell& cell = movie.cell.cellvec;
-  run.readCellVectors(cell, "a new cell");
+  input.readCellVectors(cell, "a new cell");
   if (framegate != FrameGate::PastFinalLatticeStep) {
     ++latstep;
     static constexpr Layout kCell("(a,i3,3(2x,3f8.3))");
@@ -220,7 +222,7 @@ void StepLoop::readNewCell() {
   cellRenewed = true;
   // Only a periodic structure folds atoms into the new cell; a molecule keeps
   // its coordinates as read, whatever the cell lines hold.
-  if (movie.cell.ndim > 0) run.requireUsableCell(movie.cell, movie.cellVolume);
+  if (movie.cell.ndim > 0) input.requireUsableCell(movie.cell, movie.cellVolume);
   recomputeCorners();
 }
 
@@ -242,8 +244,8 @@ void warnStepsWithoutEnd(Run& run) {
                "\"df  bin\", and there is none");
 }
 
-Flow runMovieLoop(Run& run) {
-  StepLoop loop(run);
+Flow runMovieLoop(Run& run, StructureCursor& input) {
+  StepLoop loop(run, input);
   return loop.readAll();
 }
 

@@ -2,11 +2,12 @@
 // The movie phases and the movie's part of the end-of-run step.
 #include "run/flow.hpp"
 #include "run/run.hpp"
+#include "run/structure_cursor.hpp"
 
 namespace quorvel {
 
-Flow setUpMovie(Run& run);    // scan, create "l0.mv"
-Flow runMovieLoop(Run& run);  // optimisation frames, vibration modes
+Flow setUpMovie(Run& run, StructureCursor& input);    // rewind, scan, create "l0.mv"
+Flow runMovieLoop(Run& run, StructureCursor& input);  // optimisation frames, vibration modes
 
 // End-of-run pieces.
 void removeEmptyMovie(Run& run);

@@ -17,7 +17,7 @@ constexpr std::int32_t kBlockModes = 9;
 // One block of up to nine modes read side by side from the mode table.
 class ModeAnimation {
  public:
-  explicit ModeAnimation(Run& run) : run_(run), shown_(run) {}
+  ModeAnimation(Run& run, StructureCursor& input) : run_(run), input_(input), shown_(run) {}
   void animate();
 
  private:
@@ -31,6 +31,7 @@ class ModeAnimation {
   [[noreturn]] void stop(std::string_view message, const std::string& cause);
 
   Run& run_;
+  StructureCursor& input_;
   ShownBlocks shown_;
   std::vector<float> ampl_;
   float freq_[kBlockModes] = {};
@@ -89,23 +90,23 @@ void ModeAnimation::stop(std::string_view message, const std::string& cause) {
 
 // A frequency line, the line after it, or one of the two lines that close a block.
 void ModeAnimation::readTableLine() {
-  switch (run_.structure.readLine(run_.linebuf)) {
+  switch (input_.read()) {
     case LineOutcome::Read:
       return;
     case LineOutcome::End:
       stop("Error: eof parsing vibration modes",
-           run_.afterLine() + ": the file ends inside a vibration-mode table");
+           input_.afterLine() + ": the file ends inside a vibration-mode table");
     case LineOutcome::Failed:
       stop("Error: parsing vibration modes",
-           run_.afterLine() + ": cannot read the next line of a vibration-mode table");
+           input_.afterLine() + ": cannot read the next line of a vibration-mode table");
   }
 }
 
 void ModeAnimation::readModeVectorLine() {
-  const LineOutcome outcome = run_.structure.readLine(run_.linebuf);
+  const LineOutcome outcome = input_.read();
   if (outcome == LineOutcome::Read) return;
-  const std::string where = "quorvel: " + run_.structure.name() + ", after line " +
-                            std::to_string(run_.structure.lineNumber()) + ": ";
+  const std::string where =
+      "quorvel: " + input_.name() + ", after line " + std::to_string(input_.lineNumber()) + ": ";
   if (outcome == LineOutcome::End) {
     throw RunFailure{where + "the file ends inside the mode vectors of a vibration-mode table"};
   }
@@ -119,10 +120,10 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   std::vector<ReadTarget> targets;
   targets.reserve(count + 1);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&freq_[m]);
-  LayoutReadResult result = kFrequencies.read(run_.linebuf, targets);
-  if (!result.ok) run_.unreadableNumber(result.firstColumn, result.lastColumn);
+  LayoutReadResult result = kFrequencies.read(input_.line(), targets);
+  if (!result.ok) input_.unreadableNumber(result.firstColumn, result.lastColumn);
   static constexpr Layout kEcho("(i3,a)");
-  run_.out.write(kEcho, {mode0, run_.linebuf});
+  run_.out.write(kEcho, {mode0, input_.line()});
   readTableLine();
 
   // Mode-vector lines: three per atom (x, y, z), the block's modes side by side.
@@ -135,12 +136,12 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   const std::size_t values = 3 * run_.atoms.coor0.size();
   for (std::size_t v = 0; v < values; ++v) {
     readModeVectorLine();
-    result = kModeVector.read(run_.linebuf, targets);
+    result = kModeVector.read(input_.line(), targets);
     if (!result.ok) {
       static constexpr Layout kError97("(a,i5/a)");
-      run_.out.write(kError97, {"Error: 97", nblk, run_.linebuf});
+      run_.out.write(kError97, {"Error: 97", nblk, input_.line()});
       stop("Error: eof parsing vibration modes",
-           run_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");
+           input_.unreadableField(result.firstColumn, result.lastColumn) + " in a vibration-mode table");
     }
     for (std::size_t m = 0; m < count; ++m) vib_[m * values + v] = row[m];
   }
@@ -173,8 +174,8 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
 
 }  // namespace
 
-void animateVibrations(Run& run) {
-  ModeAnimation animation(run);
+void animateVibrations(Run& run, StructureCursor& input) {
+  ModeAnimation animation(run, input);
   animation.animate();
 }
 

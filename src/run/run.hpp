@@ -1,14 +1,13 @@
 #pragma once
 // Everything one run shares between its phases, grouped by the phase that
-// writes it; later phases only read it. The console, the line buffer, the
-// structure and scene files and the element table are tools the phases use
-// in turn.
+// writes it; later phases only read it. The console, the scene file and the
+// element table are tools the phases use in turn; the structure file is read
+// through the cursor the phases are handed (run/structure_cursor.hpp).
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "elements/elements.hpp"
@@ -17,7 +16,6 @@
 #include "lattice/lattice.hpp"
 #include "run/options.hpp"
 #include "run/records.hpp"
-#include "text/line_file.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
@@ -96,8 +94,6 @@ struct Run {
   explicit Run(std::FILE* consoleFile);
 
   Sink out;  // the console report
-  std::string linebuf = std::string(kLineWidth, ' ');
-  LineFile structure;
   SceneFile scene;
   // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
   ElementTable elements;
@@ -125,32 +121,6 @@ struct Run {
   void settle(const RunOptions& options);
 
   std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
-
-  // Reads the next structure-file line into linebuf; false at the end of the
-  // file. A failed read is the "Error" fatal stop.
-  [[nodiscard]] bool nextStructureLine();
-  // "Error" and linebuf on the console, then a fatal stop without stop text;
-  // `cause` says what could not be read, for the diagnostic line.
-  [[noreturn]] void readErrorStop(const std::string& cause);
-  // "INCOOR, line 7": the structure file and the line just read, and
-  // "INCOOR, after line 7" for what should have followed it.
-  std::string atLine() const;
-  std::string afterLine() const;
-  // A number that cannot be read where no branch handles it: exit status 2
-  // with a diagnostic naming the file, the line, the columns and the text.
-  [[noreturn]] void unreadableNumber(int firstColumn, int lastColumn) const;
-  // "INCOOR, line 7, columns 11-30: cannot read a number from "..."".
-  std::string unreadableField(int firstColumn, int lastColumn) const;
-  // Reads the three cell-vector lines that follow into `cell`, each with the
-  // x, y, z of a vector in the columns of an atom line. The file may not end
-  // inside them: that is the "Error" stop, its diagnostic naming `block`. A
-  // number that cannot be read ends the run with exit status 2.
-  void readCellVectors(Cell& cell, std::string_view block);
-  // After recip on the three cell-vector lines just read: a cell without a
-  // usable volume (coplanar vectors, or products out of float range) would
-  // fold every atom into meaningless points, so it ends the run with exit
-  // status 2 and a diagnostic naming the lines.
-  void requireUsableCell(const Lattice& lattice, float volume) const;
 
  private:
   RunOptions opt_;

@@ -1,6 +1,6 @@
 // The end of the scene: one species per element with a radius, the colour
 // classes of the surface points, one bond rule per pair of elements and the
-// closing record. The structure file is rewound for the movie phase first.
+// closing record.
 #include <algorithm>
 
 #include "scene/phases.hpp"

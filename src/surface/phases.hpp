@@ -2,9 +2,10 @@
 // The solvation-surface phase: surface energy and coloured surface points.
 #include "run/flow.hpp"
 #include "run/run.hpp"
+#include "run/structure_cursor.hpp"
 
 namespace quorvel {
 
-Flow readSolvationSurface(Run& run);
+Flow readSolvationSurface(Run& run, StructureCursor& input);
 
 }  // namespace quorvel

@@ -11,18 +11,18 @@ namespace quorvel {
 namespace {
 
 // Lets a free read of one segment continue on the following lines of the
-// structure file, each taken into linebuf.
+// structure file.
 class StructureLines final : public LineSupplier {
  public:
-  explicit StructureLines(Run& run) : run_(run) {}
+  explicit StructureLines(StructureCursor& input) : input_(input) {}
   bool nextLine(std::string_view& line) override {
-    if (!run_.nextStructureLine()) return false;
-    line = run_.linebuf;
+    if (!input_.next()) return false;
+    line = input_.line();
     return true;
   }
 
  private:
-  Run& run_;
+  StructureCursor& input_;
 };
 
 void writeCellArea(Run& run, float dielectricEnergy) {
@@ -40,15 +40,15 @@ void writeCellArea(Run& run, float dielectricEnergy) {
 
 // Reads segment lines until a line does not read in the form or the file
 // ends: the whole block, however long.
-void readSegments(Run& run, SegmentBlock& block) {
+void readSegments(StructureCursor& input, SegmentBlock& block) {
   block.segments.clear();
 
-  StructureLines more(run);
+  StructureLines more(input);
   std::int32_t number = 0;  // segment number: read, not used
   std::int32_t atom = 0;    // atom number: read, not used
   float discarded[2] = {0.0f, 0.0f};
   for (;;) {
-    if (!run.nextStructureLine()) return;
+    if (!input.next()) return;
     // Values a read leaves alone (it ends at "/") stay 0.
     Segment s;
     float unused = 0.0f;
@@ -56,7 +56,7 @@ void readSegments(Run& run, SegmentBlock& block) {
     const FreeTarget sixValues[] = {&number, &atom, &p[0], &p[1], &p[2], &s.charge, &s.area, &unused};
     const FreeTarget fourValues[] = {&number, &atom,         &p[0],         &p[1],
                                      &p[2],   &discarded[0], &discarded[1], &s.density};
-    const FreeOutcome outcome = readFree(run.linebuf, more, block.sixValue ? sixValues : fourValues);
+    const FreeOutcome outcome = readFree(input.line(), more, block.sixValue ? sixValues : fourValues);
     // A line that does not read in the form is the usual end of the block.
     if (outcome != FreeOutcome::Complete) return;
     block.segments.push_back(s);
@@ -65,14 +65,14 @@ void readSegments(Run& run, SegmentBlock& block) {
 
 }  // namespace
 
-bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block) {
+bool readSegmentBlock(Run& run, StructureCursor& input, float dielectricEnergy, SegmentBlock& block) {
   if (run.header.xtal.ndim == 3) writeCellArea(run, dielectricEnergy);
   for (int skip = 0; skip < 2; ++skip) {
-    if (!run.nextStructureLine()) return false;
+    if (!input.next()) return false;
   }
   // The form follows from whether a Dielect value has been read.
   block.sixValue = run.solvation.dielectricRead;
-  readSegments(run, block);
+  readSegments(input, block);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "run/run.hpp"
+#include "run/structure_cursor.hpp"
 #include "surface/segment.hpp"
 
 namespace quorvel {
@@ -15,8 +16,8 @@ struct SegmentBlock {
   std::vector<Segment> segments;
 };
 
-// Called with linebuf holding the "$segment" line. Returns false when the
+// Called with the "$segment" line just read. Returns false when the
 // file ends in the two lines after it: the phase then ends without points.
-bool readSegmentBlock(Run& run, float dielectricEnergy, SegmentBlock& block);
+bool readSegmentBlock(Run& run, StructureCursor& input, float dielectricEnergy, SegmentBlock& block);
 
 }  // namespace quorvel

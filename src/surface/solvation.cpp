@@ -23,18 +23,18 @@ constexpr std::size_t kDielectEchoWidth = 80;
 
 }  // namespace
 
-Flow readSolvationSurface(Run& run) {
+Flow readSolvationSurface(Run& run, StructureCursor& input) {
   // Until a Dielect line is read the dielectric energy is 0, so a Surface
   // line before it reports a surface energy of 0.
   float dielectricEnergy = 0.0f;
   float surfaceArea = 0.0f;
   for (;;) {
     // The end of the file only ends this phase.
-    if (!run.nextStructureLine()) return Flow::Continue;
-    const std::string_view line = run.linebuf;
+    if (!input.next()) return Flow::Continue;
+    const std::string_view line = input.line();
     if (columnsHold(line, 3, "Surface")) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
-        run.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
+        input.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
       static constexpr Layout kSurfaceLine("(a,a,f8.3,a,f8.1,a)");
       run.out.write(kSurfaceLine, {line.substr(0, kSurfaceEchoWidth), " [au] ", kAreaFactor * surfaceArea,
@@ -46,8 +46,8 @@ Flow readSolvationSurface(Run& run) {
       // An unreadable energy ends the phase: no segment block follows. Say so,
       // or the surface energy and the surface points vanish without a word.
       if (readFree(line.substr(kValueColumn, kValueWidth), {&dielectricEnergy}) != FreeOutcome::Complete) {
-        run.out.line("Warning: unreadable dielectric energy on line " +
-                     std::to_string(run.structure.lineNumber()) + "; solvation surface not read");
+        run.out.line("Warning: unreadable dielectric energy on line " + std::to_string(input.lineNumber()) +
+                     "; solvation surface not read");
         return Flow::Continue;
       }
       run.solvation.dielectricRead = true;
@@ -56,7 +56,7 @@ Flow readSolvationSurface(Run& run) {
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;
-    if (readSegmentBlock(run, dielectricEnergy, block)) {
+    if (readSegmentBlock(run, input, dielectricEnergy, block)) {
       writeSurfacePoints(run, block);
       run.solvation.surfaceDrawn = true;
     }

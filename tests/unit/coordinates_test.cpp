@@ -13,6 +13,7 @@
 namespace quorvel {
 namespace {
 
+using testing_support::RunSetup;
 using testing_support::TempRun;
 
 std::string atomLine(const char* symbol, float x, float y, float z) {
@@ -20,13 +21,6 @@ std::string atomLine(const char* symbol, float x, float y, float z) {
   std::snprintf(text, sizeof text, "%-2s        %20.14f%20.14f%20.14f\n", symbol, static_cast<double>(x),
                 static_cast<double>(y), static_cast<double>(z));
   return text;
-}
-
-// The coordinate section starts right away; the cell is set directly.
-void setCell(Run& run, float a, float b, float c) {
-  run.header.xtal.ndim = 3;
-  run.header.xtal.cellvec = {{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
-  recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
 }
 
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
@@ -55,10 +49,9 @@ void expectStored(const std::vector<StoredAtom>& coor, const std::vector<Vec3>& 
 
 TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
   TempRun t(atomLine("Qa", 0, 0, 0) + atomLine("c", 5, 0, 0) + atomLine("Xx", 1, 1, 1) +
-            atomLine("O", 12, 0, 0) + "$end\n");
-  setCell(*t.run, 10, 10, 10);
-  t.run->header.completion.allface = true;
-  readCoordinates(*t.run);
+                atomLine("O", 12, 0, 0) + "$end\n",
+            RunSetup().inBox(10, 10, 10).completingFaces());
+  readCoordinates(*t.run, *t.input);
   const quorvel::Run& run = *t.run;
   EXPECT_EQ(run.atoms.ncoor(), 8);
   expectStored(run.atoms.coor, {{5, 0, 0}, {2, 0, 0}}, {6, 8}, {1, 3});
@@ -79,10 +72,9 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
 }
 
 TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
-  TempRun t(atomLine("Q", 1, 0, 0) + atomLine("", 0, 2, 0) + atomLine("H", 0, 0, 3) + "$end\n");
-  setCell(*t.run, 10, 10, 10);
-  t.run->header.completion.allbonds = true;
-  readCoordinates(*t.run);
+  TempRun t(atomLine("Q", 1, 0, 0) + atomLine("", 0, 2, 0) + atomLine("H", 0, 0, 3) + "$end\n",
+            RunSetup().inBox(10, 10, 10).completingBonds());
+  readCoordinates(*t.run, *t.input);
   const quorvel::Run& run = *t.run;
   expectStored(run.atoms.coor, {{1, 0, 0}, {0, 0, 3}}, {108, 1}, {0, 2});
   EXPECT_EQ(run.elements[108].radius, -0.2f);
@@ -90,10 +82,9 @@ TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
 }
 
 TEST(Coordinates, UnwrapKeepsLayersTogether) {
-  TempRun t(atomLine("C", 0, 0, -5.4f) + atomLine("C", 12, 0, -0.09f) + "$end\n");
-  setCell(*t.run, 10, 10, 18);
-  t.run->header.keywords.unwrap = true;
-  readCoordinates(*t.run);
+  TempRun t(atomLine("C", 0, 0, -5.4f) + atomLine("C", 12, 0, -0.09f) + "$end\n",
+            RunSetup().inBox(10, 10, 18).keyword(&KeywordOptions::unwrap, true));
+  readCoordinates(*t.run, *t.input);
   const quorvel::Run& run = *t.run;
   EXPECT_TRUE(run.atoms.coor.empty());
   ASSERT_EQ(run.atoms.coor0.size(), 2u);
@@ -105,11 +96,8 @@ TEST(Coordinates, UnwrapKeepsLayersTogether) {
 }
 
 TEST(Coordinates, SlabRequestWithFaceModeDrawsNoBonds) {
-  TempRun t("$end\n");
-  setCell(*t.run, 10, 10, 10);
-  t.run->header.keywords.slab = true;
-  t.run->header.completion.allface = true;
-  readCoordinates(*t.run);
+  TempRun t("$end\n", RunSetup().inBox(10, 10, 10).completingFaces().keyword(&KeywordOptions::slab, true));
+  readCoordinates(*t.run, *t.input);
   // No atom, so no slab test: the request alone makes the slab.
   EXPECT_FALSE(t.run->atoms.slabFound);
   settleOptions(*t.run);
@@ -174,11 +162,11 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
     SCOPED_TRACE(c.name);
     std::string file;
     for (const float z : c.read) file += atomLine("C", 1, 2, z);
-    TempRun t(file + "$end\n");
-    setCell(*t.run, 10, 10, c.height);
-    t.run->header.completion.allbonds = c.allbonds;
-    t.run->header.keywords.slab = c.slabKeyword;
-    readCoordinates(*t.run);
+    TempRun t(file + "$end\n", RunSetup()
+                                   .inBox(10, 10, c.height)
+                                   .completingBonds(c.allbonds)
+                                   .keyword(&KeywordOptions::slab, c.slabKeyword));
+    readCoordinates(*t.run, *t.input);
     const quorvel::Run& run = *t.run;
     std::vector<Vec3> written;
     std::string records;
@@ -204,10 +192,9 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
 }
 
 TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
-  TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22) + "C         1.0.0\n");
-  setCell(*t.run, 10, 10, 40);
-  t.run->header.completion.allbonds = true;
-  EXPECT_THROW(readCoordinates(*t.run), FatalStop);
+  TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22) + "C         1.0.0\n",
+            RunSetup().inBox(10, 10, 40).completingBonds());
+  EXPECT_THROW(readCoordinates(*t.run, *t.input), FatalStop);
   // No slab test: both atoms as folded.
   EXPECT_EQ(t.scene(),
             " atom      C          0.000     0.000    18.000\n"
@@ -216,7 +203,7 @@ TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
 
 TEST(Coordinates, UnreadableAtomFieldIsReadError) {
   TempRun t(atomLine("C", 0, 0, 0) + "C         1.0.0\n");
-  EXPECT_THROW(readCoordinates(*t.run), FatalStop);
+  EXPECT_THROW(readCoordinates(*t.run, *t.input), FatalStop);
   std::string bad = "C         1.0.0";
   bad.resize(kLineWidth, ' ');
   std::string console = t.console();

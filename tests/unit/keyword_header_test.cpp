@@ -103,7 +103,7 @@ TEST(KeywordHeader, VibrationSettings) {
   for (const Case& c : cases) {
     // An earlier line leaves non-default values behind.
     TempRun t("$vibampli 7 9\n" + std::string(c.line) + "\n$coordinates\n");
-    readKeywordHeader(*t.run);
+    readKeywordHeader(*t.run, *t.input);
     EXPECT_EQ(t.run->header.keywords.vibampli, c.vibampli) << c.line;
     EXPECT_EQ(t.run->header.keywords.nanim, c.nanim) << c.line;
     EXPECT_EQ(t.console(), c.console) << c.line;
@@ -121,7 +121,7 @@ TEST(KeywordHeader, CosmoBoundsAndMessages) {
       "$cosmoY  2,\n"
       "$cosmoZ abc\n"
       "$coordinates\n");
-  readKeywordHeader(*t.run);
+  readKeywordHeader(*t.run, *t.input);
   const auto& box = t.run->header.keywords.cosmobox;
   EXPECT_EQ(box[0], 0.0f);
   EXPECT_EQ(box[1], -5.0f);
@@ -141,7 +141,7 @@ TEST(KeywordHeader, CosmoBoundsAndMessages) {
 
 TEST(KeywordHeader, KeywordInAnotherLetterCaseIsIgnoredWithAWarning) {
   TempRun t("$ALLBONDS\n$Dopm\n$coordinates\n");
-  readKeywordHeader(*t.run);
+  readKeywordHeader(*t.run, *t.input);
   EXPECT_FALSE(t.run->header.keywords.allbonds);
   EXPECT_FALSE(t.run->header.keywords.dopm);
   EXPECT_EQ(
@@ -155,7 +155,7 @@ TEST(KeywordHeader, FlagsInFileOrder) {
       "title line\n"
       "$allbonds\n$onlycell\n$slabx\n$dolines\n$doangs\n$dopm\n$unwrap\n$allstrain\n"
       "$allsteps\n lat_opt\n$allface\n$coordinates\n$allbonds\n");
-  readKeywordHeader(*t.run);
+  readKeywordHeader(*t.run, *t.input);
   const KeywordOptions& o = t.run->header.keywords;
   EXPECT_FALSE(o.allbonds);
   EXPECT_TRUE(o.allface);
@@ -165,8 +165,8 @@ TEST(KeywordHeader, FlagsInFileOrder) {
   EXPECT_FALSE(t.run->header.completion.allface);  // no cell
   EXPECT_EQ(t.console(), "");
   // The header ends at "$coordinates": the next line is the one after it.
-  ASSERT_TRUE(t.run->nextStructureLine());
-  EXPECT_EQ(t.run->linebuf.substr(0, 10), "$allbonds ");
+  ASSERT_TRUE(t.input->next());
+  EXPECT_EQ(t.input->line().substr(0, 10), "$allbonds ");
 }
 
 TEST(KeywordHeader, DrawingModes) {
@@ -194,7 +194,7 @@ TEST(KeywordHeader, DrawingModes) {
   for (const Case& c : cases) {
     TempRun t(std::string(c.cell ? cubicCell(10.0f) : "") + c.keywords + "$coordinates\n");
     t.run->command.drawmode = c.drawmode;
-    readKeywordHeader(*t.run);
+    readKeywordHeader(*t.run, *t.input);
     SCOPED_TRACE(std::string(c.keywords) + " mode " + c.drawmode);
     EXPECT_EQ(t.run->header.completion.allbonds, c.allbonds);
     EXPECT_EQ(t.run->header.completion.allface, c.allface);
@@ -204,7 +204,7 @@ TEST(KeywordHeader, DrawingModes) {
 
 TEST(KeywordHeader, CellBlock) {
   TempRun t(cubicCell(10.0f) + "$coordinates\n");
-  readKeywordHeader(*t.run);
+  readKeywordHeader(*t.run, *t.input);
   const quorvel::Run& run = *t.run;
   EXPECT_EQ(run.header.xtal.ndim, 3);
   EXPECT_EQ(run.header.xtal.cellvec[1][1], 10.0f);
@@ -218,14 +218,14 @@ TEST(KeywordHeader, CellBlock) {
 TEST(KeywordHeader, ThirdVectorLineIsTestedForTheOtherKeywords) {
   TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0) + vectorLine("", 0, 8, 0) +
             vectorLine("$allbonds", 0, 0, 8) + "$coordinates\n");
-  readKeywordHeader(*t.run);
+  readKeywordHeader(*t.run, *t.input);
   EXPECT_TRUE(t.run->header.keywords.allbonds);
 }
 
 TEST(KeywordHeader, FileEndingInsideCellBlockIsReadError) {
   TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0));
   try {
-    readKeywordHeader(*t.run);
+    readKeywordHeader(*t.run, *t.input);
     FAIL() << "no stop";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.stoptext, "");
@@ -239,7 +239,7 @@ TEST(KeywordHeader, FileEndingInsideCellBlockIsReadError) {
 TEST(KeywordHeader, UnreadableCellNumberEndsWithDiagnostic) {
   TempRun t("$cell vector\n" + vectorLine("", 8, 0, 0) + "          8.0 x\n" + vectorLine("", 0, 0, 8));
   try {
-    readKeywordHeader(*t.run);
+    readKeywordHeader(*t.run, *t.input);
     FAIL() << "no failure";
   } catch (const RunFailure& failure) {
     EXPECT_NE(failure.message.find("line 3"), std::string::npos) << failure.message;
@@ -249,9 +249,9 @@ TEST(KeywordHeader, UnreadableCellNumberEndsWithDiagnostic) {
 
 TEST(KeywordHeader, EndOfFileInHeaderEndsTheInput) {
   TempRun t("$allbonds\nno coordinates here\n");
-  EXPECT_EQ(readKeywordHeader(*t.run), Flow::InputEnded);
+  EXPECT_EQ(readKeywordHeader(*t.run, *t.input), Flow::InputEnded);
   TempRun complete("$allbonds\n$coordinates\n");
-  EXPECT_EQ(readKeywordHeader(*complete.run), Flow::Continue);
+  EXPECT_EQ(readKeywordHeader(*complete.run, *complete.input), Flow::Continue);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class MovieLoop : public ::testing::Test {
   // Runs the movie phase over `structure` to the end of the file.
   void runMovie(const std::string& structure) {
     scratch_.openStructure(structure);
-    if (setUpMovie(*run_) == Flow::Continue) {
-      EXPECT_EQ(runMovieLoop(*run_), Flow::InputEnded);
+    if (setUpMovie(*run_, *scratch_.input) == Flow::Continue) {
+      EXPECT_EQ(runMovieLoop(*run_, *scratch_.input), Flow::InputEnded);
     }
     run_->movie.file.close();
     run_->movie.file.install();
@@ -31,11 +31,7 @@ class MovieLoop : public ::testing::Test {
   std::string console() { return scratch_.console(); }
 
   // A periodic structure in a cubic cell of 10 bohr.
-  void inCubicCell10() {
-    run_->header.xtal.ndim = 3;
-    run_->header.xtal.cellvec = {{{10.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, {0.0f, 0.0f, 10.0f}}};
-    recip(run_->header.xtal.cellvec, run_->header.xtal.recvec, run_->header.cellVolume);
-  }
+  void inCubicCell10() { scratch_.apply(testing_support::RunSetup().inBox(10, 10, 10)); }
 
   testing_support::TempRun scratch_;
   std::unique_ptr<quorvel::Run>& run_ = scratch_.run;
@@ -168,8 +164,8 @@ TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
     options.allstrain = c.allstrain;
     scratch.run->settle(options);
     scratch.openStructure(header + c.steps);
-    ASSERT_EQ(setUpMovie(*scratch.run), Flow::Continue);
-    EXPECT_EQ(runMovieLoop(*scratch.run), Flow::InputEnded);
+    ASSERT_EQ(setUpMovie(*scratch.run, *scratch.input), Flow::Continue);
+    EXPECT_EQ(runMovieLoop(*scratch.run, *scratch.input), Flow::InputEnded);
     scratch.run->out.flush();
     std::istringstream report(scratch.console());
     std::vector<std::string> frames;

@@ -17,7 +17,7 @@ namespace quorvel {
 namespace {
 
 using testing_support::TempRun;
-using PhaseFunction = Flow (*)(Run&);
+using PhaseFunction = Flow (*)(Run&, StructureCursor&);
 
 const Phase& phaseOf(PhaseFunction function) {
   for (const Phase& phase : phaseTable()) {
@@ -29,9 +29,17 @@ const Phase& phaseOf(PhaseFunction function) {
 
 TEST(PhaseTable, RunOrder) {
   const std::vector<PhaseFunction> expected{
-      readRadiusOverrides,  readKeywordHeader, readCoordinates,  settleOptions,
-      writeBondImages,      writeFaceAtoms,    writeCellOutline, readSolvationSurface,
-      writeSpeciesAndBonds, setUpMovie,        runMovieLoop,
+      readRadiusOverrides,
+      readKeywordHeader,
+      readCoordinates,
+      withoutInput<settleOptions>,
+      withoutInput<writeBondImages>,
+      withoutInput<writeFaceAtoms>,
+      withoutInput<writeCellOutline>,
+      readSolvationSurface,
+      withoutInput<writeSpeciesAndBonds>,
+      setUpMovie,
+      runMovieLoop,
   };
   std::vector<PhaseFunction> order;
   for (const Phase& phase : phaseTable()) order.push_back(phase.run);
@@ -45,23 +53,24 @@ TEST(PhaseTable, ConditionsFollowTheFileTheCellAndTheSettledOptions) {
   t.writeFile("ATOMR", "");
   EXPECT_TRUE(phaseOf(readRadiusOverrides).when(run));
 
-  EXPECT_FALSE(phaseOf(writeCellOutline).when(run));  // a molecule
+  EXPECT_FALSE(phaseOf(withoutInput<writeCellOutline>).when(run));  // a molecule
   run.header.xtal.ndim = 3;
-  EXPECT_TRUE(phaseOf(writeCellOutline).when(run));
+  EXPECT_TRUE(phaseOf(withoutInput<writeCellOutline>).when(run));
 
   // Bonds and face atoms follow the settled options, not the keywords; the
   // options cannot be read before they are settled.
   run.header.keywords.allbonds = true;
   run.header.keywords.allface = true;
-  EXPECT_THROW(phaseOf(writeBondImages).when(run), std::logic_error);
+  EXPECT_THROW(phaseOf(withoutInput<writeBondImages>).when(run), std::logic_error);
   RunOptions settled;
   settled.allbonds = true;
   run.settle(settled);
-  EXPECT_TRUE(phaseOf(writeBondImages).when(run));
-  EXPECT_FALSE(phaseOf(writeFaceAtoms).when(run));
+  EXPECT_TRUE(phaseOf(withoutInput<writeBondImages>).when(run));
+  EXPECT_FALSE(phaseOf(withoutInput<writeFaceAtoms>).when(run));
 
-  for (PhaseFunction always : {readKeywordHeader, readCoordinates, settleOptions, readSolvationSurface,
-                               writeSpeciesAndBonds, setUpMovie, runMovieLoop}) {
+  for (PhaseFunction always :
+       {readKeywordHeader, readCoordinates, withoutInput<settleOptions>, readSolvationSurface,
+        withoutInput<writeSpeciesAndBonds>, setUpMovie, runMovieLoop}) {
     EXPECT_TRUE(phaseOf(always).when(run));
   }
 }

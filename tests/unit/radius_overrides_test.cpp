@@ -27,7 +27,7 @@ class RadiusOverrides : public ::testing::Test {
  protected:
   std::string runWith(const char* atomr) {
     if (atomr != nullptr) scratch_->writeFile("ATOMR", atomr);
-    readRadiusOverrides(*scratch_->run);
+    readRadiusOverrides(*scratch_->run, *scratch_->input);
     return scratch_->console();
   }
   std::string console() { return scratch_->console(); }
@@ -174,7 +174,7 @@ TEST_F(RadiusOverrides, ValuesMeetTheElementUseStep) {
 
 TEST_F(RadiusOverrides, DirectoryNamedAtomrIsAFailure) {
   fs::create_directory(scratch_->dir() / "ATOMR");
-  EXPECT_THROW(readRadiusOverrides(*scratch_->run), IoError);
+  EXPECT_THROW(readRadiusOverrides(*scratch_->run, *scratch_->input), IoError);
 }
 
 }  // namespace

@@ -43,20 +43,20 @@ const std::string& fourValueLine(int k) {
 TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
   TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n");
   t.run->settle(RunOptions{});
-  readSolvationSurface(*t.run);
+  readSolvationSurface(*t.run, *t.input);
   EXPECT_EQ(t.console(), "");
   const std::string scene = t.scene();
   EXPECT_NE(scene.find(" atom      12       0.500    -0.500     2.000 22500\n"), std::string::npos);
   EXPECT_TRUE(scene.ends_with(" atom      21       0.500    -0.500     2.000 22501\n"));
   EXPECT_EQ(t.run->surfacePoints.size(), 22501u);
   // The block ends at the line that is not a segment.
-  EXPECT_EQ(t.run->linebuf.substr(0, 5), "$end ");
+  EXPECT_EQ(t.input->line().substr(0, 5), "$end ");
 }
 
 TEST(SolvationSurface, FourValueBlockEndingNormallyShowsNoDensityRange) {
   TempRun t("$segment\n\n\n1 1 0 0 0 0 0 0.002\n$end\n");
   t.run->settle(RunOptions{});
-  readSolvationSurface(*t.run);
+  readSolvationSurface(*t.run, *t.input);
   EXPECT_EQ(t.console(), "");
   EXPECT_EQ(t.scene(), " atom      12       0.000     0.000     0.000     1\n");
 }

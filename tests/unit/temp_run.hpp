@@ -1,7 +1,10 @@
 #pragma once
-// A run record working in a fresh temporary directory, which is the working
-// directory while the object lives (phases read "ATOMR" and write "l0.bs" and
-// "l0.mv" there). The console text is kept for inspection.
+// A run record and its structure cursor working in a fresh temporary
+// directory, which is the working directory while the object lives (phases
+// read "ATOMR" and write "l0.bs" and "l0.mv" there). The console text is kept
+// for inspection. RunSetup gives a test the state that the keyword header
+// leaves, with its parts in agreement (a cell with its reciprocal vectors and
+// volume), so that a phase can be tried alone.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,12 +13,43 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "file_text.hpp"
+#include "lattice/lattice.hpp"
+#include "run/options.hpp"
 #include "run/run.hpp"
+#include "run/structure_cursor.hpp"
 
 namespace quorvel::testing_support {
+
+// What the keyword header leaves for the phases after it, built step by
+// step: RunSetup().inBox(10, 10, 10).completingBonds().
+struct RunSetup {
+  // A cell with edges a, b and c along x, y and z (bohr).
+  RunSetup& inBox(float a, float b, float c) {
+    cell = Cell{{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
+    return *this;
+  }
+  RunSetup& completingBonds(bool on = true) {
+    completion.allbonds = on;
+    return *this;
+  }
+  RunSetup& completingFaces(bool on = true) {
+    completion.allface = on;
+    return *this;
+  }
+  template <class Value>
+  RunSetup& keyword(Value KeywordOptions::*option, Value value) {
+    keywords.*option = value;
+    return *this;
+  }
+
+  std::optional<Cell> cell;  // the header's cell; none for a molecule
+  KeywordOptions keywords;
+  Completion completion;
+};
 
 class TempRun {
  public:
@@ -29,13 +63,16 @@ class TempRun {
     console_ = std::tmpfile();
     if (console_ == nullptr) std::abort();
     run = std::make_unique<quorvel::Run>(console_);
+    input = std::make_unique<quorvel::StructureCursor>(run->out);
   }
   // With a structure file: written as "INCOOR" and opened, and "l0.bs" created.
-  explicit TempRun(const std::string& structure) : TempRun() {
+  explicit TempRun(const std::string& structure, const RunSetup& setup = {}) : TempRun() {
     openStructure(structure);
     run->scene.create((dir_ / "l0.bs").string());
+    apply(setup);
   }
   ~TempRun() {
+    input.reset();
     run.reset();
     std::fclose(console_);
     std::filesystem::current_path(previous_);
@@ -49,7 +86,20 @@ class TempRun {
   }
   void openStructure(const std::string& structure) {
     writeFile("INCOOR", structure);
-    run->structure.open((dir_ / "INCOOR").string());
+    input->open((dir_ / "INCOOR").string());
+  }
+  // The header's results as `setup` gives them.
+  void apply(const RunSetup& setup) {
+    HeaderResult& header = run->header;
+    header.keywords = setup.keywords;
+    header.completion = setup.completion;
+    header.xtal = Lattice{};
+    header.cellVolume = 0.0f;
+    if (setup.cell) {
+      header.xtal.ndim = 3;
+      header.xtal.cellvec = *setup.cell;
+      recip(header.xtal.cellvec, header.xtal.recvec, header.cellVolume);
+    }
   }
   std::string readFile(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
@@ -69,6 +119,7 @@ class TempRun {
   }
 
   std::unique_ptr<quorvel::Run> run;
+  std::unique_ptr<quorvel::StructureCursor> input;
 
  private:
   std::filesystem::path dir_;
