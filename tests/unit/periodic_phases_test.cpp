@@ -24,12 +24,8 @@ class PeriodicPhases : public ::testing::Test {
 
   quorvel::Run& run() { return *scratch_->run; }
 
-  // A cell with its dual vectors (cubic or otherwise axis-aligned cells only).
-  void setCell(const Cell& cell) {
-    run().header.xtal.cellvec = cell;
-    run().header.xtal.ndim = 3;
-    for (int i = 0; i < 3; ++i) run().header.xtal.recvec[i][i] = 1.0f / cell[i][i];
-  }
+  // The header's cell, with its reciprocal vectors and volume.
+  void setCell(const Cell& cell) { scratch_->apply(testing_support::RunSetup().inCell(cell)); }
   // Appends a stored atom; every atom is also counted as read.
   void store(float x, float y, float z, int element) {
     run().atoms.coor.push_back(StoredAtom{{x, y, z}, element, run().atoms.nat()});

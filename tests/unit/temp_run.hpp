@@ -27,11 +27,12 @@ namespace quorvel::testing_support {
 // What the keyword header leaves for the phases after it, built step by
 // step: RunSetup().inBox(10, 10, 10).completingBonds().
 struct RunSetup {
-  // A cell with edges a, b and c along x, y and z (bohr).
-  RunSetup& inBox(float a, float b, float c) {
-    cell = Cell{{{a, 0, 0}, {0, b, 0}, {0, 0, c}}};
+  RunSetup& inCell(const Cell& vectors) {
+    cell = vectors;
     return *this;
   }
+  // A cell with edges a, b and c along x, y and z (bohr).
+  RunSetup& inBox(float a, float b, float c) { return inCell(Cell{{{a, 0, 0}, {0, b, 0}, {0, 0, c}}}); }
   RunSetup& completingBonds(bool on = true) {
     completion.allbonds = on;
     return *this;
