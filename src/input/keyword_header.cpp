@@ -138,6 +138,9 @@ Flow readKeywordHeader(Run& run) {
     if (keyword == nullptr && run.linebuf[0] == '$') warnKeywordCase(run);
     if (applyKeyword(run, keyword)) break;
   }
+  // The keywords are final: the scene writes lengths in their unit from the
+  // first atom on.
+  run.scene.setUnit(run.header.keywords.lengthUnit());
   chooseAndReportCompletion(run);
   return Flow::Continue;
 }

@@ -44,7 +44,7 @@ Flow setUpMovie(Run& run) {
     if (!run.nextStructureLine()) return Flow::InputEnded;
   }
 
-  run.movie.file.create(kMovieName);
+  run.movie.file.create(kMovieName, run.opt().lengthUnit());
   run.movie.created = true;
   run.movie.mvcontent = false;
 

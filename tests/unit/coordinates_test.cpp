@@ -29,6 +29,13 @@ void setCell(Run& run, float a, float b, float c) {
   recip(run.header.xtal.cellvec, run.header.xtal.recvec, run.header.cellVolume);
 }
 
+// The coordinate section as it follows the keyword header, which sets the
+// scene's unit from the keywords.
+Flow readAfterHeader(Run& run) {
+  run.scene.setUnit(run.header.keywords.lengthUnit());
+  return readCoordinates(run);
+}
+
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
 void expectNear(const std::vector<Vec3>& actual, const std::vector<Vec3>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
@@ -58,7 +65,7 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
             atomLine("O", 12, 0, 0) + "$end\n");
   setCell(*t.run, 10, 10, 10);
   t.run->header.completion.allface = true;
-  readCoordinates(*t.run);
+  readAfterHeader(*t.run);
   const quorvel::Run& run = *t.run;
   EXPECT_EQ(run.atoms.ncoor(), 8);
   expectStored(run.atoms.coor, {{5, 0, 0}, {2, 0, 0}}, {6, 8}, {1, 3});
@@ -82,7 +89,7 @@ TEST(Coordinates, BondModeStoresMarkersWithTheirElementNumber) {
   TempRun t(atomLine("Q", 1, 0, 0) + atomLine("", 0, 2, 0) + atomLine("H", 0, 0, 3) + "$end\n");
   setCell(*t.run, 10, 10, 10);
   t.run->header.completion.allbonds = true;
-  readCoordinates(*t.run);
+  readAfterHeader(*t.run);
   const quorvel::Run& run = *t.run;
   expectStored(run.atoms.coor, {{1, 0, 0}, {0, 0, 3}}, {108, 1}, {0, 2});
   EXPECT_EQ(run.elements[108].radius, -0.2f);
@@ -93,7 +100,7 @@ TEST(Coordinates, UnwrapKeepsLayersTogether) {
   TempRun t(atomLine("C", 0, 0, -5.4f) + atomLine("C", 12, 0, -0.09f) + "$end\n");
   setCell(*t.run, 10, 10, 18);
   t.run->header.keywords.unwrap = true;
-  readCoordinates(*t.run);
+  readAfterHeader(*t.run);
   const quorvel::Run& run = *t.run;
   EXPECT_TRUE(run.atoms.coor.empty());
   ASSERT_EQ(run.atoms.coor0.size(), 2u);
@@ -109,7 +116,7 @@ TEST(Coordinates, SlabRequestWithFaceModeDrawsNoBonds) {
   setCell(*t.run, 10, 10, 10);
   t.run->header.keywords.slab = true;
   t.run->header.completion.allface = true;
-  readCoordinates(*t.run);
+  readAfterHeader(*t.run);
   // No atom, so no slab test: the request alone makes the slab.
   EXPECT_FALSE(t.run->atoms.slabFound);
   settleOptions(*t.run);
@@ -178,7 +185,7 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
     setCell(*t.run, 10, 10, c.height);
     t.run->header.completion.allbonds = c.allbonds;
     t.run->header.keywords.slab = c.slabKeyword;
-    readCoordinates(*t.run);
+    readAfterHeader(*t.run);
     const quorvel::Run& run = *t.run;
     std::vector<Vec3> written;
     std::string records;
@@ -207,7 +214,7 @@ TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
   TempRun t(atomLine("C", 0, 0, 18) + atomLine("C", 0, 0, 22) + "C         1.0.0\n");
   setCell(*t.run, 10, 10, 40);
   t.run->header.completion.allbonds = true;
-  EXPECT_THROW(readCoordinates(*t.run), FatalStop);
+  EXPECT_THROW(readAfterHeader(*t.run), FatalStop);
   // No slab test: both atoms as folded.
   EXPECT_EQ(t.scene(),
             " atom      C          0.000     0.000    18.000\n"
@@ -216,7 +223,7 @@ TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
 
 TEST(Coordinates, UnreadableAtomFieldIsReadError) {
   TempRun t(atomLine("C", 0, 0, 0) + "C         1.0.0\n");
-  EXPECT_THROW(readCoordinates(*t.run), FatalStop);
+  EXPECT_THROW(readAfterHeader(*t.run), FatalStop);
   std::string bad = "C         1.0.0";
   bad.resize(kLineWidth, ' ');
   std::string console = t.console();

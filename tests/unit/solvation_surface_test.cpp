@@ -43,6 +43,7 @@ const std::string& fourValueLine(int k) {
 TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
   TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n");
   t.run->settle(RunOptions{});
+  t.run->scene.setUnit(LengthUnit::Bohr);
   readSolvationSurface(*t.run);
   EXPECT_EQ(t.console(), "");
   const std::string scene = t.scene();
@@ -56,6 +57,7 @@ TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
 TEST(SolvationSurface, FourValueBlockEndingNormallyShowsNoDensityRange) {
   TempRun t("$segment\n\n\n1 1 0 0 0 0 0 0.002\n$end\n");
   t.run->settle(RunOptions{});
+  t.run->scene.setUnit(LengthUnit::Bohr);
   readSolvationSurface(*t.run);
   EXPECT_EQ(t.console(), "");
   EXPECT_EQ(t.scene(), " atom      12       0.000     0.000     0.000     1\n");
