@@ -1,20 +1,23 @@
 #pragma once
 // "l0.mv", the movie: one frame per optimisation step or vibration sample,
 // each a frame header, the coordinates, with a drawn cell box its corners,
-// and with a solvation surface its points.
+// and with a solvation surface its points. Callers give the points in bohr;
+// the movie writes them in the unit it was created with.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "formats/length_unit.hpp"
 #include "formats/movie_records.hpp"
 #include "lattice/lattice.hpp"
 #include "text/sink.hpp"
 
 namespace quorvel {
 
-// The blocks of one frame, in the order the scene lists its points.
+// The blocks of one frame (bohr), in the order the scene lists its points.
 struct FrameBlocks {
   std::span<const Vec3> coordinates;             // the atoms read, then the images
   const std::array<Vec3, 8>* corners = nullptr;  // the drawn cell box, when there is one
@@ -23,7 +26,11 @@ struct FrameBlocks {
 
 class MovieFile {
  public:
-  void create(const std::string& path) { sink_.create(path); }
+  // Every frame writes its points in `unit`, the scene's.
+  void create(const std::string& path, LengthUnit unit) {
+    sink_.create(path);
+    unit_ = unit;
+  }
   bool isOpen() const { return sink_.isOpen(); }
   void close() { sink_.close(); }
   // The closed file takes the place of "l0.mv"; discard() drops it instead,
@@ -51,13 +58,14 @@ class MovieFile {
  private:
   // The surface block shares the coordinate block's layout; a frame without
   // surface points has none.
-  static void appendBlocks(std::string& out, const FrameBlocks& blocks) {
-    appendCoordinateBlock(out, blocks.coordinates);
-    if (blocks.corners != nullptr) appendCornerBlock(out, *blocks.corners);
-    if (!blocks.surface.empty()) appendCoordinateBlock(out, blocks.surface);
-  }
+  void appendBlocks(std::string& out, const FrameBlocks& blocks);
+  // `points` in the unit written: themselves in bohr, else converted into
+  // the scratch buffer, which the next call reuses.
+  std::span<const Vec3> shown(std::span<const Vec3> points);
 
   Sink sink_;
+  LengthUnit unit_ = LengthUnit::Bohr;
+  std::vector<Vec3> scratch_;  // one block at a time, kept from frame to frame
 };
 
 }  // namespace quorvel

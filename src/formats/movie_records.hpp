@@ -19,6 +19,6 @@ void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency,
 // Coordinate block: 15 values a line.
 void appendCoordinateBlock(std::string& out, std::span<const Vec3> points);
 // Corner block: the 24 corner values, 12 a line.
-void appendCornerBlock(std::string& out, const std::array<Vec3, 8>& corners);
+void appendCornerBlock(std::string& out, std::span<const Vec3, 8> corners);
 
 }  // namespace quorvel

@@ -38,77 +38,110 @@ float cornerStickWithinBall(float stickRadius, float ballRadius) {
   return static_cast<float>(thickest) / 1000.0f;
 }
 
+void SceneFile::setUnit(LengthUnit unit) {
+  if (unit_) throw std::logic_error("the unit of the scene is set once");
+  unit_ = unit;
+}
+
+LengthUnit SceneFile::unit() const {
+  if (!unit_) throw std::logic_error("a length is written to the scene before its unit is set");
+  return *unit_;
+}
+
 void SceneFile::writeAtom(const Symbol& symbol, const Vec3& position) {
   static constexpr Layout kRecord("(a,a,a,6f10.3)");
-  writeRecord(sink_, kRecord, {" atom      ", view(symbol), "    ", position[0], position[1], position[2]});
+  const Vec3 p = shown(position);
+  writeRecord(sink_, kRecord, {" atom      ", view(symbol), "    ", p[0], p[1], p[2]});
 }
 
 void SceneFile::writeImageAtom(const ImageAtomRecord& r) {
   static constexpr Layout kRecord("(a,a,a,3f10.3,1x,a,2i4,3f7.3)");
+  const Vec3 p = shown(r.position);
   writeRecord(sink_, kRecord,
-              {" atom      ", view(r.image), "    ", r.position[0], r.position[1], r.position[2],
-               view(r.home), r.homeNumber, r.partnerNumber, r.homeRadius, r.partnerRadius, r.distance});
+              {" atom      ", view(r.image), "    ", p[0], p[1], p[2], view(r.home), r.homeNumber,
+               r.partnerNumber, shown(r.homeRadius), shown(r.partnerRadius), shown(r.distance)});
 }
 
 void SceneFile::writeLine(const Vec3& from, const Vec3& to) {
   static constexpr Layout kRecord("(a,6f10.4)");
-  writeRecord(sink_, kRecord, {"  line ", from[0], from[1], from[2], to[0], to[1], to[2]});
+  const Vec3 a = shown(from);
+  const Vec3 b = shown(to);
+  writeRecord(sink_, kRecord, {"  line ", a[0], a[1], a[2], b[0], b[1], b[2]});
 }
 
 void SceneFile::writeCornerAtom(char letter, std::int32_t n, const Vec3& position) {
   static constexpr Layout kRecord("(a,a1,3f10.4,3i5)");
   const char digit = cornerDigit(n);
+  const Vec3 p = shown(position);
   writeRecord(sink_, kRecord,
-              {letter == 'A' ? " atom A" : " atom B", std::string_view(&digit, 1), position[0], position[1],
-               position[2]});
+              {letter == 'A' ? " atom A" : " atom B", std::string_view(&digit, 1), p[0], p[1], p[2]});
 }
 
 void SceneFile::writeCornerSpec(char letter, std::int32_t n, float radius, const Colour& colour) {
   static constexpr Layout kRecord("(a,a1,6f10.4)");
   const char digit = cornerDigit(n);
   writeRecord(sink_, kRecord,
-              {letter == 'A' ? " spec A" : " spec B", std::string_view(&digit, 1), radius, colour[0],
+              {letter == 'A' ? " spec A" : " spec B", std::string_view(&digit, 1), shown(radius), colour[0],
                colour[1], colour[2]});
 }
 
-void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond,
+void SceneFile::writeCornerBond(std::int32_t n, std::int32_t m, const BondRecord& bond, float ballRadius,
                                 const Colour& colour) {
   static constexpr Layout kRecord("(a,a1,2x,a,a1,6f8.3)");
   const char first = cornerDigit(n);
   const char second = cornerDigit(m);
+  // The stick is compared with the ball as both are written.
+  const float radius = cornerStickWithinBall(shown(bond.radius), shown(ballRadius));
   writeRecord(sink_, kRecord,
-              {" bonds A", std::string_view(&first, 1), "B", std::string_view(&second, 1), bond.minimum,
-               bond.maximum, bond.radius, colour[0], colour[1], colour[2]});
+              {" bonds A", std::string_view(&first, 1), "B", std::string_view(&second, 1),
+               shown(bond.minimum), shown(bond.maximum), radius, colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeSurfacePoint(std::int32_t colourClass, const Vec3& position, std::int32_t point,
                                   float density, float scaledDensity) {
   static constexpr Layout kRecord("(a,i8,2x,2(3f10.5,i6))");
-  writeRecord(sink_, kRecord,
-              {" atom", colourClass, position[0], position[1], position[2], point, density, scaledDensity});
+  const Vec3 p = shown(position);
+  writeRecord(sink_, kRecord, {" atom", colourClass, p[0], p[1], p[2], point, density, scaledDensity});
 }
 
 void SceneFile::writeSurfacePointPlain(std::int32_t colourClass, const Vec3& position, std::int32_t point) {
   static constexpr Layout kRecord("(a,i8,2x,3f10.3,i6)");
-  writeRecord(sink_, kRecord, {" atom", colourClass, position[0], position[1], position[2], point});
+  const Vec3 p = shown(position);
+  writeRecord(sink_, kRecord, {" atom", colourClass, p[0], p[1], p[2], point});
 }
 
 void SceneFile::writeSpec(const Symbol& symbol, float radius, const Colour& colour) {
   static constexpr Layout kRecord("(a,a,a,9f10.3)");
-  writeRecord(sink_, kRecord, {" spec      ", view(symbol), "    ", radius, colour[0], colour[1], colour[2]});
+  writeRecord(sink_, kRecord,
+              {" spec      ", view(symbol), "    ", shown(radius), colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeClassSpec(std::int32_t colourClass, float radius, const Colour& colour) {
   static constexpr Layout kRecord("(a,i8,4x,9f10.3)");
-  writeRecord(sink_, kRecord, {" spec", colourClass, radius, colour[0], colour[1], colour[2]});
+  writeRecord(sink_, kRecord, {" spec", colourClass, shown(radius), colour[0], colour[1], colour[2]});
 }
 
 void SceneFile::writeBond(const Symbol& first, const Symbol& second, const BondRecord& bond,
                           float colourValue) {
+  writeBondRecord(
+      first, second,
+      {.minimum = shown(bond.minimum), .maximum = shown(bond.maximum), .radius = shown(bond.radius)},
+      colourValue);
+}
+
+void SceneFile::writeElementBond(const Symbol& first, const Symbol& second, float maximum,
+                                 float elementStickRadius, float colourValue) {
+  const float stick =
+      unit() == LengthUnit::Picometre ? elementStickRadius * kPicometrePerBohr : elementStickRadius;
+  writeBondRecord(first, second, {.minimum = 0.0f, .maximum = shown(maximum), .radius = stick}, colourValue);
+}
+
+void SceneFile::writeBondRecord(const Symbol& first, const Symbol& second, const BondRecord& shownBond,
+                                float colourValue) {
   static constexpr Layout kRecord("(a,a,a,a,9f10.3)");
   writeRecord(sink_, kRecord,
-              {" bonds     ", view(first), "    ", view(second), bond.minimum, bond.maximum, bond.radius,
-               colourValue});
+              {" bonds     ", view(first), "    ", view(second), shownBond.minimum, shownBond.maximum,
+               shownBond.radius, colourValue});
 }
 
 void SceneFile::writeEmpty() { sink_.line({}); }

@@ -183,9 +183,8 @@ void testForSlab(Run& run, const AtomsRead& read) {
 
 // The atom records of the atoms read so far, where the scene places them.
 void writeAtomRecords(Run& run, AtomsRead& read) {
-  const KeywordOptions& opt = run.header.keywords;
   for (; read.written < read.symbols.size(); ++read.written) {
-    run.scene.writeAtom(read.symbols[read.written], opt.shownPosition(run.atoms.coor0[read.written]));
+    run.scene.writeAtom(read.symbols[read.written], run.atoms.coor0[read.written]);
   }
 }
 

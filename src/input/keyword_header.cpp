@@ -139,6 +139,9 @@ Flow readKeywordHeader(Run& run, StructureCursor& input) {
     if (keyword == nullptr && input.line()[0] == '$') warnKeywordCase(run, input);
     if (applyKeyword(run, input, keyword)) break;
   }
+  // The keywords are final: the scene writes lengths in their unit from the
+  // first atom on.
+  run.scene.setUnit(run.header.keywords.lengthUnit());
   chooseAndReportCompletion(run);
   return Flow::Continue;
 }

@@ -8,7 +8,6 @@
 
 #include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
-#include "movie/shown_blocks.hpp"
 #include "movie/step_lines.hpp"
 #include "movie/vibration.hpp"
 #include "text/columns.hpp"
@@ -36,13 +35,11 @@ Vec3 cellsAway(const Vec3& p, const std::array<std::int32_t, 3>& cells, const Ce
 }
 
 struct StepLoop {
-  StepLoop(Run& r, StructureCursor& structureInput)
-      : run(r), input(structureInput), movie(r.movie), shown(r) {}
+  StepLoop(Run& r, StructureCursor& structureInput) : run(r), input(structureInput), movie(r.movie) {}
 
   Run& run;
   StructureCursor& input;
   MovieState& movie;
-  ShownBlocks shown;
   std::int32_t istep = 0;    // step headers since the start or the last new cell
   std::int32_t latstep = 0;  // new cells reported
   FrameGate framegate = FrameGate::Open;
@@ -181,7 +178,8 @@ void StepLoop::writeFrame() {
   // Every frame holds every atom, then every image, as the scene lists them.
   placeImages();
   const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
-  movie.file.writeFrame(istep, latstep, label, shown.of(movie.curgeom, corners ? &movie.corners : nullptr));
+  movie.file.writeFrame(istep, latstep, label,
+                        {movie.curgeom, corners ? &movie.corners : nullptr, run.surfacePoints});
 }
 
 // Each image follows its source atom. Until the cell changes it is shifted

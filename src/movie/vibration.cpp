@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "movie/shown_blocks.hpp"
 #include "text/layout.hpp"
 #include "text/stops.hpp"
 
@@ -17,7 +16,7 @@ constexpr std::int32_t kBlockModes = 9;
 // One block of up to nine modes read side by side from the mode table.
 class ModeAnimation {
  public:
-  ModeAnimation(Run& run, StructureCursor& input) : run_(run), input_(input), shown_(run) {}
+  ModeAnimation(Run& run, StructureCursor& input) : run_(run), input_(input) {}
   void animate();
 
  private:
@@ -32,7 +31,6 @@ class ModeAnimation {
 
   Run& run_;
   StructureCursor& input_;
-  ShownBlocks shown_;
   std::vector<float> ampl_;
   float freq_[kBlockModes] = {};
   // Mode vectors of the current block: mode m, atom a, component k at
@@ -167,7 +165,7 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       }
       counter_ = static_cast<std::int32_t>(3 * points);
       run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude,
-                                     shown_.of(frame_, corners ? &run_.movie.corners : nullptr));
+                                     {frame_, corners ? &run_.movie.corners : nullptr, run_.surfacePoints});
     }
   }
 }

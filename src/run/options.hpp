@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lattice/lattice.hpp"
+#include "formats/length_unit.hpp"
 
 namespace quorvel {
 
@@ -27,16 +27,12 @@ struct KeywordOptions {
   // Lower and upper bounds of x, then y, then z (bohr).
   std::array<float, 6> cosmobox{-1000.0f, 1000.0f, -1000.0f, 1000.0f, -1000.0f, 1000.0f};
 
-  // A length in bohr in the one unit that lengths are written in: picometre
-  // with dopm (which wins), angstrom with doangs, else bohr unchanged.
-  float shownLength(float bohr) const {
-    if (dopm) return bohr * kPicometrePerBohr;
-    if (doangs) return bohr * kAngstromPerBohr;
-    return bohr;
-  }
-  // A position in bohr in that same unit, component by component.
-  Vec3 shownPosition(const Vec3& bohr) const {
-    return {shownLength(bohr[0]), shownLength(bohr[1]), shownLength(bohr[2])};
+  // The unit the scene and the movie write lengths in: picometre with dopm
+  // (which wins), angstrom with doangs, else bohr.
+  LengthUnit lengthUnit() const {
+    if (dopm) return LengthUnit::Picometre;
+    if (doangs) return LengthUnit::Angstrom;
+    return LengthUnit::Bohr;
   }
 };
 

@@ -24,9 +24,6 @@ Flow writeBondImages(Run& run) {
     radius[s] = e != 0 ? run.elements[e].radius : std::numeric_limits<float>::quiet_NaN();
   }
 
-  // The record's position, radii and distance are written in the unit of the
-  // atoms read; the image list keeps bohr.
-  const KeywordOptions& opt = run.opt();
   const BondImageSearch search(position, radius, run.header.xtal.cellvec);
   std::vector<BondImage> images;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
@@ -38,13 +35,13 @@ Flow writeBondImages(Run& run) {
     for (const BondImage& image : images) {
       const int ek = element[static_cast<std::size_t>(image.partner)];
       run.scene.writeImageAtom({.image = symbolOrBlanks(ek),
-                                .position = opt.shownPosition(image.position),
+                                .position = image.position,
                                 .home = homeSymbol,
                                 .homeNumber = i + 1,
                                 .partnerNumber = image.partner + 1,
-                                .homeRadius = opt.shownLength(run.elements[ei].radius),
-                                .partnerRadius = opt.shownLength(run.elements[ek].radius),
-                                .distance = opt.shownLength(image.distance)});
+                                .homeRadius = run.elements[ei].radius,
+                                .partnerRadius = run.elements[ek].radius,
+                                .distance = image.distance});
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
       run.images.push_back(Image{image.position, source, offsetMultiples(image.offset)});
     }

@@ -18,13 +18,9 @@ constexpr Colour kMagenta{1.0f, 0.0f, 1.0f};
 Vec3 halfSum(const Vec3& u, const Vec3& w) { return scaled(0.5f, plus(u, w)); }
 Vec3 halfDifference(const Vec3& u, const Vec3& w) { return scaled(0.5f, minus(u, w)); }
 
-// Twelve line records: the four edges along each cell direction. The ends
-// are computed in bohr and written in the unit of the atoms read.
+// Twelve line records: the four edges along each cell direction.
 void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[2]) {
-  const KeywordOptions& opt = run.opt();
-  auto line = [&run, &opt](const Vec3& from, const Vec3& to) {
-    run.scene.writeLine(opt.shownPosition(from), opt.shownPosition(to));
-  };
+  auto line = [&run](const Vec3& from, const Vec3& to) { run.scene.writeLine(from, to); };
   auto endOf = [&end](float sign) -> const Vec3& { return sign < 0.0f ? end[0] : end[1]; };
   for (const float m : {-1.0f, 1.0f}) {
     for (const float l : {-1.0f, 1.0f}) {
@@ -39,28 +35,22 @@ void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[
 }
 
 // Eight corner pseudo-atoms with their species, and a stick from each A
-// corner to the B corners of the other three pairs. The corners (bohr) are
-// written, like the radii and stick lengths, in the unit of the atoms read.
+// corner to the B corners of the other three pairs.
 void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
-  const KeywordOptions& opt = run.opt();
   for (std::size_t pair = 0; pair < 4; ++pair) {
     const auto n = static_cast<std::int32_t>(pair + 1);
-    run.scene.writeCornerAtom('A', n, opt.shownPosition(corners[2 * pair]));
-    run.scene.writeCornerAtom('B', n, opt.shownPosition(corners[2 * pair + 1]));
+    run.scene.writeCornerAtom('A', n, corners[2 * pair]);
+    run.scene.writeCornerAtom('B', n, corners[2 * pair + 1]);
   }
   run.scene.writeEmpty();
-  const float radius = opt.shownLength(kCornerRadius);
   for (std::int32_t k = 1; k <= 4; ++k) {
-    run.scene.writeCornerSpec('A', k, radius, kRed);
-    run.scene.writeCornerSpec('B', k, radius, kGreen);
+    run.scene.writeCornerSpec('A', k, kCornerRadius, kRed);
+    run.scene.writeCornerSpec('B', k, kCornerRadius, kGreen);
   }
   run.scene.writeEmpty();
-  const BondRecord stick{.minimum = opt.shownLength(kCornerStick.minimum),
-                         .maximum = opt.shownLength(kCornerStick.maximum),
-                         .radius = cornerStickWithinBall(opt.shownLength(kCornerStick.radius), radius)};
   for (std::int32_t k = 1; k <= 4; ++k) {
     for (std::int32_t m = 1; m <= 4; ++m) {
-      if (m != k) run.scene.writeCornerBond(k, m, stick, kMagenta);
+      if (m != k) run.scene.writeCornerBond(k, m, kCornerStick, kCornerRadius, kMagenta);
     }
   }
 }

@@ -32,7 +32,7 @@ Vec3 stepped(const Vec3& r, const Vec3& v, std::int32_t step) { return step < 0 
 // `cells`: the copy lies one cell down (-1) or up (+1) along some cell vectors.
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source,
                const std::array<std::int32_t, 3>& cells) {
-  run.scene.writeAtom(symbol, run.opt().shownPosition(position));
+  run.scene.writeAtom(symbol, position);
   run.images.push_back(Image{position, source, cells});
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kSpeciesFactor = 0.3f;
 constexpr float kSpeciesMinimum = 0.4f;
+// The stick of every bond rule between elements (bohr).
 constexpr float kStickRadius = 0.109f;
 constexpr int kColourClasses = 21;
 constexpr float kClassRadius = 0.15f;
@@ -20,14 +21,13 @@ constexpr float kClassStep = 0.1f;
 constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
 
 void writeElementSpecies(Run& run) {
-  const RunOptions& opt = run.opt();
   for (int z = 1; z <= kElementCount; ++z) {
     const ElementEntry& element = run.elements[z];
     float radius = 0.0f;
     if (element.radius > 0.0f) {
-      radius = opt.shownLength(std::max(kSpeciesFactor * element.radius, kSpeciesMinimum));
+      radius = std::max(kSpeciesFactor * element.radius, kSpeciesMinimum);
     } else if (element.radius < 0.0f) {
-      radius = opt.shownLength(-element.radius);
+      radius = -element.radius;
     } else {
       continue;
     }
@@ -37,36 +37,28 @@ void writeElementSpecies(Run& run) {
 
 // Surface-point classes from blue (1) through white (11) to red (21).
 void writeClassSpecies(Run& run) {
-  const float radius = run.opt().shownLength(kClassRadius);
   for (int n = 1; n <= kColourClasses; ++n) {
     float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
     float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
     float green = std::min(red, blue);
-    run.scene.writeClassSpec(n, radius, {red, green, blue});
+    run.scene.writeClassSpec(n, kClassRadius, {red, green, blue});
   }
 }
 
 // Each element with a positive radius pairs with itself and every element of
 // smaller number with a positive radius; bonds reach up to the sum of the radii.
 void writeBondRules(Run& run) {
-  const RunOptions& opt = run.opt();
-  // The stick radius follows picometres only; in angstrom it stays as in bohr.
-  const float stick = opt.dopm ? kStickRadius * kPicometrePerBohr : kStickRadius;
-  const BondRecord markerBond{.minimum = opt.shownLength(kMarkerBond.minimum),
-                              .maximum = opt.shownLength(kMarkerBond.maximum),
-                              .radius = opt.shownLength(kMarkerBond.radius)};
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
-      run.scene.writeBond(nuc(z), nuc(z), markerBond, 1.0f);
+      run.scene.writeBond(nuc(z), nuc(z), kMarkerBond, 1.0f);
       continue;
     }
     if (rz == 0.0f) continue;
     for (int k = 1; k <= z; ++k) {
       float rk = run.elements[k].radius;
       if (!(rk > 0.0f)) continue;
-      const float maximum = opt.shownLength(rk + rz);
-      run.scene.writeBond(nuc(z), nuc(k), {.minimum = 0.0f, .maximum = maximum, .radius = stick}, 1.0f);
+      run.scene.writeElementBond(nuc(z), nuc(k), rk + rz, kStickRadius, 1.0f);
     }
   }
 }

@@ -34,8 +34,7 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
-    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), run.opt().shownPosition(p), point,
-                                density, scaled);
+    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);
     run.surfacePoints.push_back(p);
   }
 }
@@ -45,15 +44,15 @@ void writePlainPoints(Run& run, const SegmentBlock& block) {
   for (const Segment& s : block.segments) {
     ++point;
     const float position = (kPlainClassFactor * s.density) / kPlainClassStep + kNeutralClass;
-    run.scene.writeSurfacePointPlain(colourClass(position), run.opt().shownPosition(s.position), point);
+    run.scene.writeSurfacePointPlain(colourClass(position), s.position, point);
     run.surfacePoints.push_back(s.position);
   }
 }
 
 }  // namespace
 
-// Points are tested and averaged in bohr and written in the unit of the atoms
-// read; the densities keep theirs (electrons per bohr squared). The points
+// Points are tested, averaged and written in bohr (the scene writes them in
+// the unit of the run); the densities keep theirs (electrons per bohr squared). The points
 // drawn are kept in `surfacePoints` (bohr), for every movie frame to show.
 void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   if (block.sixValue) {

@@ -202,7 +202,7 @@ TEST(Coordinates, AtomsReadBeforeAnEarlyEndAreWritten) {
 }
 
 TEST(Coordinates, UnreadableAtomFieldIsReadError) {
-  TempRun t(atomLine("C", 0, 0, 0) + "C         1.0.0\n");
+  TempRun t(atomLine("C", 0, 0, 0) + "C         1.0.0\n", RunSetup());
   EXPECT_THROW(readCoordinates(*t.run, *t.input), FatalStop);
   std::string bad = "C         1.0.0";
   bad.resize(kLineWidth, ' ');

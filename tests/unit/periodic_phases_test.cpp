@@ -39,11 +39,17 @@ class PeriodicPhases : public ::testing::Test {
   }
   // Image atoms already listed, copies of atom 0.
   void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
-  // Settles the options with one flag on, as the phases find them.
+  // Settles the options, and the scene's unit with them, as the phases
+  // find them.
+  void settle(const RunOptions& options) {
+    run().scene.setUnit(options.lengthUnit());
+    run().settle(options);
+  }
+  // The same with one flag on.
   void settleWith(bool KeywordOptions::*flag) {
     RunOptions options;
     options.*flag = true;
-    run().settle(options);
+    settle(options);
   }
   void setRadius(int z, float radius) { run().elements[z].radius = radius; }
 
@@ -185,7 +191,7 @@ TEST_F(PeriodicPhases, FaceEdgeAndCornerCopiesInNestedOrder) {
     RunOptions options;
     options.allface = true;
     options.slab = c.slab;
-    run().settle(options);
+    settle(options);
     store(c.fractional[0] * 10, c.fractional[1] * 20, c.fractional[2] * 40, 14);
     writeFaceAtoms(run());
     const std::vector<std::string> lines = sceneLines();
@@ -240,7 +246,7 @@ TEST_F(PeriodicPhases, CubicCellAsTwelveLines) {
 
 TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   setCell(kCube);
-  run().settle(RunOptions{});
+  settle(RunOptions{});
   writeCellOutline(run());
   const std::vector<std::string> lines = sceneLines();
   ASSERT_EQ(lines.size(), 31u);

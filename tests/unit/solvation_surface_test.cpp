@@ -10,6 +10,7 @@
 namespace quorvel {
 namespace {
 
+using testing_support::RunSetup;
 using testing_support::TempRun;
 
 TEST(ColourClass, NearestIntegerHalvesAwayFromZeroLimitedToTheRange) {
@@ -41,7 +42,7 @@ const std::string& fourValueLine(int k) {
 }
 
 TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
-  TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n");
+  TempRun t("$segment\nskipped\nskipped\n" + lines(22501, fourValueLine) + "$end\n", RunSetup());
   t.run->settle(RunOptions{});
   readSolvationSurface(*t.run, *t.input);
   EXPECT_EQ(t.console(), "");
@@ -54,7 +55,7 @@ TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
 }
 
 TEST(SolvationSurface, FourValueBlockEndingNormallyShowsNoDensityRange) {
-  TempRun t("$segment\n\n\n1 1 0 0 0 0 0 0.002\n$end\n");
+  TempRun t("$segment\n\n\n1 1 0 0 0 0 0 0.002\n$end\n", RunSetup());
   t.run->settle(RunOptions{});
   readSolvationSurface(*t.run, *t.input);
   EXPECT_EQ(t.console(), "");

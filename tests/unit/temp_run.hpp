@@ -67,10 +67,15 @@ class TempRun {
     input = std::make_unique<quorvel::StructureCursor>(run->out);
   }
   // With a structure file: written as "INCOOR" and opened, and "l0.bs" created.
-  explicit TempRun(const std::string& structure, const RunSetup& setup = {}) : TempRun() {
+  explicit TempRun(const std::string& structure) : TempRun() {
     openStructure(structure);
     run->scene.create((dir_ / "l0.bs").string());
+  }
+  // The same, read from just after the keyword header, which left `setup`
+  // and the scene writing in the unit its keywords ask for.
+  TempRun(const std::string& structure, const RunSetup& setup) : TempRun(structure) {
     apply(setup);
+    run->scene.setUnit(setup.keywords.lengthUnit());
   }
   ~TempRun() {
     input.reset();
