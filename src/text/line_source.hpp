@@ -94,8 +94,8 @@ class LineSource {
   // Why opening or reading failed: the system's text, "not a regular file",
   // or "line N holds a NUL byte, which no text file has".
   std::string problem() const;
-  // The same as a failure to open ("cannot open NAME: ...") or to read
-  // ("cannot read NAME: ...").
+  // The failure as an IoError: "cannot open NAME: ..." when the file could
+  // not be opened, else "cannot read NAME: ...".
   IoError failure() const;
 
   // True when the open file no longer has the size or modification time it
