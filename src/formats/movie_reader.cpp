@@ -23,7 +23,7 @@ bool MovieReader::open() {
 }
 
 bool MovieReader::nextLine(std::string_view& line) {
-  if (!reader_.next(line)) return false;
+  if (reader_.next(line) != LineOutcome::Read) return false;
   if (reader_.lineCut() && !warnedCut_) {
     warnedCut_ = true;
     diagnostics_.warnAt(path_, reader_.lineNumber(), longLineWarning());

@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/record_lines.hpp"
 #include "text/diagnostics.hpp"
-#include "text/line_reader.hpp"
+#include "text/line_source.hpp"
 
 namespace quorvel {
 
@@ -40,7 +41,7 @@ class MovieReader {
 
   std::string path_;
   Diagnostics& diagnostics_;
-  LineReader reader_;
+  LineSource reader_{kRecordLines};
   std::vector<std::string_view> fields_;
   std::string header_;
   std::string pendingHeader_;

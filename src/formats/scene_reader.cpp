@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formats/record_fields.hpp"
-#include "text/line_reader.hpp"
+#include "formats/record_lines.hpp"
 #include "text/terminal_text.hpp"
 
 namespace quorvel {
@@ -114,7 +114,7 @@ class SceneBuilder {
 }  // namespace
 
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
-  LineReader reader;
+  LineSource reader(kRecordLines);
   if (!reader.open(path)) {
     diagnostics.error("cannot read " + path + ": " + reader.problem());
     return false;
@@ -127,7 +127,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
   Fields fields;
   std::string_view line;
   bool warnedCut = false;
-  while (reader.next(line)) {
+  while (reader.next(line) == LineOutcome::Read) {
     if (reader.lineCut() && !warnedCut) {
       warnedCut = true;
       diagnostics.warnAt(path, reader.lineNumber(), longLineWarning());

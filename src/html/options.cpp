@@ -1,14 +1,16 @@
 #include "html/options.hpp"
 
-#include <charconv>
-#include <string_view>
+#include <string>
+
+#include "drawing/command_line.hpp"
 
 namespace quorvel::html {
 
 namespace {
 
+// The help text around the options; the option lines come from kOptions.
 // Keep every line within 79 columns so it reads well in any terminal.
-constexpr const char* kHelp = R"(usage: quorvel-html [options] [SCENE [MOVIE]]
+constexpr const char* kHelpHead = R"(usage: quorvel-html [options] [SCENE [MOVIE]]
        quorvel-html -h | --help | --version
 
 Writes a ball-and-stick scene file (default l0.bs) and its movie as one
@@ -19,17 +21,9 @@ and an angle, and the movie's frames play on a slider. The movie is MOVIE,
 or the scene's name with .bs replaced by .mv when that file exists.
 
 Options:
-  -o FILE, --output FILE  write the page to FILE (default l0.html);
-                          "-" writes to standard output
-  --title TEXT    the page's title (default: the scene's file name)
-  --view V        the side the scene is first seen from: x, y, z, -x, -y,
-                  -z or three numbers such as 1,1,1 (default z: x to the
-                  right, y up); up is the z axis, or the y axis when the
-                  view lies closest to the z axis
-  --size WxH      first size of the picture in pixels (default 800x600)
-  -h, --help      print this text
-  --version       print the version
+)";
 
+constexpr const char* kHelpTail = R"(
 Records are read as quorvel-svg reads them (see quorvel-svg --help); bonds
 are found by the same rules.
 
@@ -39,106 +33,73 @@ Exit status:
      written; a one-line diagnostic goes to standard error
 )";
 
-bool readWhole(std::string_view text, long& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+// Beyond this browsers refuse the canvas.
+constexpr long kLargestSize = 8192;
+
+// `read`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
+bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
+  if (!read) problem = std::string(takes) + ", not '" + value + "'";
+  return read;
 }
 
-bool readSize(std::string_view text, int& width, int& height) {
-  const std::size_t x = text.find('x');
-  long w = 0;
-  long h = 0;
-  if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
-    return false;
-  }
-  constexpr long kSmallest = 16;
-  constexpr long kLargest = 8192;  // beyond this browsers refuse the canvas
-  if (w < kSmallest || w > kLargest || h < kSmallest || h > kLargest) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
-}
+using OptionRow = drawing::OptionRow<Options>;
 
-// Stores one option's value; false with `problem` set when it is unusable.
-bool takeValue(const std::string& name, const std::string& value, Options& options, std::string& problem) {
-  if (name == "-o" || name == "--output") {
-    if (value.empty()) {
-      problem = "option " + name + " needs a file name";
-      return false;
-    }
-    options.output = value;
-  } else if (name == "--title") {
-    options.title = value;
-  } else if (name == "--view") {
-    if (!parseViewText(value, options.view)) {
-      problem = "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1, not '" + value + "'";
-      return false;
-    }
-  } else if (!readSize(value, options.width, options.height)) {
-    problem = "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192, not '" + value + "'";
-    return false;
-  }
-  return true;
-}
+constexpr OptionRow kOptions[] = {
+    {"-o", "--output", true,
+     [](Options& options, const std::string& name, const std::string& value, std::string& problem) {
+       return drawing::readOutputName(name, value, options.output, problem);
+     },
+     false,
+     "  -o FILE, --output FILE  write the page to FILE (default l0.html);\n"
+     "                          \"-\" writes to standard output\n"},
+    {nullptr, "--title", true,
+     [](Options& options, const std::string&, const std::string& value, std::string&) {
+       options.title = value;
+       return true;
+     },
+     false, "  --title TEXT    the page's title (default: the scene's file name)\n"},
+    {nullptr, "--view", true,
+     [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       return readable(parseViewText(value, options.view),
+                       "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
+     },
+     false,
+     "  --view V        the side the scene is first seen from: x, y, z, -x, -y,\n"
+     "                  -z or three numbers such as 1,1,1 (default z: x to the\n"
+     "                  right, y up); up is the z axis, or the y axis when the\n"
+     "                  view lies closest to the z axis\n"},
+    {nullptr, "--size", true,
+     [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       return readable(drawing::readSize(value, kLargestSize, options.width, options.height),
+                       "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, problem);
+     },
+     false, "  --size WxH      first size of the picture in pixels (default 800x600)\n"},
+    {"-h", "--help", false,
+     [](Options& options, const std::string&, const std::string&, std::string&) {
+       options.request = drawing::Request::kHelp;
+       return true;
+     },
+     true, "  -h, --help      print this text\n"},
+    {nullptr, "--version", false,
+     [](Options& options, const std::string&, const std::string&, std::string&) {
+       options.request = drawing::Request::kVersion;
+       return true;
+     },
+     true, "  --version       print the version\n"},
+};
 
 }  // namespace
 
-const char* htmlHelpText() { return kHelp; }
+const char* htmlHelpText() {
+  static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);
+  return text.c_str();
+}
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& problem) {
   std::vector<std::string> files;
-  bool optionsEnd = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
-      files.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnd = true;
-      continue;
-    }
-    if (arg == "-h" || arg == "--help") {
-      options.request = Options::Request::kHelp;
-      return true;
-    }
-    if (arg == "--version") {
-      options.request = Options::Request::kVersion;
-      return true;
-    }
-    // The rest take a value: "--name value", "--name=value" or "-oFILE".
-    std::string name = arg;
-    std::string value;
-    bool hasValue = false;
-    if (const std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
-      name = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-      hasValue = true;
-    } else if (arg.starts_with("-o") && arg.size() > 2) {
-      name = "-o";
-      value = arg.substr(2);
-      hasValue = true;
-    }
-    if (name != "-o" && name != "--output" && name != "--title" && name != "--view" && name != "--size") {
-      problem = "unknown option " + arg;
-      return false;
-    }
-    if (!hasValue) {
-      if (i + 1 == args.size()) {
-        problem = "option " + name + " needs a value";
-        return false;
-      }
-      value = args[++i];
-    }
-    if (!takeValue(name, value, options, problem)) return false;
-  }
-  if (files.size() > 2) {
-    problem = "too many files: " + files[2] + " (at most a scene and a movie)";
-    return false;
-  }
-  if (!files.empty()) options.scene = files[0];
-  if (files.size() == 2) options.movie = files[1];
-  return true;
+  if (!drawing::readArguments(args, kOptions, options, files, problem)) return false;
+  if (options.request != drawing::Request::kRun) return true;
+  return drawing::takeSceneAndMovie(files, options.scene, options.movie, problem);
 }
 
 }  // namespace quorvel::html

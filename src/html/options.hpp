@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing/command_line.hpp"
 #include "html/scene_files.hpp"
 
 namespace quorvel::html {
 
 struct Options {
-  enum class Request { kWrite, kHelp, kVersion };
-  Request request = Request::kWrite;
+  drawing::Request request = drawing::Request::kRun;
   std::string scene = "l0.bs";
   std::string movie;  // empty: none named
   std::string output = "l0.html";

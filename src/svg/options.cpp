@@ -1,11 +1,9 @@
 #include "svg/options.hpp"
 
-#include <charconv>
 #include <string>
-#include <string_view>
 
+#include "drawing/command_line.hpp"
 #include "formats/record_fields.hpp"
-#include "text/diagnostics.hpp"
 #include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
@@ -53,25 +51,8 @@ Exit status:
      a one-line diagnostic goes to standard error
 )";
 
-bool readWhole(std::string_view text, long& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-bool readSize(std::string_view text, int& width, int& height) {
-  const std::size_t x = text.find('x');
-  long w = 0;
-  long h = 0;
-  if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
-    return false;
-  }
-  constexpr long kSmallest = 16;
-  constexpr long kLargest = 20000;
-  if (w < kSmallest || w > kLargest || h < kSmallest || h > kLargest) return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
-}
+// Pictures up to this many pixels wide and high.
+constexpr long kLargestSize = 20000;
 
 // `readable`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
 bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
@@ -85,33 +66,12 @@ struct Reading {
   bool frameGiven = false;
 };
 
-// Reads an option's value (empty for one that takes none) into `reading`;
-// false with a description in `problem` when the value will not do. `name`
-// is the option as it was written.
-using ReadOption = bool (*)(Reading& reading, const std::string& name, const std::string& value,
-                            std::string& problem);
-
-// One row per option: its names, whether it takes a value, how it is read,
-// and its lines of the help text.
-struct OptionRow {
-  const char* shortName;  // nullptr where there is none; with a value also "-oVALUE"
-  const char* longName;   // nullptr where there is none; with a value also "--name=VALUE"
-  bool takesValue;
-  ReadOption read;
-  // --help and --version answer at once, whatever follows them.
-  bool answersAtOnce;
-  const char* help;
-};
+using OptionRow = drawing::OptionRow<Reading>;
 
 constexpr OptionRow kOptions[] = {
     {"-o", "--output", true,
      [](Reading& reading, const std::string& name, const std::string& value, std::string& problem) {
-       if (value.empty()) {
-         problem = "option " + name + " needs a file name";
-         return false;
-       }
-       reading.options.output = value;
-       return true;
+       return drawing::readOutputName(name, value, reading.options.output, problem);
      },
      false,
      "  -o FILE, --output FILE  write the picture to FILE (default l0.svg);\n"
@@ -120,8 +80,8 @@ constexpr OptionRow kOptions[] = {
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
        long& frame = reading.options.frame;
        reading.frameGiven = true;
-       return readable(readWhole(value, frame) && frame >= 0, "--frame takes a frame number from 0 up", value,
-                       problem);
+       return readable(drawing::readWhole(value, frame) && frame >= 0,
+                       "--frame takes a frame number from 0 up", value, problem);
      },
      false,
      "  --frame N       draw movie frame N (1 is the first; 0, the default, is the\n"
@@ -157,105 +117,41 @@ constexpr OptionRow kOptions[] = {
      "                  the view lies closest to the z axis\n"},
     {nullptr, "--size", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       return readable(readSize(value, reading.options.width, reading.options.height),
+       return readable(drawing::readSize(value, kLargestSize, reading.options.width, reading.options.height),
                        "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000", value, problem);
      },
      false, "  --size WxH      picture size in pixels (default 800x600)\n"},
     {"-h", "--help", false,
      [](Reading& reading, const std::string&, const std::string&, std::string&) {
-       reading.options.request = Options::Request::kHelp;
+       reading.options.request = drawing::Request::kHelp;
        return true;
      },
      true, "  -h, --help      print this text\n"},
     {nullptr, "--version", false,
      [](Reading& reading, const std::string&, const std::string&, std::string&) {
-       reading.options.request = Options::Request::kVersion;
+       reading.options.request = drawing::Request::kVersion;
        return true;
      },
      true, "  --version       print the version\n"},
 };
 
-// The row of the option `arg` begins, with its name and any value joined to
-// it ("--name=VALUE", "-oVALUE"); nullptr for an unknown option.
-const OptionRow* findOption(const std::string& arg, std::string& name, std::string& value, bool& hasValue) {
-  for (const OptionRow& row : kOptions) {
-    hasValue = false;
-    if ((row.shortName != nullptr && arg == row.shortName) ||
-        (row.longName != nullptr && arg == row.longName)) {
-      name = arg;
-      return &row;
-    }
-    if (!row.takesValue) continue;
-    if (row.longName != nullptr && arg.starts_with(std::string(row.longName) + "=")) {
-      name = row.longName;
-      value = arg.substr(name.size() + 1);
-      hasValue = true;
-      return &row;
-    }
-    if (row.shortName != nullptr && !arg.starts_with("--") && arg.starts_with(row.shortName)) {
-      name = row.shortName;
-      value = arg.substr(name.size());
-      hasValue = true;
-      return &row;
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 const char* svgHelpText() {
-  static const std::string text = [] {
-    std::string help = kHelpHead;
-    for (const OptionRow& row : kOptions) help += row.help;
-    return help + kHelpTail;
-  }();
+  static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);
   return text.c_str();
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& problem) {
   std::vector<std::string> files;
   Reading reading{options};
-  bool optionsEnd = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (optionsEnd || arg == "-" || arg.empty() || arg[0] != '-') {
-      files.push_back(arg);
-      continue;
-    }
-    if (arg == "--") {
-      optionsEnd = true;
-      continue;
-    }
-    std::string name;
-    std::string value;
-    bool hasValue = false;
-    const OptionRow* row = findOption(arg, name, value, hasValue);
-    if (row == nullptr) {
-      problem = "unknown option " + arg;
-      return false;
-    }
-    if (row->takesValue && !hasValue) {
-      if (i + 1 == args.size()) {
-        problem = "option " + name + " needs a value";
-        return false;
-      }
-      value = args[++i];
-    }
-    if (!row->read(reading, name, value, problem)) return false;
-    if (row->answersAtOnce) return true;
-  }
+  if (!drawing::readArguments(args, kOptions, reading, files, problem)) return false;
+  if (options.request != drawing::Request::kRun) return true;
   if (reading.frameGiven && options.animate) {
     problem = "--frame and --animate cannot be used together";
     return false;
   }
-  if (files.size() > 2) {
-    problem = "too many files: " + files[2] + " (at most a scene and a movie)";
-    return false;
-  }
-  if (!files.empty()) options.scene = files[0];
-  if (files.size() == 2) options.movie = files[1];
-  return true;
+  return drawing::takeSceneAndMovie(files, options.scene, options.movie, problem);
 }
 
 }  // namespace quorvel::svg

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing/command_line.hpp"
 #include "geometry/view.hpp"
 
 namespace quorvel::svg {
 
 struct Options {
-  enum class Request { kDraw, kHelp, kVersion };
-  Request request = Request::kDraw;
+  drawing::Request request = drawing::Request::kRun;
   std::string scene = "l0.bs";
   std::string movie;  // empty: none named
   std::string output = "l0.svg";

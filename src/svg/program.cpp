@@ -1,12 +1,12 @@
 #include "svg/program.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "drawing/command_line.hpp"
+#include "drawing/program_output.hpp"
+#include "drawing/scene_inputs.hpp"
 #include "formats/movie_reader.hpp"
 #include "formats/scene_reader.hpp"
 #include "svg/animation.hpp"
@@ -14,8 +14,6 @@
 #include "svg/painter.hpp"
 #include "svg/placement.hpp"
 #include "text/diagnostics.hpp"
-#include "text/replacement_file.hpp"
-#include "text/terminal_text.hpp"
 
 namespace quorvel::svg {
 
@@ -23,36 +21,7 @@ namespace {
 
 constexpr const char* kProgram = "quorvel-svg";
 
-constexpr int kFailure = 2;
-
-// True when `output` names an existing file that is `input` too.
-bool sameFile(const std::string& output, const std::string& input) {
-  std::error_code error;
-  return !input.empty() && std::filesystem::equivalent(output, input, error);
-}
-
-// The movie named on the command line, else the scene's name with ".bs"
-// replaced by ".mv" where that file exists; empty when there is none.
-std::string moviePath(const Options& options) {
-  if (!options.movie.empty()) return options.movie;
-  const std::string& scene = options.scene;
-  if (scene.size() < 3 || scene.compare(scene.size() - 3, 3, ".bs") != 0) return {};
-  std::string movie = scene.substr(0, scene.size() - 3) + ".mv";
-  std::error_code error;
-  return std::filesystem::exists(movie, error) ? movie : std::string();
-}
-
-void warnUndescribedSpecies(const Scene& scene, Diagnostics& diagnostics) {
-  std::vector<std::size_t> atoms(scene.species.size(), 0);
-  for (std::uint32_t s : scene.atomSpecies) ++atoms[s];
-  for (std::size_t s = 0; s < scene.species.size(); ++s) {
-    if (atoms[s] > 0 && !scene.species[s].described) {
-      diagnostics.warnAboutOne("species " + quoteName(scene.species[s].name) + " has no spec record; its " +
-                               std::to_string(atoms[s]) + (atoms[s] == 1 ? " atom is" : " atoms are") +
-                               " not drawn");
-    }
-  }
-}
+using drawing::kFailure;
 
 // False (after an error message) when no atom would be drawn: an empty
 // picture with status 0 would look like a scene that holds nothing.
@@ -165,17 +134,10 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   Options options;
   std::string problem;
   Diagnostics diagnostics(err, kProgram);
-  if (!parseOptions(args, options, problem)) {
-    diagnostics.error(problem + " (see quorvel-svg --help)");
-    return kFailure;
-  }
-  if (options.request == Options::Request::kHelp) {
-    std::fputs(svgHelpText(), out);
-    return 0;
-  }
-  if (options.request == Options::Request::kVersion) {
-    std::fputs("quorvel-svg " QUORVEL_VERSION "\n", out);
-    return 0;
+  const bool read = parseOptions(args, options, problem);
+  if (const std::optional<int> status = drawing::answerCommandLine(read, problem, options.request, kProgram,
+                                                                   svgHelpText(), out, diagnostics)) {
+    return *status;
   }
   Scene scene;
   if (!readScene(options.scene, scene, diagnostics)) return kFailure;
@@ -183,10 +145,10 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
     diagnostics.warn(options.scene +
                      " ends without its closing record (inc): it may be cut short or still being written");
   }
-  warnUndescribedSpecies(scene, diagnostics);
+  drawing::warnUndrawnSpecies(scene, diagnostics);
   if (!checkSomethingToDraw(scene, options.scene, diagnostics)) return kFailure;
-  const std::string movie = moviePath(options);
-  if (options.output != "-" && (sameFile(options.output, options.scene) || sameFile(options.output, movie))) {
+  const std::string movie = drawing::moviePath(options.movie, options.scene);
+  if (drawing::overwritesInput(options.output, options.scene, movie)) {
     diagnostics.error("the picture " + options.output + " would overwrite an input file");
     return kFailure;
   }
@@ -195,43 +157,11 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
 
   // The picture is written under a temporary name and replaces its name only
   // when it is whole; a failed run leaves an old picture as it was.
-  const bool toStandardOutput = options.output == "-";
-  ReplacementFile picture;
-  std::FILE* file = toStandardOutput ? out : nullptr;
-  if (!toStandardOutput) {
-    std::string cannotOpen = picture.open(options.output);
-    // The text goes through a stream of its own descriptor, so the picture
-    // keeps its descriptor until it is put in place.
-    const int fd = cannotOpen.empty() ? ::dup(picture.fd()) : -1;
-    if (cannotOpen.empty() && (fd < 0 || (file = ::fdopen(fd, "wb")) == nullptr)) {
-      cannotOpen = std::strerror(errno);
-      if (fd >= 0) ::close(fd);
-    }
-    if (file == nullptr) {
-      diagnostics.error("cannot write " + options.output + ": " + cannotOpen);
-      return kFailure;
-    }
-  }
-  SvgText text(file);
+  drawing::ProgramOutput picture(options.output, out, drawing::ProgramOutput::Replace::kWhole);
+  if (!picture.open(diagnostics)) return kFailure;
+  SvgText text(picture.sink());
   const bool drawn = draw(options, scene, movie, plan, diagnostics, text);
-  errno = 0;
-  bool written = text.finish();
-  int writeError = errno;
-  if (!toStandardOutput && (std::fclose(file) != 0 || !picture.close())) {
-    written = false;
-    if (writeError == 0) writeError = errno;
-  }
-  if (drawn && !written) {
-    diagnostics.error("cannot write " + options.output + ": " +
-                      std::strerror(writeError != 0 ? writeError : EIO));
-  }
-  if (drawn && written && !toStandardOutput) {
-    const std::string cannotInstall = picture.install();
-    if (!cannotInstall.empty()) {
-      diagnostics.error("cannot write " + options.output + ": " + cannotInstall);
-      written = false;
-    }
-  }
+  const bool written = picture.finish(drawn, diagnostics);
   diagnostics.finish();
   // A cut-off picture is no picture: it is dropped, and an old one stays.
   if (!drawn || !written) return kFailure;

@@ -6,19 +6,6 @@
 
 namespace quorvel::svg {
 
-void SvgText::drain() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-    failed_ = true;
-  }
-  buffer_.clear();
-}
-
-SvgText& SvgText::text(std::string_view text) {
-  if (buffer_.size() + text.size() > kBufferSize) drain();
-  buffer_.insert(buffer_.end(), text.begin(), text.end());
-  return *this;
-}
-
 SvgText& SvgText::pixels(float value) {
   char digits[64];
   auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
@@ -52,12 +39,6 @@ SvgText& SvgText::colour(const Colour& colour) {
   char code[7];
   hexColour(colour, code);
   return text(std::string_view(code, 7));
-}
-
-bool SvgText::finish() {
-  drain();
-  if (std::fflush(file_) != 0) failed_ = true;
-  return !failed_;
 }
 
 }  // namespace quorvel::svg

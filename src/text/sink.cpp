@@ -17,46 +17,40 @@ Sink::~Sink() {
 
 void Sink::create(const std::string& path) {
   discard();
-  const std::string problem = output_.open(path);
-  if (!problem.empty()) throw IoError{IoError::Action::Create, path, problem};
   name_ = path;
+  const std::string problem = output_.open(path);
+  if (!problem.empty()) fail(IoError::Action::Create, problem);
 }
 
 void Sink::flush() {
-  if (output_.isOpen()) {
-    errno = 0;
-    const bool written = output_.write(buffer_.data(), buffer_.size());
-    buffer_.clear();
-    if (!written) fail();
-    return;
-  }
-  if (file_ == nullptr) {
-    buffer_.clear();
-    return;
-  }
-  if (!buffer_.empty()) {
-    // The buffer always ends at a line end, so no character is split here.
-    if (maskControls_) maskControls(buffer_);
-    std::size_t size = buffer_.size();
-    errno = 0;
-    std::size_t written = std::fwrite(buffer_.data(), 1, size, file_);
-    buffer_.clear();
-    if (written != size) fail();
-  }
-  errno = 0;
-  if (std::fflush(file_) != 0) fail();
+  // The buffer always ends at a line end, so no character is split here.
+  if (maskControls_ && file_ != nullptr) maskControls(buffer_);
+  const bool written = writeOut(buffer_.data(), buffer_.size());
+  buffer_.clear();
+  if (!written) fail(IoError::Action::Write);
 }
 
-void Sink::fail() const {
-  int err = errno != 0 ? errno : EIO;
-  throw IoError{IoError::Action::Write, name_, std::strerror(err)};
+bool Sink::writeOut(const char* data, std::size_t size) {
+  if (failed()) return true;
+  errno = 0;
+  if (output_.isOpen()) return output_.write(data, size);
+  if (file_ == nullptr) return true;
+  if (size > 0 && std::fwrite(data, 1, size, file_) != size) return false;
+  errno = 0;
+  return std::fflush(file_) == 0;
+}
+
+void Sink::fail(IoError::Action action, std::string reason) {
+  if (reason.empty()) reason = std::strerror(errno != 0 ? errno : EIO);
+  if (!recording_) throw IoError{action, name_, std::move(reason)};
+  if (!failure_) failure_ = IoError{action, name_, std::move(reason)};
 }
 
 void Sink::close() {
   if (output_.isOpen()) {
     flush();
     errno = 0;
-    if (!output_.close()) fail();
+    if (!output_.close()) fail(IoError::Action::Write);
     return;
   }
   if (file_ == nullptr) return;
@@ -64,12 +58,13 @@ void Sink::close() {
   std::FILE* file = file_;
   file_ = nullptr;
   errno = 0;
-  if (owned_ && std::fclose(file) != 0) fail();
+  if (owned_ && std::fclose(file) != 0) fail(IoError::Action::Write);
 }
 
 void Sink::install() {
+  if (failed()) return;  // a file cut short never takes the place of its name
   const std::string problem = output_.install();
-  if (!problem.empty()) throw IoError{IoError::Action::Replace, name_, problem};
+  if (!problem.empty()) fail(IoError::Action::Replace, problem);
 }
 
 void Sink::discard() {

@@ -1,16 +1,21 @@
 #pragma once
-// A buffered text destination (console or output file) whose write failures
-// end the run instead of being lost: a full disk must never look like success.
+// The one buffered text destination of every program (console or output
+// file), whose write failures are never lost: a full disk must never look
+// like success. The first failure throws IoError and ends the run, or, once
+// recordFailures() is asked, is kept for the program to report when its work
+// is done (a drawing program finishes its picture and says once what failed).
 // An output file changes only as a whole: it is written under a temporary
 // name and put in place by install() once the run knows it is wanted.
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "text/layout.hpp"
 #include "text/replacement_file.hpp"
+#include "text/stops.hpp"
 
 namespace quorvel {
 
@@ -27,6 +32,14 @@ class Sink {
   // and the line ends) is shown as "?": for a console that is a terminal.
   // Off, the text goes out byte for byte.
   void maskControlCharacters(bool on) { maskControls_ = on; }
+
+  // From here on the first failure to create, write, close or put in place
+  // is kept (see failure()) instead of thrown; after it nothing more is
+  // written, as after a throw.
+  void recordFailures() { recording_ = true; }
+  bool failed() const { return failure_.has_value(); }
+  // The failure kept; only when failed().
+  const IoError& failure() const { return *failure_; }
 
   // Opens a temporary file that will replace `path`; throws IoError when
   // it cannot.
@@ -57,6 +70,18 @@ class Sink {
     quorvel::writeFree(buffer_, std::span<const Value>(values.begin(), values.size()));
     flushIfFull();
   }
+  // Text that need not end a line, for formatters that write a record in
+  // pieces (without masked control characters: those are masked a line at a
+  // time).
+  void text(std::string_view text) {
+    if (text.size() < kFlushSize || maskControls_) {
+      buffer_.append(text);
+      flushIfFull();
+      return;
+    }
+    flush();  // a long piece goes out as it is, without a copy
+    if (!writeOut(text.data(), text.size())) fail(IoError::Action::Write);
+  }
   // A record of whole lines that `append(std::string&)` adds to the buffer,
   // for formatters that build their text in place.
   template <class Append>
@@ -68,10 +93,10 @@ class Sink {
   // What is written but not yet flushed (a sink without a file keeps it all).
   const std::string& pending() const { return buffer_; }
 
-  void flush();  // throws IoError on a failed write
-  void close();  // flushes, closes; throws IoError on failure
+  void flush();  // throws IoError on a failed write (unless recording)
+  void close();  // flushes, closes; throws IoError on failure (unless recording)
   // A closed output file takes the place of its name; throws IoError when
-  // it cannot.
+  // it cannot (unless recording).
   void install();
   // An output file created and neither installed nor discarded.
   bool awaitsInstall() const { return output_.pending(); }
@@ -87,13 +112,20 @@ class Sink {
   void flushIfFull() {
     if (buffer_.size() >= kFlushSize) flush();
   }
-  [[noreturn]] void fail() const;
+  // Writes out `size` bytes and flushes a stream; false (errno set) when
+  // that fails. Nothing is written after a failure kept.
+  bool writeOut(const char* data, std::size_t size);
+  // Throws, or keeps, the failure `action` on the sink's file met, with
+  // errno's reason (or `reason` where given).
+  void fail(IoError::Action action, std::string reason = {});
   static constexpr std::size_t kFlushSize = 1 << 16;
   std::FILE* file_ = nullptr;
   ReplacementFile output_;
   std::string name_;
   bool owned_ = false;
   bool maskControls_ = false;
+  bool recording_ = false;
+  std::optional<IoError> failure_;
   std::string buffer_;
 };
 

@@ -1,8 +1,10 @@
 // Differential fuzz target: the line reader, which finds line feeds in
 // blocks and copies lines a fixed size at a time, with its usual blocks and
 // with blocks as small as the input asks, against the plainest reading of the
-// same bytes one by one. Input: one byte for the block size, one for where to
-// rewind, then the file. Any difference aborts.
+// same bytes one by one; and the same reading engine under the rules of the
+// scene and movie readers (lines cut at a longest length, a NUL byte
+// refused). Input: one byte for the block size, one for where to rewind and
+// the longest line, then the file. Any difference aborts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 
 #include "scratch_folder.hpp"
 #include "text/line_file.hpp"
+#include "text/line_source.hpp"
 
 using namespace quorvel::fuzzing;
 
@@ -70,6 +73,51 @@ void readAndCompare(std::size_t blockBytes, const std::vector<std::string>& expe
   check(linebuf == last);  // the end leaves the buffer as it was
 }
 
+// The lines of the file split at line feeds (and the bytes after the last
+// one, when there are any), untouched.
+std::vector<std::string_view> rawLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    lines.push_back(bytes.substr(0, feed));
+    bytes.remove_prefix(feed == std::string_view::npos ? bytes.size() : feed + 1);
+  }
+  return lines;
+}
+
+// Reads the file with lines of at most `longest` bytes and NUL bytes
+// refused: every line's head, cut where it is longer, up to the first line
+// that holds a NUL byte, which fails (a cut line whose NUL byte lies past
+// what was read with its head may show that head first).
+void readRecordsAndCompare(std::size_t bufferBytes, std::size_t longest, std::string_view bytes) {
+  quorvel::LineSource lines(
+      quorvel::LineRules{.longest = longest, .bufferBytes = bufferBytes, .refuseNul = true});
+  check(lines.open(kFile));
+  std::string_view line;
+  std::int64_t number = 0;
+  for (const std::string_view expected : rawLines(bytes)) {
+    ++number;
+    const std::size_t nul = expected.find('\0');
+    quorvel::LineOutcome outcome = lines.next(line);
+    if (nul != std::string_view::npos && nul > longest && outcome == quorvel::LineOutcome::Read) {
+      check(line == expected.substr(0, longest) && lines.lineCut());
+      outcome = lines.next(line);
+    }
+    check(lines.lineNumber() == number);
+    if (nul != std::string_view::npos) {
+      check(outcome == quorvel::LineOutcome::Failed && lines.failed());
+      check(lines.next(line) == quorvel::LineOutcome::Failed);
+      return;
+    }
+    check(outcome == quorvel::LineOutcome::Read);
+    check(line == expected.substr(0, longest));
+    check(lines.lineCut() == (expected.size() > longest));
+  }
+  check(lines.next(line) == quorvel::LineOutcome::End);
+  check(lines.next(line) == quorvel::LineOutcome::End);
+  check(!lines.failed());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,5 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> expected = referenceLines(bytes);
   readAndCompare(std::size_t{1} << 16, expected, rewindAfter);
   readAndCompare(blockBytes, expected, rewindAfter);
+  const std::size_t longest = 1 + data[1] / 16;
+  readRecordsAndCompare(std::size_t{1} << 16, longest, bytes);
+  readRecordsAndCompare(longest + blockBytes, longest, bytes);
   return 0;
 }

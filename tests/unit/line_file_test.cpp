@@ -1,17 +1,24 @@
 #include "text/line_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "text/line_source.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
 namespace {
+
+using namespace std::string_literals;
 
 // Reading in blocks of any size must give the same lines: small blocks split
 // lines at every place.
@@ -144,6 +151,61 @@ TEST_P(LineFileTest, AFileThatChangesWhileReadIsRefusedAtTheRewindAndAtItsEnd) {
   file.rewind();
   EXPECT_EQ(file.readLine(buf), LineOutcome::Read);
   EXPECT_EQ(file.readLine(buf), LineOutcome::End);
+}
+
+// The reading engine under the rules of its other users: lines of any length
+// up to `longest`, cut beyond it, and a NUL byte refused where asked.
+TEST_P(LineFileTest, CutLinesAndNulBytesFollowTheRules) {
+  write("ab\nlong line of many bytes\nx\0y\r\nafter"s);
+  for (const bool refuseNul : {true, false}) {
+    LineSource lines(LineRules{.longest = 8, .bufferBytes = GetParam(), .refuseNul = refuseNul});
+    ASSERT_TRUE(lines.open(path_.string()));
+    std::vector<std::string> read;
+    std::vector<bool> cut;
+    std::string_view line;
+    LineOutcome outcome;
+    while ((outcome = lines.next(line)) == LineOutcome::Read) {
+      read.emplace_back(line);
+      cut.push_back(lines.lineCut());
+    }
+    if (refuseNul) {
+      EXPECT_EQ(read, (std::vector<std::string>{"ab", "long lin"}));
+      EXPECT_EQ(outcome, LineOutcome::Failed);
+      EXPECT_EQ(lines.lineNumber(), 3);
+      EXPECT_EQ(lines.failure().describe(),
+                "cannot read " + path_.string() + ": line 3 holds a NUL byte, which no text file has");
+      EXPECT_EQ(lines.next(line), LineOutcome::Failed);
+    } else {
+      EXPECT_EQ(read, (std::vector<std::string>{"ab", "long lin", "x\0y\r"s, "after"}));
+      EXPECT_EQ(cut, (std::vector<bool>{false, true, false, false}));
+      EXPECT_EQ(outcome, LineOutcome::End);
+      EXPECT_EQ(lines.lineNumber(), 4);
+    }
+  }
+}
+
+// Only the structure file's rules refuse what is no regular file, at once
+// (a FIFO without a writer too); the others open a folder and fail at its
+// first read.
+TEST(LineSource, OpeningFollowsTheRules) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const std::string fifo = folder + "/quorvel_line_source_fifo_" + std::to_string(::getpid());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  LineSource regular(LineRules{.longest = 8, .bufferBytes = 64, .regularFileOnly = true});
+  EXPECT_FALSE(regular.open(folder));
+  EXPECT_EQ(regular.failure().describe(), "cannot read " + folder + ": Is a directory");
+  EXPECT_FALSE(regular.open(fifo));
+  EXPECT_EQ(regular.failure().describe(), "cannot read " + fifo + ": not a regular file");
+  EXPECT_FALSE(regular.open(folder + "/quorvel_no_such_file"));
+  EXPECT_EQ(regular.failure().describe(),
+            "cannot open " + folder + "/quorvel_no_such_file: No such file or directory");
+  std::filesystem::remove(fifo);
+
+  LineSource any(LineRules{.longest = 8, .bufferBytes = 64});
+  ASSERT_TRUE(any.open(folder));
+  std::string_view line;
+  EXPECT_EQ(any.next(line), LineOutcome::Failed);
+  EXPECT_EQ(any.problem(), "Is a directory");
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockSizes, LineFileTest, ::testing::Values(std::size_t{1} << 16, std::size_t{61}));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/record_lines.hpp"
 #include "svg_folder.hpp"
-#include "text/line_reader.hpp"
 
 namespace quorvel::svg {
 namespace {

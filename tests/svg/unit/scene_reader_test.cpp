@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/record_lines.hpp"
 #include "svg_folder.hpp"
-#include "text/line_reader.hpp"
 
 namespace quorvel::svg {
 namespace {
