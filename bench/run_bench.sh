@@ -11,17 +11,24 @@
 # shows its standard error, and the script then ends with status 1.
 # Needs python3, GNU time (/usr/bin/time, Debian package "time") and, for the
 # one-processor column, taskset (util-linux).
-# Usage: bash bench/run_bench.sh [--binary PATH] [case-name-substring]
+# Usage: bash bench/run_bench.sh [--binary PATH | --paired OLD] [case-name-substring]
 #   --binary PATH times that build of quorvel (an older one, for a
 #   comparison) instead of building the release binary of this tree.
+#   --paired OLD compares the older build OLD with the release binary of
+#   this tree instead: bench/paired.py runs the two in turn, pair by pair,
+#   and prints the median processor seconds of each, the median ratio
+#   new/old with its range, and whether both wrote the same bytes; a case
+#   whose outputs differ fails. A change that must keep output and speed
+#   shows "same" and ratios near 1 on every row.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=""
-if [[ "${1:-}" == "--binary" ]]; then
-  bin=$(realpath "$2")
-  shift 2
-fi
-if [[ ! -x /usr/bin/time ]]; then
+old=""
+case "${1:-}" in
+  --binary) bin=$(realpath "$2"); shift 2 ;;
+  --paired) old=$(realpath "$2"); shift 2 ;;
+esac
+if [[ -z "$old" && ! -x /usr/bin/time ]]; then
   echo "run_bench.sh needs GNU time as /usr/bin/time (Debian package \"time\")" >&2
   exit 1
 fi
@@ -35,15 +42,23 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failed=()
-printf '%-26s %7s %7s %8s %8s %6s %8s %8s %8s %6s %7s %6s\n' case "in MB" "out MB" seconds "cat s" "x cat" \
-  "in MB/s" "out MB/s" "1 cpu s" "gain" "peak MB" status
+if [[ -n "$old" ]]; then
+  printf '%-26s %8s %8s %7s %7s %7s  %s\n' case "old s" "new s" ratio "min" "max" outputs
+else
+  printf '%-26s %7s %7s %8s %8s %6s %8s %8s %8s %6s %7s %6s\n' case "in MB" "out MB" seconds "cat s" "x cat" \
+    "in MB/s" "out MB/s" "1 cpu s" "gain" "peak MB" status
+fi
 for gen in "$root"/bench/gen/*.py; do
   name=$(basename "$gen" .py)
   [[ -n "${1:-}" && "$name" != *"$1"* ]] && continue
   dir="$work/$name"
   mkdir -p "$dir"
   python3 "$gen" "$dir"
-  python3 "$root/bench/measure.py" "$bin" "$dir" "$name" || failed+=("$name")
+  if [[ -n "$old" ]]; then
+    python3 "$root/bench/paired.py" "$old" "$bin" "$dir" "$name" || failed+=("$name")
+  else
+    python3 "$root/bench/measure.py" "$bin" "$dir" "$name" || failed+=("$name")
+  fi
   rm -rf "$dir"
 done
 if [[ ${#failed[@]} -gt 0 ]]; then
