@@ -25,7 +25,10 @@ std::string quotedValue(std::string_view value) {
   const std::size_t first = value.find_first_not_of(" \t");
   if (first == std::string_view::npos) return "\"\"";
   const std::size_t last = value.find_last_not_of(" \t");
-  return "\"" + std::string(value.substr(first, last - first + 1)) + "\"";
+  std::string quoted = "\"";
+  quoted.append(value.substr(first, last - first + 1));
+  quoted.push_back('"');
+  return quoted;
 }
 
 void warnUnreadableValue(Run& run, const StructureCursor& input, const HeaderKeyword& keyword,
