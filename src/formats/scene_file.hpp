@@ -48,6 +48,8 @@ class SceneFile {
   // a length; writing a length before is a programming error
   // (std::logic_error), as is a second unit.
   void setUnit(LengthUnit unit);
+  // The unit set; reading it before is the same programming error.
+  LengthUnit unit() const;
   bool isOpen() const { return sink_.isOpen(); }
   void close() { sink_.close(); }
   void flush() { sink_.flush(); }
@@ -88,7 +90,6 @@ class SceneFile {
   // A length or position in bohr in the unit written.
   float shown(float bohr) const { return inUnit(unit(), bohr); }
   Vec3 shown(const Vec3& bohr) const { return inUnit(unit(), bohr); }
-  LengthUnit unit() const;
   void writeBondRecord(const Symbol& first, const Symbol& second, const BondRecord& shownBond,
                        float colourValue);
 

@@ -44,7 +44,7 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
     if (!input.next()) return Flow::InputEnded;
   }
 
-  run.movie.file.create(kMovieName, run.opt().lengthUnit());
+  run.movie.file.create(kMovieName, run.scene.unit());
   run.movie.created = true;
   run.movie.mvcontent = false;
 

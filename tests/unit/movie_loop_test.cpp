@@ -59,7 +59,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   inCubicCell10();
   RunOptions options;
   options.dolines = true;
-  run.settle(options);
+  scratch_.settle(options);
   run.atoms.coor0 = {{1.0f, 2.0f, 3.0f}};
   run.images.assign(1000, Image{{4.0f, 4.0f, 4.0f}, 0});
 
@@ -82,7 +82,7 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   inCubicCell10();
   RunOptions options;
   options.dopm = true;
-  run.settle(options);
+  scratch_.settle(options);
   run.atoms.coor0 = {{1.0f, 0.0f, 0.0f}};
   run.images = {Image{{-9.0f, 0.0f, 0.0f}, 0, {-1, 0, 0}}};
   for (std::size_t i = 0; i < 8; ++i) run.cellcorner[i] = i % 2 == 0 ? Vec3{1, 1, 1} : Vec3{-1, -1, -1};
@@ -162,7 +162,7 @@ TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
     options.latopt = c.latopt;
     options.allsteps = c.allsteps;
     options.allstrain = c.allstrain;
-    scratch.run->settle(options);
+    scratch.settle(options);
     scratch.openStructure(header + c.steps);
     ASSERT_EQ(setUpMovie(*scratch.run, *scratch.input), Flow::Continue);
     EXPECT_EQ(runMovieLoop(*scratch.run, *scratch.input), Flow::InputEnded);
@@ -179,7 +179,7 @@ TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
 // The limit never cuts the first frame of a structure larger than 90000 values.
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
-  run.settle(RunOptions{});
+  scratch_.settle(RunOptions{});
   run.atoms.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
   run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
   std::string structure = "df            x\n";

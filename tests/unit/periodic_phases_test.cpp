@@ -41,10 +41,7 @@ class PeriodicPhases : public ::testing::Test {
   void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
   // Settles the options, and the scene's unit with them, as the phases
   // find them.
-  void settle(const RunOptions& options) {
-    run().scene.setUnit(options.lengthUnit());
-    run().settle(options);
-  }
+  void settle(const RunOptions& options) { scratch_->settle(options); }
   // The same with one flag on.
   void settleWith(bool KeywordOptions::*flag) {
     RunOptions options;

@@ -94,6 +94,12 @@ class TempRun {
     writeFile("INCOOR", structure);
     input->open((dir_ / "INCOOR").string());
   }
+  // Settles the options, and the scene's unit with them, for a test that
+  // starts after the coordinate section without a RunSetup.
+  void settle(const RunOptions& options) {
+    run->scene.setUnit(options.lengthUnit());
+    run->settle(options);
+  }
   // The header's results as `setup` gives them.
   void apply(const RunSetup& setup) {
     HeaderResult& header = run->header;
