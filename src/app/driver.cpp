@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/phase_table.hpp"
@@ -247,6 +248,10 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
   } catch (const IoError& error) {
     discardOutputs(run);
     diagnostics.line(untouched(failureOf(input.changed() ? input.changeError() : error)));
+    return 2;
+  } catch (const std::bad_alloc&) {
+    discardOutputs(run);
+    diagnostics.line(untouched(RunFailure{"quorvel: out of memory"}));
     return 2;
   } catch (const std::exception& error) {
     discardOutputs(run);

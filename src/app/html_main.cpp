@@ -1,10 +1,6 @@
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "html/program.hpp"
+#include "text/process_start.hpp"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return quorvel::html::runQuorvelHtml(args, stdout, stderr);
+  return quorvel::runProcess(argc, argv, "quorvel-html", quorvel::html::runQuorvelHtml);
 }

@@ -1,12 +1,4 @@
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "app/driver.hpp"
 #include "text/process_start.hpp"
 
-int main(int argc, char** argv) {
-  if (!quorvel::prepareProcess()) return 2;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  return quorvel::runQuorvel(args, stdout, stderr);
-}
+int main(int argc, char** argv) { return quorvel::runProcess(argc, argv, "quorvel", quorvel::runQuorvel); }

@@ -1,6 +1,8 @@
 #include "drawing/command_line.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace quorvel::drawing {
 
@@ -84,15 +86,15 @@ std::optional<int> answerCommandLine(bool read, const std::string& problem, Requ
     diagnostics.error(problem + " (see " + std::string(program) + " --help)");
     return kFailure;
   }
-  if (request == Request::kHelp) {
-    std::fputs(help, out);
-    return 0;
+  if (request == Request::kRun) return std::nullopt;
+  const std::string text =
+      request == Request::kHelp ? std::string(help) : std::string(program) + " " QUORVEL_VERSION "\n";
+  // A reader that has gone (| head -1) or a full disk: the text is lost.
+  if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) {
+    diagnostics.error(std::string("cannot write standard output: ") + std::strerror(errno));
+    return kFailure;
   }
-  if (request == Request::kVersion) {
-    std::fputs((std::string(program) + " " QUORVEL_VERSION "\n").c_str(), out);
-    return 0;
-  }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace quorvel::drawing

@@ -116,7 +116,8 @@ bool readSize(std::string_view text, long largest, int& width, int& height);
 
 // What the command line asks before any file is read: its mistake (one line
 // that points to --help, and exit status kFailure), the help text or the
-// version (status 0); nothing when the program is to run.
+// version (status 0, or kFailure with one line when standard output takes
+// no text); nothing when the program is to run.
 std::optional<int> answerCommandLine(bool read, const std::string& problem, Request request,
                                      std::string_view program, const char* help, std::FILE* out,
                                      Diagnostics& diagnostics);

@@ -1,32 +1,22 @@
 #include "drawing/program_output.hpp"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
+#include "text/folder_lock.hpp"
 
 namespace quorvel::drawing {
 
 void ProgramOutput::reportFailure(Diagnostics& diagnostics, const std::string& reason) const {
-  diagnostics.error("cannot write " + name_ + ": " + reason);
+  diagnostics.error("cannot write " + (toStandardOutput() ? std::string("standard output") : name_) + ": " +
+                    reason);
 }
 
 bool ProgramOutput::open(Diagnostics& diagnostics) {
-  const bool named = name_ != "-";
-  if (!named) {
+  if (toStandardOutput()) {
     sink_.emplace(standardOutput_, name_, false);
-  } else if (how_ == Replace::kInPlace) {
-    std::FILE* file = std::fopen(name_.c_str(), "wb");
-    if (file == nullptr) {
-      reportFailure(diagnostics, std::strerror(errno));
-      return false;
-    }
-    sink_.emplace(file, name_, true);
   } else {
     sink_.emplace();
   }
   sink_->recordFailures();
-  if (named && how_ == Replace::kWhole) sink_->create(name_);
+  if (!toStandardOutput()) sink_->create(name_);
   if (!sink_->failed()) return true;
   reportFailure(diagnostics, sink_->failure().reason);
   return false;
@@ -34,15 +24,17 @@ bool ProgramOutput::open(Diagnostics& diagnostics) {
 
 bool ProgramOutput::finish(bool complete, Diagnostics& diagnostics) {
   sink_->close();
-  if (complete) sink_->install();
-  if (!sink_->failed()) return true;
-  if (complete) reportFailure(diagnostics, sink_->failure().reason);
-  // A cut-off file is no file: one written in place is removed.
-  std::error_code error;
-  if (how_ == Replace::kInPlace && name_ != "-" && std::filesystem::is_regular_file(name_, error)) {
-    std::remove(name_.c_str());
+  if (complete && !toStandardOutput()) {
+    // Under the lock, as the converter puts its pair in place: a run of any
+    // of the programs that writes into the same folder takes its turn.
+    const FolderLock lock(folderOf(name_));
+    sink_->install();
   }
-  return false;
+  if (sink_->failed()) {
+    if (complete) reportFailure(diagnostics, sink_->failure().reason);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace quorvel::drawing

@@ -2,7 +2,10 @@
 // What a drawing program writes: the file named on its command line, or
 // standard output for "-", through one buffered Sink that keeps a failed
 // write for the end, so that the program finishes and says once
-// "cannot write NAME: REASON".
+// "cannot write NAME: REASON". A named file is written whole: under a
+// temporary name beside it, put in place under the folder's lock once
+// complete, so that a failed or interrupted run leaves an old file as it
+// was, and a link at the name is replaced, never followed.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,14 +17,8 @@ namespace quorvel::drawing {
 
 class ProgramOutput {
  public:
-  // How a named file is written: whole (under a temporary name, put in
-  // place once complete, so that a failed run leaves an old file as it
-  // was), or in place (opened under its name, and removed again when
-  // writing fails, but never a device).
-  enum class Replace { kWhole, kInPlace };
-
-  ProgramOutput(std::string name, std::FILE* standardOutput, Replace how)
-      : name_(std::move(name)), standardOutput_(standardOutput), how_(how) {}
+  ProgramOutput(std::string name, std::FILE* standardOutput)
+      : name_(std::move(name)), standardOutput_(standardOutput) {}
 
   // False (after the error message) when the file cannot be opened.
   bool open(Diagnostics& diagnostics);
@@ -33,11 +30,11 @@ class ProgramOutput {
   bool finish(bool complete, Diagnostics& diagnostics);
 
  private:
+  bool toStandardOutput() const { return name_ == "-"; }
   void reportFailure(Diagnostics& diagnostics, const std::string& reason) const;
 
   std::string name_;
   std::FILE* standardOutput_;
-  Replace how_;
   std::optional<Sink> sink_;
 };
 

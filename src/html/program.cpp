@@ -48,9 +48,9 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   if (!appendPageData(data, options, scene, frames)) {
     diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
   }
-  // The page is written straight into its file; one cut off by a failed
-  // write is removed again.
-  drawing::ProgramOutput page(options.output, out, drawing::ProgramOutput::Replace::kInPlace);
+  // The page is written under a temporary name and replaces its name only
+  // when it is whole, as a picture does.
+  drawing::ProgramOutput page(options.output, out);
   bool written = page.open(diagnostics);
   if (written) {
     for (const std::string_view piece : {page::kBeforeTitle, std::string_view(title), page::kBeforeData,

@@ -157,7 +157,7 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
 
   // The picture is written under a temporary name and replaces its name only
   // when it is whole; a failed run leaves an old picture as it was.
-  drawing::ProgramOutput picture(options.output, out, drawing::ProgramOutput::Replace::kWhole);
+  drawing::ProgramOutput picture(options.output, out);
   if (!picture.open(diagnostics)) return kFailure;
   SvgText text(picture.sink());
   const bool drawn = draw(options, scene, movie, plan, diagnostics, text);

@@ -1,15 +1,21 @@
 #include "text/diagnostics.hpp"
 
+#include "text/terminal_text.hpp"
+
 namespace quorvel {
 
 namespace {
 constexpr long kShownWarnings = 30;
 }  // namespace
 
+Diagnostics::Diagnostics(std::FILE* err, std::string_view program)
+    : err_(err), mask_(isTerminal(err)), prefix_(std::string(program) + ": ") {}
+
 void Diagnostics::put(std::string_view text) {
   std::string line = prefix_;
   line.append(text);
   line.push_back('\n');
+  if (mask_) maskControls(line);
   if (holding_) {
     held_.append(line);
     return;

@@ -8,10 +8,12 @@ namespace quorvel {
 // Warnings and errors on standard error, each one line beginning with the
 // program's name ("quorvel-svg: "). Warnings about single lines or species stop after a few
 // dozen, so a broken file of a million lines does not flood the terminal;
-// finish() then says how many were left out.
+// finish() then says how many were left out. On a terminal, the control
+// characters of the names and text they quote are masked as in the
+// converter's report; into a file or a pipe they go byte for byte.
 class Diagnostics {
  public:
-  Diagnostics(std::FILE* err, std::string_view program) : err_(err), prefix_(std::string(program) + ": ") {}
+  Diagnostics(std::FILE* err, std::string_view program);
 
   // A warning about the whole run; always shown.
   void warn(std::string_view text);
@@ -40,6 +42,7 @@ class Diagnostics {
   void put(std::string_view text);
 
   std::FILE* err_;
+  bool mask_;
   std::string prefix_;
   long manyWarnings_ = 0;
   bool holding_ = false;

@@ -12,6 +12,10 @@
 
 namespace quorvel {
 
+// The folder that holds `file`: the part of the path before its last slash,
+// "." for a name without one.
+std::string folderOf(const std::string& file);
+
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);

@@ -10,6 +10,18 @@
 
 namespace quorvel {
 
+LineSource::Stamp LineSource::stampOf(const struct ::stat& info) {
+  LineSource::Stamp stamp;
+  stamp.device = info.st_dev;
+  stamp.inode = info.st_ino;
+  stamp.size = info.st_size;
+  stamp.modified[0] = info.st_mtim.tv_sec;
+  stamp.modified[1] = info.st_mtim.tv_nsec;
+  stamp.changed[0] = info.st_ctim.tv_sec;
+  stamp.changed[1] = info.st_ctim.tv_nsec;
+  return stamp;
+}
+
 LineSource::LineSource(const LineRules& rules)
     : rules_(rules), capacity_(std::max(rules.bufferBytes, rules.longest + 1)) {}
 
@@ -44,9 +56,7 @@ bool LineSource::open(const std::string& path) {
   }
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
-  openedSize_ = info.st_size;
-  openedSeconds_ = info.st_mtim.tv_sec;
-  openedNanoseconds_ = info.st_mtim.tv_nsec;
+  opened_ = stampOf(info);
   buffer_.assign(capacity_ + kReadable, '\0');
   begin_ = end_ = 0;
   endOfFile_ = skipping_ = false;
@@ -178,9 +188,10 @@ bool LineSource::isSameFileAs(const std::string& path) const {
 
 bool LineSource::changed() const {
   if (fd_ < 0) return false;
-  struct stat now {};
-  return ::fstat(fd_, &now) != 0 || now.st_size != openedSize_ || now.st_mtim.tv_sec != openedSeconds_ ||
-         now.st_mtim.tv_nsec != openedNanoseconds_;
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd_, &open) != 0 || stampOf(open) != opened_ || ::stat(name_.c_str(), &named) != 0 ||
+         named.st_dev != open.st_dev || named.st_ino != open.st_ino;
 }
 
 IoError LineSource::changeError() const { return IoError{IoError::Action::Changed, name_, {}}; }

@@ -13,6 +13,8 @@
 
 #include "text/stops.hpp"
 
+struct stat;
+
 namespace quorvel {
 
 struct LineRules {
@@ -28,9 +30,12 @@ struct LineRules {
   // the run: a file read twice must be one that ends and stays.
   bool regularFileOnly = false;
   // At the end of the file and at a rewind, the file must still have the
-  // size and modification time it had when it was opened: a file rewritten,
-  // cut or grown while it was read throws IoError ("NAME changed while it
-  // was read"), since its two readings would no longer agree.
+  // size, modification time and change time it had when it was opened, and
+  // its name must still lead to it: a file rewritten (even to the same size
+  // with its modification time put back: the change time cannot be), cut,
+  // grown or replaced while it was read throws IoError ("NAME changed while
+  // it was read"), since its two readings, or the file and its name, would
+  // no longer agree.
   bool detectChanges = false;
   // A line that holds a NUL byte ends the reading as a failure: no text file
   // has one (an editor's UTF-16, a device such as /dev/zero, a file that was
@@ -98,8 +103,8 @@ class LineSource {
   // not be opened, else "cannot read NAME: ...".
   IoError failure() const;
 
-  // True when the open file no longer has the size or modification time it
-  // had when it was opened.
+  // True when the open file no longer has the size, modification time or
+  // change time it had when it was opened, or its name no longer leads to it.
   bool changed() const;
   // The failure that a change is: "NAME changed while it was read".
   IoError changeError() const;
@@ -134,10 +139,18 @@ class LineSource {
   std::int64_t nulLine_ = 0;
   std::string refusal_;
   bool openFailed_ = false;
-  // The file as it was opened.
-  std::int64_t openedSize_ = 0;
-  std::int64_t openedSeconds_ = 0;
-  std::int64_t openedNanoseconds_ = 0;
+  // The file as it was opened: which file, its size, its modification and
+  // change times.
+  struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified[2] = {};  // seconds, nanoseconds
+    std::int64_t changed[2] = {};
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp stampOf(const struct ::stat& info);
+  Stamp opened_;
 };
 
 }  // namespace quorvel

@@ -119,10 +119,15 @@ std::string ReplacementFile::install() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pending_ = false;
-  if (temporary_.empty()) return {};
   const TerminationHold hold;
+  if (temporary_.empty()) {
+    outputInPlace();  // a device or FIFO has had all of it
+    return {};
+  }
   std::string problem;
-  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+  if (::rename(temporary_.c_str(), path_.c_str()) == 0) {
+    outputInPlace();
+  } else {
     problem = std::strerror(errno);
     ::unlink(temporary_.c_str());
   }

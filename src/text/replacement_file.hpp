@@ -29,7 +29,8 @@ class ReplacementFile {
   // when the last of it cannot be written.
   bool close();
   // Renames the finished file over its final name. Returns an empty text,
-  // or why not.
+  // or why not. Once it stands there, an ending signal no longer ends the
+  // program (termination.hpp).
   std::string install();
   // Closes and removes the temporary file: the final name is left as it was.
   void discard();

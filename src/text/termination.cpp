@@ -28,6 +28,20 @@ TemporaryList& temporaries() {
   return list;
 }
 
+// Set once an output stands at its name; constant-initialised and lock-free,
+// for the handler.
+std::atomic<bool>& outputsPlaced() {
+  static std::atomic<bool> placed{false};
+  return placed;
+}
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Holds of the calling thread; only the outermost changes the mask.
+int& holdDepth() {
+  thread_local int depth = 0;
+  return depth;
+}
+
 sigset_t endingSignals() {
   sigset_t set;
   sigemptyset(&set);
@@ -36,12 +50,19 @@ sigset_t endingSignals() {
 }
 
 extern "C" void onEndingSignal(int signal) {
+  // Returning interrupts the call that waits (the handler is installed
+  // without SA_RESTART), and the program goes on to its own end.
+  if (outputsPlaced().load()) return;
   const int savedErrno = errno;
   for (Temporary& temporary : temporaries()) {
     if (temporary.used.load()) ::unlink(temporary.path);
   }
-  // The handler was reset to the default action on entry; the signal is held
-  // back until the handler returns and then ends the program.
+  // The default action ends the program once the handler returns: the signal
+  // is held back until then.
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(signal, &fallback, nullptr);
   ::raise(signal);
   errno = savedErrno;
 }
@@ -50,13 +71,15 @@ extern "C" void onEndingSignal(int signal) {
 
 void removeTemporariesOnTermination() {
   temporaries();
+  outputsPlaced().store(false);
   for (int signal : kEndingSignals) {
     struct sigaction previous {};
     if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = onEndingSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    // One ending at a time: another ending signal waits for the handler.
+    action.sa_mask = endingSignals();
+    action.sa_flags = 0;
     ::sigaction(signal, &action, nullptr);
   }
 }
@@ -80,12 +103,18 @@ void forgetTemporary(int place) {
   }
 }
 
+void outputInPlace() { outputsPlaced().store(true); }
+
 TerminationHold::TerminationHold() : previous_() {
+  if (holdDepth()++ > 0) return;
   const sigset_t set = endingSignals();
   ::pthread_sigmask(SIG_BLOCK, &set, &previous_);
 }
 
-TerminationHold::~TerminationHold() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+TerminationHold::~TerminationHold() {
+  if (--holdDepth() > 0) return;
+  ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
 
 void keepTerminationFromThisThread() {
   const sigset_t set = endingSignals();

@@ -5,22 +5,29 @@
 # Usage:
 #   bash tests/fuzz/run_campaign.sh [TARGET] SECONDS [JOBS [libFuzzer flags...]]
 #   bash tests/fuzz/run_campaign.sh TARGET merge
+#   bash tests/fuzz/run_campaign.sh build [FOLDER]
 #   e.g. bash tests/fuzz/run_campaign.sh 600 1 -use_value_profile=1 -max_len=8192
 #        bash tests/fuzz/run_campaign.sh real_text 1800
-# TARGET is one of
+# TARGET is a row of the table in tests/fuzz/CMakeLists.txt:
 #   run          a whole run of the program (the default)
 #   real_text    reading real numbers: quick routes against the exact route
 #   fixed_write  the fW.D edit and fixed blocks: quick route against general
 #   line_split   the line reader, in blocks of any size, against a plain reading
-# The kept corpus of a target is tests/fuzz/corpus (run) or
-# tests/fuzz/corpus_TARGET; a campaign starts from it and works in
+#   svg          a whole run of quorvel-svg
+# The targets are built by CMake (QUORVEL_FUZZ=ON, clang) from the same
+# source lists as the programs, in build-fuzz/ or the folder that
+# QUORVEL_FUZZ_BUILD names. "build" only builds every target there (the
+# test fuzz.campaign_build does so; exit status 77 where clang or libFuzzer
+# is missing).
+# A campaign starts from the target's kept corpus and works in
 # build-fuzz/corpus_TARGET. "merge" then adds to the kept corpus, minimised
 # by libFuzzer's -merge=1, the small inputs that reach new edges: commit them
 # so that every test build replays what the campaigns reached.
 # JOBS=1 (the default) fuzzes in this process; more jobs run as parallel
 # worker processes that share the corpus folder.
 # Seeds of "run": the kept corpus and every end-to-end case, each with the
-# drawing mode of its arguments. New findings land in build-fuzz/artifacts;
+# drawing mode of its arguments; of "svg": the kept corpus and every
+# example's scene and movie. New findings land in build-fuzz/artifacts;
 # minimise one with
 #   build-fuzz/fuzz_run -minimize_crash=1 -runs=10000 build-fuzz/artifacts/<file>
 # (a slow input: add -timeout=2) and keep it in the corpus and, where its
@@ -31,34 +38,60 @@
 # atoms) can pass 5 seconds here; add e.g. -timeout=15 to go on past them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+table="$root/tests/fuzz/CMakeLists.txt"
+out=${QUORVEL_FUZZ_BUILD:-$root/build-fuzz}
+
+# The rows of the table: NAME|SOURCE|LIBRARY|CORPUS.
+rows=$(sed -n 's/^  "\([a-z_]*|[^"]*\)".*/\1/p' "$table")
+names=$(cut -d'|' -f1 <<<"$rows" | tr '\n' ' ')
+
+# Configures the fuzz build and builds the targets named; exit status 77
+# (or 2 for a campaign) where clang or its libFuzzer is missing.
+build() {
+  local missing=$1
+  shift
+  if ! command -v clang++ >/dev/null; then
+    echo "skip: the fuzz targets need clang++ (Debian: clang libclang-rt-14-dev)" >&2
+    exit "$missing"
+  fi
+  local probe
+  probe=$(mktemp -d)
+  if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
+    clang++ -x c++ - -fsanitize=fuzzer -o "$probe/probe" 2>/dev/null; then
+    rm -rf "$probe"
+    echo "skip: clang++ has no libFuzzer here (Debian: libclang-rt-14-dev)" >&2
+    exit "$missing"
+  fi
+  rm -rf "$probe"
+  cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DQUORVEL_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+  local targets=()
+  for name in "$@"; do targets+=(--target "fuzz_$name"); done
+  cmake --build "$out" "${targets[@]}"
+}
+
+if [[ "${1:-}" == build ]]; then
+  [[ $# -gt 1 ]] && out=$2
+  # shellcheck disable=SC2086
+  build 77 $names
+  echo "built: $names"
+  exit 0
+fi
+
 target=run
 if [[ $# -gt 0 && ! "$1" =~ ^[0-9]+$ ]]; then
   target=$1
   shift
 fi
-case "$target" in
-  run | real_text | fixed_write | line_split) ;;
-  *)
-    echo "unknown fuzz target: $target (run, real_text, fixed_write or line_split)" >&2
-    exit 2
-    ;;
-esac
-kept="$root/tests/fuzz/corpus_$target"
-[[ "$target" == run ]] && kept="$root/tests/fuzz/corpus"
-out="$root/build-fuzz"
-work="$out/corpus_$target"
-mkdir -p "$work" "$out/artifacts" "$kept"
-
-# The whole run needs every source; the differential targets the text engine.
-if [[ "$target" == run ]]; then
-  sources=$(find "$root/src" -name '*.cpp' ! -name '*main.cpp')
-else
-  sources=$(find "$root/src/text" -name '*.cpp')
+row=$(grep "^$target|" <<<"$rows" || true)
+if [[ -z "$row" ]]; then
+  echo "unknown fuzz target: $target (one of: $names)" >&2
+  exit 2
 fi
-# shellcheck disable=SC2086
-clang++ -std=c++20 -O1 -g -pthread -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
-  $sources "$root/tests/fuzz/fuzz_$target.cpp" -o "$out/fuzz_$target"
+kept="$root/$(cut -d'|' -f4 <<<"$row")"
+work="$out/corpus_$target"
+build 2 "$target"
+mkdir -p "$work" "$out/artifacts" "$kept"
 
 if [[ "${1:-}" == merge ]]; then
   # Only inputs under 8 KB, and only new edges (not new hit counts), count:
@@ -68,7 +101,7 @@ if [[ "${1:-}" == merge ]]; then
   rm -rf "$small"
   mkdir -p "$small"
   find "$work" -type f -size -8k -exec cp {} "$small/" \;
-  "$out/fuzz_$target" -merge=1 -use_counters=0 -timeout=15 -rss_limit_mb=2048 "$kept" "$small"
+  "$out/tests/fuzz/fuzz_$target" -merge=1 -use_counters=0 -timeout=15 -rss_limit_mb=2048 "$kept" "$small"
   rm -rf "$small"
   echo "kept corpus $kept: $(find "$kept" -type f | wc -l) files"
   exit 0
@@ -76,8 +109,8 @@ fi
 seconds=${1:-600}
 jobs=${2:-1}
 
-# The first byte of an input picks the drawing mode (see fuzz_run.cpp):
-# 0 none, 1 "f", 2 "b", 3 any other character.
+# The first byte of an input of "run" picks the drawing mode (see
+# fuzz_run.cpp): 0 none, 1 "f", 2 "b", 3 any other character.
 modeByte() {
   case "$1" in
     "") printf '\0' ;;
@@ -102,6 +135,13 @@ if [[ "$target" == run ]]; then
     { modeByte "$mode"; cat "$input"
       if [[ -f "$case/in/ATOMR" ]]; then printf '\n@@ATOMR@@\n'; cat "$case/in/ATOMR"; fi; } > "$seed"
   done
+elif [[ "$target" == svg ]]; then
+  for example in "$root"/examples/*/out; do
+    seed="$work/seed_$(basename "$(dirname "$example")")"
+    # Option byte 3 animates the movie where there is one.
+    { printf '\3'; cat "$example/l0.bs"
+      if [[ -f "$example/l0.mv" ]]; then printf '\n@@MOVIE@@\n'; cat "$example/l0.mv"; fi; } > "$seed"
+  done
 fi
 
 parallel=()
@@ -109,6 +149,6 @@ if (( jobs > 1 )); then parallel=(-jobs="$jobs" -workers="$jobs"); fi
 dict=()
 [[ "$target" == run ]] && dict=(-dict="$root/tests/fuzz/quorvel.dict")
 cd "$out"
-"$out/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -timeout=5 \
+"$out/tests/fuzz/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -timeout=5 \
   -rss_limit_mb=2048 -max_len=65536 "${parallel[@]}" "${@:3}" \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 "$work"
