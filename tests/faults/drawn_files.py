@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from traced_run import strace_missing, traced, wait_for
+
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
 DRAWERS = (("quorvel-svg", SVG, "l0.svg"), ("quorvel-html", HTML, "l0.html"))
@@ -65,44 +67,6 @@ def drawn(binary, folder, *args, timeout=120):
         return subprocess.run([binary, *args], cwd=folder, capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired as hung:
         return subprocess.CompletedProcess(hung.cmd, None, b"", b"hung")
-
-
-def strace_usable():
-    if shutil.which("strace") is None:
-        return "strace is not installed"
-    probe = subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True)
-    return None if probe.returncode == 0 else "strace cannot trace here: " + probe.stderr.decode().strip()
-
-
-def traced(folder, binary, args, inject):
-    """Starts `binary` under strace with a syscall delayed as `inject` says;
-    returns strace's process and the pid of the program."""
-    proc = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + inject.split(":")[0],
-                             "-e", "inject=" + inject, binary, *args], cwd=folder, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE)
-    # strace may start short-lived children of its own first: the program is
-    # the child that runs it.
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        try:
-            with open(f"/proc/{proc.pid}/task/{proc.pid}/children") as f:
-                for child in f.read().split():
-                    if os.path.realpath(f"/proc/{child}/exe") == binary:
-                        return proc, int(child)
-        except OSError:
-            pass
-        time.sleep(0.002)
-    proc.kill()
-    raise RuntimeError("strace started no program")
-
-
-def wait_for(condition, seconds=30):
-    deadline = time.time() + seconds
-    while not condition():
-        if time.time() > deadline:
-            return False
-        time.sleep(0.005)
-    return True
 
 
 def full_disk(work, program, binary, output):
@@ -164,7 +128,7 @@ done
 def main():
     work = tempfile.mkdtemp(prefix="quorvel-drawn-")
     os.chmod(work, 0o755)
-    no_strace = strace_usable()
+    no_strace = strace_missing()
     try:
         for program, binary, output in DRAWERS:
             want = drawn(binary, fresh(work, program + "-reference"), "-o", "-").stdout
@@ -263,7 +227,8 @@ def main():
                                        ("after the install", "rename:delay_exit=3000000")):
                     folder = fresh(work, program + "-signal-" + moment.replace(" ", "-"))
                     write(os.path.join(folder, output), OLD)
-                    proc, pid = traced(folder, binary, [], inject)
+                    proc, pid = traced(folder, binary, [], inject, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
                     if moment == "during the write":
                         reached = wait_for(lambda: any(n.startswith("." + output + ".") for n in os.listdir(folder)))
                         time.sleep(0.3)

@@ -4,7 +4,7 @@ input brings into them show as "?", so an input file cannot drive the user's
 terminal. The same runs into a pipe are the end-to-end cases themselves,
 whose out/ files hold the bytes unchanged.
 
-Usage: terminal_report.py QUORVEL_BINARY CASES_DIR
+Usage: terminal_report.py QUORVEL_BINARY CASES_DIR [QUORVEL_SVG_BINARY QUORVEL_HTML_BINARY]
 
 Each case below runs in a fresh folder with standard output and standard
 error each on a pseudo-terminal of its own (raw mode, so the terminal adds no
@@ -13,6 +13,10 @@ terminal/stdout and terminal/stderr (absent: empty), and the exit status
 with out/status (absent: 0). With QUORVEL_UPDATE=1 the terminal/ files are
 written instead (check them by hand). Exit status 77 where no
 pseudo-terminal can be had.
+
+The two drawing programs, where given, run the cases of DRAWER_CASES: a file
+name and a species name that carry controls, on terminals (masked) and into
+pipes (byte for byte).
 """
 import os
 import select
@@ -24,15 +28,28 @@ import tty
 
 CASES = ("control_characters_echoed", "control_characters_in_error")
 
+# Arguments, the scene written as l0.bs, and standard error into a pipe; on a
+# terminal the same with each control shown as "?" (and the same status).
+# ESC ] 0 ; ... BEL would set the terminal's title; C1 CSI (U+009B) starts a
+# colour change.
+DRAWER_CASES = (
+    ([b"\x1b]0;owned\x07.bs"], None, b"PROGRAM: cannot read \x1b]0;owned\x07.bs: No such file or directory\n",
+     b"PROGRAM: cannot read ?]0;owned?.bs: No such file or directory\n", 2),
+    ([], b"atom Q\xc2\x9b31m 0 0 0\natom H 1 0 0\nspec H 0.3 1 1 1\ninc 1.0\n",
+     b"PROGRAM: species 'Q\xc2\x9b31m' has no spec record; its 1 atom is not drawn\n",
+     b"PROGRAM: species 'Q?31m' has no spec record; its 1 atom is not drawn\n", 0),
+)
 
-def run_on_terminals(binary: str, work: str):
+
+def run_on_terminals(binary: str, work: str, args=()):
     masters, slaves = [], []
     for _ in range(2):
         master, slave = os.openpty()
         tty.setraw(slave)
         masters.append(master)
         slaves.append(slave)
-    proc = subprocess.Popen([binary], cwd=work, stdin=subprocess.DEVNULL, stdout=slaves[0], stderr=slaves[1])
+    proc = subprocess.Popen([binary, *args], cwd=work, stdin=subprocess.DEVNULL, stdout=slaves[0],
+                            stderr=slaves[1])
     for slave in slaves:
         os.close(slave)
     shown = {master: b"" for master in masters}
@@ -106,6 +123,22 @@ def main() -> int:
                 print("  " + line)
         else:
             print(f"ok   {name}")
+    for binary in sys.argv[3:5]:
+        program = os.path.basename(binary).encode()
+        for args, scene, piped, shown, want_status in DRAWER_CASES:
+            with tempfile.TemporaryDirectory(prefix="quorvel-tty-") as work:
+                if scene is not None:
+                    open(os.path.join(work, "l0.bs"), "wb").write(scene)
+                _, on_terminal, status = run_on_terminals(os.path.abspath(binary), work, args)
+                into_pipe = subprocess.run([os.path.abspath(binary), *args], cwd=work, capture_output=True)
+            name = f"{program.decode()} {args or 'scene'}"
+            got = (on_terminal, status, into_pipe.stderr, into_pipe.returncode)
+            want = (shown.replace(b"PROGRAM", program), want_status, piped.replace(b"PROGRAM", program), want_status)
+            if got != want:
+                failures += 1
+                print(f"FAIL {name}: got {got!r}, want {want!r}")
+            else:
+                print(f"ok   {name}")
     return 1 if failures else 0
 
 

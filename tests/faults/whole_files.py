@@ -19,6 +19,8 @@ import sys
 import tempfile
 import time
 
+from traced_run import strace_missing, traced, wait_for
+
 BINARY, SVG, CASES = (os.path.abspath(a) for a in sys.argv[1:4])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
 OLD_MOVIE = b"frame    7  0 an earlier run\n   9.000   9.000   9.000\n"
@@ -199,16 +201,43 @@ def main():
             check(sig.name, status == -sig and pair(folder) == (OLD_SCENE, OLD_MOVIE) and
                   leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [], f"status {status}, {os.listdir(folder)}")
 
+        # A signal once the pair is in place (the renames held back by
+        # strace): the run ends with its own status, the pair is the new one.
+        no_strace = strace_missing()
+        if no_strace:
+            print(f"skip SIGTERM after the install: {no_strace}")
+        else:
+            folder = fresh(work, "after-install", long_structure(2))
+            proc, pid = traced(folder, BINARY, [], "rename:delay_exit=2000000", stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+            reached = wait_for(lambda: read(os.path.join(folder, "l0.bs")) != OLD_SCENE)
+            os.kill(pid, signal.SIGTERM)
+            status = proc.wait(timeout=60)
+            check("SIGTERM after the install", reached and status == 0 and
+                  pair(folder) == reference(long_structure(2)) and
+                  leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [], f"status {status}, {os.listdir(folder)}")
+
         # The structure file cut short (in the middle of a line, which then
-        # reads as a broken line) or grown during the run.
-        for change in ("truncated", "grown"):
-            folder = fresh(work, change, long_input)
+        # reads as a broken line), grown, rewritten to the same size with its
+        # modification time put back, or replaced under its name during the
+        # run.
+        for change in ("truncated", "grown", "rewritten, time put back", "replaced"):
+            folder = fresh(work, change.replace(" ", "-").replace(",", ""), long_input)
             proc = held_run(folder)
+            path = os.path.join(folder, "INCOOR")
             if change == "truncated":
-                os.truncate(os.path.join(folder, "INCOOR"), len(long_input) // 2)
-            else:
-                with open(os.path.join(folder, "INCOOR"), "a") as f:
+                os.truncate(path, len(long_input) // 2)
+            elif change == "grown":
+                with open(path, "a") as f:
                     f.write("df  bin  energy =  appended\n")
+            elif change == "replaced":
+                write(path + ".new", long_input)
+                os.replace(path + ".new", path)
+            else:
+                before = os.stat(path)
+                with open(path, "r+") as f:
+                    f.write(long_input.replace("0.25000", "0.35000"))
+                os.utime(path, ns=(before.st_atime_ns, before.st_mtime_ns))
             status, err = finish(proc)
             check("structure file " + change, status == 2 and
                   err == f"quorvel: INCOOR changed while it was read; {UNTOUCHED}\n" and

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "text/line_source.hpp"
@@ -106,9 +107,10 @@ TEST_P(LineFileTest, RewindInTheMiddle) {
   }
 }
 
-// A file cut, grown or rewritten in place (same size, new modification time)
-// after it was opened is refused when it is rewound and when its end is
-// reached: its two readings would not agree.
+// A file cut, grown, rewritten in place (same size, with a new modification
+// time or the old one put back) or replaced under its name after it was
+// opened is refused when it is rewound and when its end is reached: its two
+// readings, or the file and its name, would not agree.
 TEST_P(LineFileTest, AFileThatChangesWhileReadIsRefusedAtTheRewindAndAtItsEnd) {
   const struct {
     const char* name;
@@ -120,6 +122,21 @@ TEST_P(LineFileTest, AFileThatChangesWhileReadIsRefusedAtTheRewindAndAtItsEnd) {
        [](const std::filesystem::path& p) {
          std::ofstream(p, std::ios::binary) << "two\none\n";
          std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) + std::chrono::seconds(1));
+       }},
+      {"rewritten, time put back",
+       [](const std::filesystem::path& p) {
+         const auto before = std::filesystem::last_write_time(p);
+         // Past the clock's tick, so that the change time moves on.
+         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+         std::ofstream(p, std::ios::binary | std::ios::in) << "two\none\n";
+         std::filesystem::last_write_time(p, before);
+       }},
+      {"replaced",
+       [](const std::filesystem::path& p) {
+         std::filesystem::path other = p;
+         other += ".new";
+         std::ofstream(other, std::ios::binary) << "one\ntwo\n";
+         std::filesystem::rename(other, p);
        }},
   };
   for (const auto& change : kChanges) {

@@ -1,0 +1,46 @@
+"""Runs of a program under strace with one system call held back, so that a
+signal can be sent at a moment the test chooses (in the middle of a write,
+between a rename and the end of the run)."""
+import os
+import shutil
+import subprocess
+import time
+
+
+def strace_missing():
+    """Why strace cannot be used here, or None."""
+    if shutil.which("strace") is None:
+        return "strace is not installed"
+    probe = subprocess.run(["strace", "-qq", "-o", "/dev/null", "true"], capture_output=True)
+    return None if probe.returncode == 0 else "strace cannot trace here: " + probe.stderr.decode().strip()
+
+
+def traced(folder, binary, args, inject, **popen):
+    """Starts `binary` under strace with the calls `inject` names held back
+    as it says ("rename:delay_exit=3000000"); returns strace's process, which
+    ends as the program does, and the pid of the program."""
+    proc = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + inject.split(":")[0],
+                             "-e", "inject=" + inject, binary, *args], cwd=folder, **popen)
+    # strace may start short-lived children of its own first: the program is
+    # the child that runs it.
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        try:
+            with open(f"/proc/{proc.pid}/task/{proc.pid}/children") as f:
+                for child in f.read().split():
+                    if os.path.realpath(f"/proc/{child}/exe") == os.path.realpath(binary):
+                        return proc, int(child)
+        except OSError:
+            pass
+        time.sleep(0.002)
+    proc.kill()
+    raise RuntimeError("strace started no program")
+
+
+def wait_for(condition, seconds=30):
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            return False
+        time.sleep(0.005)
+    return True
