@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults that the end-to-end case folders cannot describe: standard output on
-# a full device, a FIFO as the structure file, and a movie file that hits the
-# file-size limit half way. Each must end with exit status 2 and a diagnostic
+# a full device, a FIFO as the structure file, a movie file that hits the
+# file-size limit half way, and memory that runs out. Each must end with exit status 2 and a diagnostic
 # naming what failed, never with status 0 and lost output.
 # Usage: bash tests/faults/output_faults.sh QUORVEL_BINARY CASES_DIR
 set -uo pipefail
@@ -52,6 +52,23 @@ expect movie_file_too_large 2 "quorvel: cannot write l0.mv: File too large; l0.b
 if [[ "$(ls -A | grep -vx err)" != "INCOOR" ]]; then
   echo "FAIL movie_file_too_large: the folder holds $(ls -A | grep -vx err | tr '\n' ' ')"
   failures=$((failures + 1))
+fi
+
+# Memory runs out (ulimit -v, which the sanitizers' shadow memory does not
+# allow): one line and exit status 2, and nothing is put in place.
+if ldd "$binary" 2>/dev/null | grep -q asan; then
+  echo "skip out_of_memory: a sanitizer build"
+else
+  rm -rf ./* && { echo header; echo '$coordinates'
+    awk 'BEGIN { for (i = 0; i < 400000; i++) printf "C         %20.14f%20.14f%20.14f\n", i * 3, 0, 0 }'
+    echo '$end'; } > INCOOR
+  (ulimit -v 12000; exec "$binary") >/dev/null 2>"$work/err"
+  status=$?
+  expect out_of_memory 2 "quorvel: out of memory; l0.bs and l0.mv were not touched"
+  if [[ "$(ls -A | grep -vx err)" != "INCOOR" ]]; then
+    echo "FAIL out_of_memory: the folder holds $(ls -A | grep -vx err | tr '\n' ' ')"
+    failures=$((failures + 1))
+  fi
 fi
 
 exit $((failures > 0))
