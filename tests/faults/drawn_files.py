@@ -21,29 +21,13 @@ import sys
 import tempfile
 import time
 
-from traced_run import strace_missing, traced, wait_for
+import fault_kit
+from fault_kit import check, read, strace_missing, traced, wait_for, write
 
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
 DRAWERS = (("quorvel-svg", SVG, "l0.svg"), ("quorvel-html", HTML, "l0.html"))
 OLD = b"an old file, not to be lost\n"
-failures = 0
-
-
-def check(name, ok, detail=""):
-    global failures
-    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
-    failures += 0 if ok else 1
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def fresh(work, name, example="vibrations"):
@@ -252,7 +236,7 @@ def main():
             full_disk(work, program, binary, output)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if fault_kit.failures else 0
 
 
 if __name__ == "__main__":

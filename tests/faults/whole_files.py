@@ -19,19 +19,13 @@ import sys
 import tempfile
 import time
 
-from traced_run import strace_missing, traced, wait_for
+import fault_kit
+from fault_kit import check, read, strace_missing, traced, wait_for, write
 
 BINARY, SVG, CASES = (os.path.abspath(a) for a in sys.argv[1:4])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
 OLD_MOVIE = b"frame    7  0 an earlier run\n   9.000   9.000   9.000\n"
 UNTOUCHED = "l0.bs and l0.mv were not touched"
-failures = 0
-
-
-def check(name, ok, detail=""):
-    global failures
-    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
-    failures += 0 if ok else 1
 
 
 def long_structure(steps):
@@ -44,16 +38,6 @@ def long_structure(steps):
             "df   3      0.00000    -1.50000   -0.90000\n"
             "df  bin  energy =  step\n")
     return head + step * steps
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write(path, data):
-    with open(path, "wb") as f:
-        f.write(data if isinstance(data, bytes) else data.encode())
 
 
 def leftovers(folder, expected):
@@ -263,7 +247,7 @@ def main():
             print("skip an old movie that cannot be removed (needs root to act as a second user)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if fault_kit.failures else 0
 
 
 if __name__ == "__main__":

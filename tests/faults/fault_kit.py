@@ -1,10 +1,30 @@
-"""Runs of a program under strace with one system call held back, so that a
-signal can be sent at a moment the test chooses (in the middle of a write,
-between a rename and the end of the run)."""
+"""What the fault tests share: their check lines and count of failures,
+whole-file reads and writes, and runs of a program under strace with one
+system call held back, so that a signal can be sent at a moment the test
+chooses (in the middle of a write, right after a rename)."""
 import os
 import shutil
 import subprocess
 import time
+
+failures = 0
+
+
+def check(name, ok, detail=""):
+    """Prints "ok   NAME" or "FAIL NAME: DETAIL" and counts the failures."""
+    global failures
+    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
+    failures += 0 if ok else 1
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
 
 
 def strace_missing():
