@@ -64,7 +64,8 @@ TEST(ProcessDeathTest, AnEndingSignalCountsOnlyUntilAnOutputIsInPlace) {
   // After: the new file stands, and the program ends by itself.
   EXPECT_EXIT(writeThenSignal(path, true), ::testing::ExitedWithCode(7), "");
   EXPECT_EQ(contents(path), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+            1);
   std::filesystem::remove_all(folder);
 }
 
