@@ -201,8 +201,8 @@ async function checkInteraction(browser) {
       assert(await page.evaluate((f) => quorvel.showFrame(f), k), `showFrame(${k}) refused`);
       assert(await page.evaluate(() => quorvel.frame) === k, 'frame does not tell the frame shown');
       const [p, q] = await page.evaluate((i, j) => [quorvel.project(i), quorvel.project(j)], moved, anchor);
-      const f = frames[k - 1];
-      const want = [(f[3 * moved] - f[3 * anchor]) * scale, -(f[3 * moved + 1] - f[3 * anchor + 1]) * scale];
+      const last = frames[k - 1];
+      const want = [(last[3 * moved] - last[3 * anchor]) * scale, -(last[3 * moved + 1] - last[3 * anchor + 1]) * scale];
       const got = [p[0] - q[0], p[1] - q[1]];
       assert(Math.hypot(got[0] - want[0], got[1] - want[1]) < 1.5,
         `ball ${moved} sits at ${got} from ball ${anchor}, frame ${k} puts it at ${want}`);

@@ -44,7 +44,7 @@ export function listen(viewer, stage) {
       if (pinch > 0 && spread > 0) act('pinch', { ratio: spread / pinch });
       pinch = spread;
     } else {
-      act(action, { dx, dy, perPixel: worldPerPixel(viewer.frame, state.perspective, state.zoom) });
+      act(action, { dx, dy, perPixel: worldPerPixel(viewer.cameras, state.perspective, state.zoom) });
     }
   });
   const release = (event) => {

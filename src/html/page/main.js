@@ -16,23 +16,22 @@ const page = decodePage(JSON.parse(document.getElementById('quorvel-data').textC
 performance.mark('quorvel-data-read');
 
 const geometry = bounds(page);
-const frame = cameraFrame(geometry.reach, page.width, page.height);
+const cameras = cameraFrame(geometry.reach, page.width, page.height);
 const stage = document.getElementById('stage');
-let renderer = null;
+let drawer = null;
 try {
-  renderer = createRenderer(page, geometry, frame, stage);
+  drawer = createRenderer(page, geometry, cameras, stage);
 } catch (error) {
   stage.textContent = 'This browser cannot draw the scene: WebGL is not available.';
   window.quorvel = { ready: Promise.reject(error) };
 }
-if (renderer) start(renderer);
+if (drawer) start(drawer);
 
 function start(renderer) {
   const context = { frames: page.movie.frames, modes: modesOf(page.movie.headers), startTurn: turnOfView(page.view) };
   const state = initialState({ turn: context.startTurn });
   const positions = new Float32Array(page.positions);
   const isShown = (atom) => kindShown(page.atomKind[atom], state);
-  const canvasSize = () => ({ width: page.width, height: page.height, orthographic: !state.perspective });
 
   // Drawing: a change requests one picture at the next animation frame,
   // which is skipped when a script has drawn the same state meanwhile.
@@ -51,6 +50,16 @@ function start(renderer) {
       if (stale) drawNow(false);
     });
   }
+
+  // The refreshers of the picture's parts; the panel adds its own below.
+  const stickSetOf = (k) => (k === 0 ? 0 : page.movie.stickSet[k - 1]);
+  const refresh = {
+    positions: () => renderer.setPositions(framePositions(page, state.frame, positions)),
+    balls: () => renderer.setBalls(isShown),
+    sticks: () => renderer.setSticks(stickSetOf(state.frame), isShown, `${state.cell} ${state.images} ${state.surface}`),
+    box: () => renderer.setBox(state.cell),
+  };
+  const change = changer(state, refresh, requestDraw);
 
   // Playing: one frame on each tick that `speed` allows, drawn at once.
   let ticking = false;
@@ -75,22 +84,21 @@ function start(renderer) {
     requestAnimationFrame(tick);
   }
 
+  const canvasSize = () => ({ width: page.width, height: page.height, orthographic: !state.perspective });
+  const shownAtoms = () => page.drawnAtoms.filter(isShown);
+  // What the panel, the inputs and the scripting interface share.
   const viewer = {
-    page, state, context, frame, positions,
+    page, state, change, context, positions, drawNow, playing, shownAtoms,
+    cameras,
     cell: cellVectors(page),
     canvas: renderer.canvas,
-    change: null,
-    drawNow,
-    playing,
-    shownAtoms: () => page.drawnAtoms.filter(isShown),
-    screenOf: (i) => {
+    screenOf(i) {
       const { view, projection } = renderer.matrices(state);
       return screenOf(positions, i, view, projection, canvasSize());
     },
-    pick: (x, y) => {
+    pick(x, y) {
       const { view, projection } = renderer.matrices(state);
-      return pick(x, y, viewer.shownAtoms(), (i) => page.speciesOf(i).radius, positions, view, projection,
-        canvasSize());
+      return pick(x, y, shownAtoms(), (i) => page.speciesOf(i).radius, positions, view, projection, canvasSize());
     },
     snapshot: (scale) => renderer.snapshot(state, scale),
     savePicture(scale) {
@@ -100,15 +108,6 @@ function start(renderer) {
       link.click();
     },
   };
-  const stickSetOf = (k) => (k === 0 ? 0 : page.movie.stickSet[k - 1]);
-  const refresh = {
-    positions: () => renderer.setPositions(framePositions(page, state.frame, positions)),
-    balls: () => renderer.setBalls(isShown),
-    sticks: () => renderer.setSticks(stickSetOf(state.frame), isShown, `${state.cell} ${state.images} ${state.surface}`),
-    box: () => renderer.setBox(state.cell),
-  };
-  const change = changer(state, refresh, requestDraw);
-  viewer.change = change;
   Object.assign(refresh, createPanel(viewer));
   listen(viewer, stage);
 

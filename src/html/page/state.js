@@ -23,7 +23,7 @@ export const PARTS = [
 export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera']);
 
 export const FIELDS = {
-  frame: { initial: () => 0, parts: ['positions', 'sticks', 'frameText', 'picksText'] },  // 0: the scene
+  frame: { initial: () => 0, parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText'] },  // 0: the scene
   mode: { initial: () => null, parts: ['movie'] },          // the mode whose frames play; null: all frames
   playing: { initial: () => false, parts: ['movie'] },
   loop: { initial: () => true, parts: ['toggles'] },
