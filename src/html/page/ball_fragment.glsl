@@ -1,9 +1,5 @@
 // A ball as an impostor: where the line of sight meets the sphere, so balls
 // cut into each other and into sticks as solid spheres do.
-varying vec3 vPoint;
-varying vec3 vCentre;
-varying float vRadius;
-varying vec3 vColour;
 void main() {
 #ifdef AS_POINTS
   vec3 point = vec3(vCentre.xy + (2.0 * gl_PointCoord - 1.0) * vec2(1.0, -1.0) * vRadius, vPoint.z);

@@ -1,10 +1,6 @@
 // A ball: a point (with AS_POINTS) or a square of four vertices in front of
 // its sphere, from the item texture's atom, radius (0: hidden) and colour.
 uniform float pixelsPerUnit;
-varying vec3 vPoint;
-varying vec3 vCentre;
-varying float vRadius;
-varying vec3 vColour;
 void main() {
 #ifdef AS_POINTS
   vec4 ball = texelFetch(itemTexture, texel(gl_VertexID), 0);

@@ -43,7 +43,8 @@ function floatTexture(texels) {
 const packColour = (c) => Math.round(c[0] * 255) * 65536 + Math.round(c[1] * 255) * 256 + Math.round(c[2] * 255);
 
 const defines = (more) => ({ TEXTURE_WIDTH, ...more });
-const vertexShader = (name) => `${shaders.shader_head}\n${shaders[name]}`;
+// A shader's text: the shared head, then the named files.
+const shader = (...names) => [shaders.shader_head, ...names.map((name) => shaders[name])].join('\n');
 
 // The renderer of `page` on `stage` for a scene of `geometry` (cell.js's
 // bounds) seen in `frame` (view.js's cameraFrame). Throws where the browser
@@ -89,22 +90,22 @@ export function createRenderer(page, geometry, frame, stage) {
   const ballMaterial = (asPoints) => new ShaderMaterial({
     uniforms,
     defines: defines(asPoints ? { AS_POINTS: 1 } : {}),
-    vertexShader: vertexShader('ball_vertex'),
-    fragmentShader: vertexShader('ball_fragment'),
+    vertexShader: shader('ball_varyings', 'ball_vertex'),
+    fragmentShader: shader('ball_varyings', 'ball_fragment'),
   });
   const stickUniforms = { ...uniforms, itemTexture: { value: null } };  // atom, atom, radius, colour
   const stickMaterial = new ShaderMaterial({
     uniforms: stickUniforms,
     defines: defines({}),
-    vertexShader: vertexShader('stick_vertex'),
-    fragmentShader: vertexShader('stick_fragment'),
+    vertexShader: shader('stick_vertex'),
+    fragmentShader: shader('stick_fragment'),
   });
   // Sticks less than a pixel wide are lines (one primitive, not two triangles).
   const stickLineMaterial = new ShaderMaterial({
     uniforms: stickUniforms,
     defines: defines({}),
-    vertexShader: vertexShader('stick_line_vertex'),
-    fragmentShader: vertexShader('stick_line_fragment'),
+    vertexShader: shader('stick_line_vertex'),
+    fragmentShader: shader('stick_line_fragment'),
   });
 
   // A geometry of `vertices` vertices whose only attribute counts them (the
