@@ -1,5 +1,5 @@
-# Joins the viewer's modules (src/html/page/*.js, in the order of
-# modules.txt) and its shaders (src/html/page/*.glsl) into one script, with
+# Joins the viewer's modules (src/draw/html/page/*.js, in the order of
+# modules.txt) and its shaders (src/draw/html/page/*.glsl) into one script, with
 # no loading at run time. Included by embed_page.cmake.
 #
 # Each module becomes a function called once, whose result is its exports:

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Runs ESLint (pinned in package-lock.json) over the viewer's modules
-// (src/html/page/) and the page tests (tests/html/) with the rules below;
+// (src/draw/html/page/) and the page tests (tests/html/) with the rules below;
 // prints the findings and exits 1 if there are any.
 // Usage: lint.js <source dir>
 'use strict';
@@ -39,7 +39,7 @@ const config = [
     },
   },
   {
-    files: ['src/html/page/*.js'],
+    files: ['src/draw/html/page/*.js'],
     languageOptions: { sourceType: 'module', globals: browser },
     rules: { 'no-restricted-syntax': ['error', ...pageSyntax] },
   },
@@ -57,7 +57,7 @@ const config = [
 (async () => {
   const eslint = new ESLint({ cwd: source, overrideConfigFile: true, overrideConfig: config,
     errorOnUnmatchedPattern: true });
-  const results = await eslint.lintFiles(['src/html/page/*.js', 'tests/html/*.js', 'tests/html/modules/*.mjs']);
+  const results = await eslint.lintFiles(['src/draw/html/page/*.js', 'tests/html/*.js', 'tests/html/modules/*.mjs']);
   const formatter = await eslint.loadFormatter('stylish');
   const text = await formatter.format(results);
   if (text) console.log(text);

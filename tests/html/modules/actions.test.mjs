@@ -1,8 +1,8 @@
 // The action table: keys and gestures to changes of the state.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { ACTIONS, KEYS, POINTER_MOVES, keyAction, pointerAction } from '../../../src/html/page/actions.js';
-import { initialState } from '../../../src/html/page/state.js';
+import { ACTIONS, KEYS, POINTER_MOVES, keyAction, pointerAction } from '../../../src/draw/html/page/actions.js';
+import { initialState } from '../../../src/draw/html/page/state.js';
 
 const context = { frames: 6, modes: new Map([['1', { frequency: 10, frames: [4, 5, 6] }]]), startTurn: [0, 0, 0, 1] };
 const state = (fields = {}) => ({ ...initialState({ turn: [0, 0, 0, 1] }), ...fields });

@@ -1,8 +1,8 @@
 // The cell's vectors and the box of what can be drawn.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bounds, cellVectors } from '../../../src/html/page/cell.js';
-import { KIND_CORNER } from '../../../src/html/page/decode.js';
+import { bounds, cellVectors } from '../../../src/draw/html/page/cell.js';
+import { KIND_CORNER } from '../../../src/draw/html/page/decode.js';
 
 // A decoded page of named atoms at positions, with line ends and frames.
 function page({ atoms, lines = [], frames = [], movieAtoms = 0 }) {

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { decodePage, framePositions, kindShown, unpackPairs, KIND_CORNER, KIND_IMAGE, KIND_SURFACE }
-  from '../../../src/html/page/decode.js';
+  from '../../../src/draw/html/page/decode.js';
 
 const base64 = (bytes) => Buffer.from(bytes).toString('base64');
 const words = (array) => base64(new Uint8Array(array.buffer));

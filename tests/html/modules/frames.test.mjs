@@ -1,7 +1,7 @@
 // Vibration modes from the frame headers, the frames that play and the steps.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { modeChoices, modeOf, modesOf, playRange, stepFrom } from '../../../src/html/page/frames.js';
+import { modeChoices, modeOf, modesOf, playRange, stepFrom } from '../../../src/draw/html/page/frames.js';
 
 test('a header names a mode and its frequency, or none', () => {
   const cases = [

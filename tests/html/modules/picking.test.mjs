@@ -1,7 +1,7 @@
 // Atoms on the canvas, picking and the picks' text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { nextPicks, pick, picksText, screenOf } from '../../../src/html/page/picking.js';
+import { nextPicks, pick, picksText, screenOf } from '../../../src/draw/html/page/picking.js';
 
 // Seen straight along z with one length unit ten pixels on a 200 x 100 canvas.
 const view = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -50, 1];

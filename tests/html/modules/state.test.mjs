@@ -1,7 +1,7 @@
 // The state and its one change function.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DRAWN, FIELDS, PARTS, changer, initialState, refreshAll } from '../../../src/html/page/state.js';
+import { DRAWN, FIELDS, PARTS, changer, initialState, refreshAll } from '../../../src/draw/html/page/state.js';
 
 // A change function over a fresh state that records refreshes and drawings.
 function recorded() {

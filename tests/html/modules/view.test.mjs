@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cameraFrame, clampZoom, directionOf, turnOfView, turnToward, turned, worldPerPixel }
-  from '../../../src/html/page/view.js';
+  from '../../../src/draw/html/page/view.js';
 
 // v turned by the quaternion q.
 function rotate([x, y, z, w], v) {
