@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "text/process_start.hpp"
+#include "process/process_start.hpp"
 #include "text/replacement_file.hpp"
 
 namespace quorvel {

@@ -1,6 +1,0 @@
-#include "html/program.hpp"
-#include "text/process_start.hpp"
-
-int main(int argc, char** argv) {
-  return quorvel::runProcess(argc, argv, "quorvel-html", quorvel::html::runQuorvelHtml);
-}

@@ -1,4 +1,0 @@
-#include "app/driver.hpp"
-#include "text/process_start.hpp"
-
-int main(int argc, char** argv) { return quorvel::runProcess(argc, argv, "quorvel", quorvel::runQuorvel); }

@@ -1,6 +1,0 @@
-#include "svg/program.hpp"
-#include "text/process_start.hpp"
-
-int main(int argc, char** argv) {
-  return quorvel::runProcess(argc, argv, "quorvel-svg", quorvel::svg::runQuorvelSvg);
-}
