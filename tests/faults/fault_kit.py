@@ -39,8 +39,11 @@ def traced(folder, binary, args, inject, **popen):
     """Starts `binary` under strace with the calls `inject` names held back
     as it says ("rename:delay_exit=3000000"); returns strace's process, which
     ends as the program does, and the pid of the program."""
+    # The leak check of a sanitizer build cannot run under a tracer.
+    options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     proc = subprocess.Popen(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + inject.split(":")[0],
-                             "-e", "inject=" + inject, binary, *args], cwd=folder, **popen)
+                             "-e", "inject=" + inject, binary, *args], cwd=folder,
+                            env=dict(os.environ, ASAN_OPTIONS=options), **popen)
     # strace may start short-lived children of its own first: the program is
     # the child that runs it.
     deadline = time.time() + 30

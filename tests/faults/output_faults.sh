@@ -56,7 +56,7 @@ fi
 
 # Memory runs out (ulimit -v, which the sanitizers' shadow memory does not
 # allow): one line and exit status 2, and nothing is put in place.
-if ldd "$binary" 2>/dev/null | grep -q asan; then
+if [[ "$(ldd "$binary" 2>/dev/null)" == *libasan* ]]; then
   echo "skip out_of_memory: a sanitizer build"
 else
   rm -rf ./* && { echo header; echo '$coordinates'
