@@ -49,6 +49,16 @@ void removeStaleMovie(const StructureCursor& input) {
       std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " + kUntouched, true};
 }
 
+// "ATOMR" is read from the current folder only: one beside a structure file
+// in another folder is said to be left unread, rather than silently.
+void warnAtomrBesideStructure(Run& run, const std::string& structure) {
+  const std::size_t slash = structure.rfind('/');
+  if (slash == std::string::npos || fileExists("ATOMR")) return;
+  const std::string beside = structure.substr(0, slash + 1) + "ATOMR";
+  if (!fileExists(beside)) return;
+  run.out.line("Warning: " + beside + " is not read: ATOMR is read from the current folder only");
+}
+
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& args) {
   CommandLine& command = run.command;
@@ -75,6 +85,7 @@ void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& a
     run.out.line("analyzing file: " + command.strucname);
   }
   input.open(name);
+  warnAtomrBesideStructure(run, name);
   if (command.drawmode != ' ') {
     run.out.line("enforce drawing of all ", std::string_view(&command.drawmode, 1));
   }
@@ -241,6 +252,10 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     return std::fflush(out) == 0 ? 0 : 2;
   }
   const std::vector<std::string>& args = sorted.operands;
+  if (const std::string refused = surplusOperandsMessage(args, fileExists); !refused.empty()) {
+    diagnostics.line(refused);
+    return 2;
+  }
   Run run(out);
   // A reader of the report that leaves early (`quorvel | head`) costs the
   // run its report, not its conversion; any other failure to write the report

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/atom_line.hpp"
+#include "input/keyword_warnings.hpp"
 #include "input/phases.hpp"
 #include "input/slab_vacuum.hpp"
 #include "lattice/lattice.hpp"
@@ -260,7 +261,10 @@ Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
       run.out.line("showing Q marker section");
       continue;
     }
-    if (input.line()[0] == '$') return Flow::Continue;
+    if (input.line()[0] == '$') {
+      warnKeywordAfterCoordinates(run, input);
+      return Flow::Continue;
+    }
     readAtom(run, input, read);
   }
 }
