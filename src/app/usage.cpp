@@ -110,7 +110,8 @@ CommandArguments sortArguments(const std::vector<std::string>& args) {
 
 std::string unknownOptionMessage(std::string_view option) {
   return "quorvel: unknown option \"" + std::string(option) +
-         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more); l0.bs and l0.mv were not "
+         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more); l0.bs and l0.mv were "
+         "not "
          "touched";
 }
 
@@ -125,7 +126,8 @@ std::string surplusOperandsMessage(const std::vector<std::string>& operands,
   // The documented drawing modes stay modes even where a file has that name.
   if (operands.size() == 2 && operands[1] != "f" && operands[1] != "b" && !operands[1].empty() &&
       fileExists(operands[1])) {
-    return "quorvel: the second argument \"" + operands[1] + "\" is a file, not a drawing mode: " + kOnePerRun;
+    return "quorvel: the second argument \"" + operands[1] +
+           "\" is a file, not a drawing mode: " + kOnePerRun;
   }
   return {};
 }

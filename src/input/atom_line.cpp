@@ -173,7 +173,8 @@ AtomLine readAtomLine(std::string_view text) {
                             readable[1] && readable[2] && !scan.tab && !tabInSymbol(text);
     Vec3 spaced{};
     float fourth = 0.0f;
-    if (fieldsHold && readFree(numbers, {&spaced[0], &spaced[1], &spaced[2], &fourth}) == FreeOutcome::Complete) {
+    if (fieldsHold &&
+        readFree(numbers, {&spaced[0], &spaced[1], &spaced[2], &fourth}) == FreeOutcome::Complete) {
       return atom;
     }
     if (readFree(numbers, {&spaced[0], &spaced[1], &spaced[2]}) == FreeOutcome::Complete) {

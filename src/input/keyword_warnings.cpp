@@ -78,9 +78,9 @@ void warnUnmatchedHeaderLine(Run& run, const StructureCursor& input) {
   const std::string_view line = input.line();
   if (line.empty()) return;
   if (isBlank(line[0])) {
-    const std::string_view rest = line.substr(line.find_first_not_of(" \t") == std::string_view::npos
-                                                  ? line.size()
-                                                  : line.find_first_not_of(" \t"));
+    const std::string_view rest =
+        line.substr(line.find_first_not_of(" \t") == std::string_view::npos ? line.size()
+                                                                            : line.find_first_not_of(" \t"));
     if (const HeaderKeyword* keyword = dollarKeyword(rest)) {
       run.out.line("Warning: " + std::string(keyword->text) + " on line " + lineNumber(input) +
                    " does not start in column 1 (keywords start in column 1); line ignored");
@@ -105,8 +105,9 @@ void warnUnmatchedHeaderLine(Run& run, const StructureCursor& input) {
   if (nearest != nullptr && edits == 0 && nearest->text == word) {
     // The keyword itself, followed by what may not follow it ("$slab" and
     // letters in columns 6-9).
-    run.out.line("Warning: \"" + std::string(withoutTrailingBlanks(line)) + "\" on line " + lineNumber(input) +
-                 " is not the keyword " + std::string(nearest->text) + " (only blanks may follow it); line ignored");
+    run.out.line("Warning: \"" + std::string(withoutTrailingBlanks(line)) + "\" on line " +
+                 lineNumber(input) + " is not the keyword " + std::string(nearest->text) +
+                 " (only blanks may follow it); line ignored");
     return;
   }
   std::string text = "Warning: unknown keyword \"" + std::string(word) + "\" on line " + lineNumber(input);

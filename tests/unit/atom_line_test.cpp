@@ -29,7 +29,8 @@ TEST(AtomLine, NumbersInTheirFieldsOrNot) {
       {"O         1.0    2.0    3.0", false},  // three numbers in one field
       {"C             1.50000000000000     2 .500000000000    3.00000000000000",
        true},  // a blank inside the second number, every field holds one
-      {"C         1.0 2.0                                 3.0", false},  // two numbers in one field, one empty
+      {"C         1.0 2.0                                 3.0",
+       false},  // two numbers in one field, one empty
       {"O                           12.5               1.0                 2.0",
        false},  // 12.5 across column 30/31
       {"O                          0.0                 0.0                0.1173456789",

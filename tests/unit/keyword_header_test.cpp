@@ -152,10 +152,14 @@ TEST(KeywordHeader, IgnoredKeywordLinesAreHeard) {
       {"$cosmxo 1.0", "Warning: unknown keyword \"$cosmxo\" on line 1 (did you mean $cosmox?); ignored\n"},
       {"$cell vectr", "Warning: unknown keyword \"$cell\" on line 1 (did you mean $cell vector?); ignored\n"},
       {"$frobnicate", "Warning: unknown keyword \"$frobnicate\" on line 1; ignored\n"},
-      {"$slab on", "Warning: \"$slab on\" on line 1 is not the keyword $slab (only blanks may follow it); line ignored\n"},
+      {"$slab on",
+       "Warning: \"$slab on\" on line 1 is not the keyword $slab (only blanks may follow it); line "
+       "ignored\n"},
       {"  $allbonds",
-       "Warning: $allbonds on line 1 does not start in column 1 (keywords start in column 1); line ignored\n"},
-      {"\t$dopm", "Warning: $dopm on line 1 does not start in column 1 (keywords start in column 1); line ignored\n"},
+       "Warning: $allbonds on line 1 does not start in column 1 (keywords start in column 1); line "
+       "ignored\n"},
+      {"\t$dopm",
+       "Warning: $dopm on line 1 does not start in column 1 (keywords start in column 1); line ignored\n"},
       {"$title", ""},
       {"$end", ""},
       {"  some text with $allbonds in it", ""},
@@ -164,7 +168,8 @@ TEST(KeywordHeader, IgnoredKeywordLinesAreHeard) {
   for (const Case& c : cases) {
     TempRun t(std::string(c.line) + "\n$coordinates\n");
     readKeywordHeader(*t.run, *t.input);
-    EXPECT_FALSE(t.run->header.keywords.allbonds || t.run->header.keywords.slab || t.run->header.keywords.dopm)
+    EXPECT_FALSE(t.run->header.keywords.allbonds || t.run->header.keywords.slab ||
+                 t.run->header.keywords.dopm)
         << c.line;
     EXPECT_EQ(t.console(), c.warning) << c.line;
   }
