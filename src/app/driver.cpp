@@ -111,9 +111,9 @@ void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
 void endOfRun(Run& run, const StructureCursor& input) {
   run.out.line("End, last line ", input.line());
   if (run.scene.isOpen()) {
-    // The file ended before the scene was finished: keep what was written,
-    // but say so rather than let the file pass for complete.
-    run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
+    // The file ended before its first atom (atoms that run to its end make
+    // a scene): there is nothing to convert, and the report says so.
+    run.out.line("Warning: the structure file ended before any atom; no scene is written");
   }
   warnStepsWithoutEnd(run);
   removeEmptyMovie(run);
