@@ -78,10 +78,12 @@ void warnUnmatchedHeaderLine(Run& run, const StructureCursor& input) {
   const std::string_view line = input.line();
   if (line.empty()) return;
   if (isBlank(line[0])) {
-    const std::string_view rest =
-        line.substr(line.find_first_not_of(" \t") == std::string_view::npos ? line.size()
-                                                                            : line.find_first_not_of(" \t"));
-    if (const HeaderKeyword* keyword = dollarKeyword(rest)) {
+    // Most header lines of a calculation's output begin with blanks: only
+    // those whose first word begins with "$" are looked at further.
+    std::size_t first = 0;
+    while (first < line.size() && isBlank(line[first])) ++first;
+    if (first == line.size() || line[first] != '$') return;
+    if (const HeaderKeyword* keyword = dollarKeyword(line.substr(first))) {
       run.out.line("Warning: " + std::string(keyword->text) + " on line " + lineNumber(input) +
                    " does not start in column 1 (keywords start in column 1); line ignored");
     }
