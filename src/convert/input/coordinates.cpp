@@ -196,16 +196,16 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
   }
 }
 
-// A layer with a vacuum gap of at least 15 bohr along z is a slab. The gap is
-// the largest empty stretch of the folded third fractions round the cell:
-// across the fold boundary, as the extent measures it, unless a longer one
-// lies inside the cell. Without any atom there is no layer, and the empty
-// extent must not pass for a gap.
 struct Vacuum {
   bool detected = false;  // the gap along z makes the cell a slab
   InnerGap inner;         // found: the layer straddles the fold boundary
 };
 
+// A layer with a vacuum gap of at least 15 bohr along z is a slab. The gap is
+// the largest empty stretch of the folded third fractions round the cell:
+// across the fold boundary, as the extent measures it, unless a longer one
+// lies inside the cell. Without any atom there is no layer, and the empty
+// extent must not pass for a gap.
 Vacuum findVacuum(const Run& run, const AtomsRead& read) {
   const AtomStores& atoms = run.atoms;
   Vacuum vacuum;
@@ -220,6 +220,8 @@ Vacuum findVacuum(const Run& run, const AtomsRead& read) {
   return vacuum;
 }
 
+// The slab test. A slab (found, or "$slab") whose atoms were read with no
+// completion mode is completed as with "$allbonds", and measured again.
 void testForSlab(Run& run, AtomsRead& read) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
