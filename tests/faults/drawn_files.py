@@ -113,6 +113,7 @@ def main():
     work = tempfile.mkdtemp(prefix="quorvel-drawn-")
     os.chmod(work, 0o755)
     no_strace = strace_missing()
+    stdout_was_link = os.path.islink("/dev/stdout")
     try:
         for program, binary, output in DRAWERS:
             want = drawn(binary, fresh(work, program + "-reference"), "-o", "-").stdout
@@ -158,6 +159,15 @@ def main():
                 reader.wait(timeout=60)
             check(f"{program}, a FIFO with a reader", run.returncode == 0 and
                   read(os.path.join(work, program + "-from-fifo")) == want)
+
+            # /dev/stdout names the program's own standard output, here a
+            # file the shell appends to: written through it, never replaced.
+            folder = fresh(work, program + "-dev-stdout")
+            write(os.path.join(folder, "appended"), b"before\n")
+            status = subprocess.run(["bash", "-c", '"$0" -o /dev/stdout >> appended', binary], cwd=folder).returncode
+            check(f"{program}, -o /dev/stdout >> file", status == 0 and
+                  read(os.path.join(folder, "appended")) == b"before\n" + want and
+                  os.path.islink("/dev/stdout") == stdout_was_link and not extra(folder, inputs + ["appended"]))
 
             # Closed standard descriptors: the output never lands on one, and
             # diagnostics never land in the output.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -16,13 +17,23 @@ namespace quorvel {
 
 namespace {
 
-// Names that stand for a descriptor of the program itself: a link there
-// leads to the caller's own terminal or pipe, which is written, not replaced.
-bool namesOwnDescriptor(std::string_view path) {
+// The descriptor that a name of the program's own descriptors stands for
+// (/dev/stdout 1, /dev/stderr 2, /dev/fd/N and /proc/self/fd/N N), or -1.
+// What it leads to (a terminal, a pipe, the file a shell redirected to) is
+// the caller's and is written through that descriptor, never replaced: a
+// link at /dev/stdout is no output to rename over.
+int ownDescriptor(std::string_view path) {
+  if (path == "/dev/stdout") return 1;
+  if (path == "/dev/stderr") return 2;
   for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-    if (path.substr(0, prefix.size()) == prefix) return true;
+    if (path.substr(0, prefix.size()) != prefix) continue;
+    const std::string_view number = path.substr(prefix.size());
+    int fd = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    return error == std::errc() && end == number.data() + number.size() && !number.empty() && fd >= 0 ? fd
+                                                                                                      : -1;
   }
-  return path == "/dev/stdout" || path == "/dev/stderr";
+  return -1;
 }
 
 bool isStream(mode_t mode) { return S_ISCHR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode); }
@@ -59,10 +70,16 @@ std::string ReplacementFile::open(const std::string& path) {
   struct stat info {};
   const bool exists = ::lstat(path.c_str(), &info) == 0;
   if (exists && S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
-  struct stat target {};
-  const bool ownDescriptor = exists && S_ISLNK(info.st_mode) && namesOwnDescriptor(path) &&
-                             ::stat(path.c_str(), &target) == 0 && isStream(target.st_mode);
-  if ((exists && isStream(info.st_mode)) || ownDescriptor) {
+  if (const int own = ownDescriptor(path); own >= 0) {
+    // A copy of the descriptor: its offset and flags (a shell's >>) are the
+    // caller's.
+    const int fd = ::fcntl(own, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return std::strerror(errno);
+    fd_ = fd;
+    pending_ = true;
+    return {};
+  }
+  if (exists && isStream(info.st_mode)) {
     // Opened without blocking, so that a FIFO nobody reads is refused
     // instead of stalling the program.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

@@ -3,9 +3,10 @@
 // temporary name in the folder of its final name and renamed over that name
 // when it is finished: no reader ever sees it half written, two writers never
 // write into one file, and a symbolic link at the name is replaced by the
-// file, never followed. A device or FIFO at the name (/dev/null, a pipe named
-// as /dev/stdout or /dev/fd/N) has no content on disk to keep whole and is
-// written directly.
+// file, never followed. A device or FIFO at the name (/dev/null, a named
+// pipe) has no content on disk to keep whole and is written directly; a name
+// of the program's own descriptors (/dev/stdout, /dev/fd/N) is written
+// through that descriptor, whatever it leads to.
 #include <cstddef>
 #include <string>
 #include <utility>
