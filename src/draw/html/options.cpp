@@ -68,12 +68,23 @@ constexpr OptionRow kOptions[] = {
      "                  -z or three numbers such as 1,1,1 (default z: x to the\n"
      "                  right, y up); up is the z axis, or the y axis when the\n"
      "                  view lies closest to the z axis\n"},
+    {nullptr, "--unit", true,
+     [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       options.unit = value;
+       return readable(value == "bohr" || value == "angstrom" || value == "pm",
+                       "--unit takes bohr, angstrom or pm", value, problem);
+     },
+     false,
+     "  --unit U        the scene file's length unit, bohr, angstrom or pm, for\n"
+     "                  the measured values (default: not known; values are\n"
+     "                  given in the file's length unit)\n"},
     {nullptr, "--size", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
        return readable(drawing::readSize(value, kLargestSize, options.width, options.height),
                        "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, problem);
      },
-     false, "  --size WxH      first size of the picture in pixels (default 800x600)\n"},
+     false, "  --size WxH      size of the saved pictures in pixels (default 800x600);\n"
+     "                  the picture on the page fills the window\n"},
     {"-h", "--help", false,
      [](Options& options, const std::string&, const std::string&, std::string&) {
        options.request = drawing::Request::kHelp;

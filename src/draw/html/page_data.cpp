@@ -200,6 +200,13 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
   appendView(out, options.view);
+  out += "\"unit\":";
+  if (options.unit.empty()) {
+    out += "null,";
+  } else {
+    appendJsonString(out, options.unit);
+    out += ',';
+  }
   appendSpecies(out, scene);
   out += "\"atoms\":" + std::to_string(scene.atomCount()) + ",\"atomSpecies\":";
   appendBase64(out, scene.atomSpecies);
