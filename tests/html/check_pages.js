@@ -236,7 +236,7 @@ async function checkInteraction(browser) {
       }
       assert(chosen.length === 3, 'fewer than three silicon balls can be seen');
       for (const [, x, y] of chosen) await page.mouse.click(box[0] + x, box[1] + y);
-      const text = await page.$eval('#picks', (e) => e.textContent);
+      const text = await page.$eval('#picks', (e) => e.textContent) + await page.$eval('#measures', (e) => e.textContent);
       const at = (i) => scene.positions.slice(3 * i, 3 * i + 3);
       const [a, b, c] = chosen.map(([i]) => at(i));
       const sub = (u, v) => u.map((x, k) => x - v[k]);
@@ -254,16 +254,17 @@ async function checkInteraction(browser) {
       await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
       const scale = await pixelScale(page, scene, scene.positions);
       // The seen ball nearest the canvas's centre, which zooming keeps in view.
+      const canvas = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
       let best = null;
       for (const i of scene.drawnAtoms) {
         const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-        const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
+        const d = Math.hypot(x - canvas.width / 2, y - canvas.height / 2);
         if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d };
       }
       const radius = scene.species.get(scene.atoms[best.i]).radius * scale;
       // Zoom until the ball is wider than the largest point (1023 pixels here), so the page draws squares.
       const presses = Math.ceil(Math.log(1100 / (2 * radius)) / Math.log(1.2));
-      assert(best.d * 1.2 ** presses < HEIGHT / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
+      assert(best.d * 1.2 ** presses < canvas.height / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
       await page.focus('#stage');
       for (let k = 0; k < presses; ++k) await page.keyboard.press('+');
       const [x, y] = await page.evaluate((k) => quorvel.project(k), best.i);
