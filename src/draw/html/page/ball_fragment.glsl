@@ -27,6 +27,6 @@ void main() {
   }
   vec3 normal = (hit - vCentre) / vRadius;
   float edge = 1.0 - max(dot(normal, toEye), 0.0);
-  gl_FragColor = vec4(mix(shade(vColour, normal, toEye), rimColour, vRim * edge * edge * edge), 1.0);
+  gl_FragColor = vec4(mix(shade(vColour, normal, toEye), rimColour, vRim * edge * edge), 1.0);
   gl_FragDepth = depthOf(hit);
 }

@@ -220,17 +220,28 @@ function start(renderer) {
     if (event.matches) preparePrint();
   });
 
-  // The picture follows the stage's size, the window's.
-  function fit() {
+  // The picture follows the stage's size, the window's, and where the
+  // window is wide enough the scene fits beside the open panel.
+  const panel = document.getElementById('panel');
+  function covered(width) {
+    if (panel.classList.contains('folded')) return 0;
+    const box = panel.getBoundingClientRect();
+    return width >= 2 * box.width ? Math.max(width - box.left, 0) : 0;
+  }
+  // Sets the cameras for the stage's size; false when it has not changed.
+  function resize() {
     const { width, height } = stageSize();
     const ratio = window.devicePixelRatio || 1;
-    if (width === cameras.width && height === cameras.height && ratio === renderer.pixelRatio()) return;
-    cameras = cameraFrame(geometry.reach, width, height);
+    const cover = covered(width);
+    if (width === cameras.width && height === cameras.height && ratio === renderer.pixelRatio() &&
+      cover === 2 * cameras.offset) return false;
+    cameras = cameraFrame(geometry.reach, width, height, cover);
     viewer.cameras = cameras;
     renderer.setFrame(cameras, ratio, true);
     sizeOverlay();
-    drawNow(false);
+    return true;
   }
+  const fit = () => resize() && drawNow(false);
   function sizeOverlay() {
     const ratio = renderer.pixelRatio();
     overlay.width = Math.round(cameras.width * ratio);
@@ -249,11 +260,14 @@ function start(renderer) {
 
   sizeOverlay();
   refreshAll(state, refresh);
+  resize();
   performance.mark('quorvel-scene-built');
   requestAnimationFrame(() => {
     drawNow(true);
     performance.mark('quorvel-first-picture');
-    new ResizeObserver(fit).observe(stage);
+    const follow = new ResizeObserver(fit);
+    follow.observe(stage);
+    follow.observe(panel);
     resolveReady();
   });
 }

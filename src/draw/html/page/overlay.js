@@ -56,17 +56,23 @@ export function paintOverlay(ctx, size, at, viewer, theme) {
     }
   }
 
-  ctx.strokeStyle = theme.measure;
-  ctx.lineWidth = 2;
   const shown = (m) => m.atoms.every((i) => i < page.atomCount);
   for (const m of state.measures.filter(shown)) {
     const p = m.atoms.map(screen);
+    ctx.strokeStyle = theme.measure;
+    ctx.lineWidth = 2;
     ctx.setLineDash([6, 4]);
     ctx.beginPath();
     p.forEach((s, k) => (k === 0 ? ctx.moveTo(s.x, s.y) : ctx.lineTo(s.x, s.y)));
     ctx.stroke();
     ctx.setLineDash([]);
-    let place = { x: (p[0].x + p[1].x) / 2, y: (p[0].y + p[1].y) / 2 };
+    // A length's value beside the middle of its line (a dihedral's, of its middle bond).
+    const beside = (s, t) => {
+      const along = Math.hypot(t.x - s.x, t.y - s.y) || 1;
+      const side = (t.y - s.y) / along > 0 ? 1 : -1;
+      return { x: (s.x + t.x) / 2 + side * 14 * (t.y - s.y) / along, y: (s.y + t.y) / 2 - side * 14 * (t.x - s.x) / along };
+    };
+    let place = beside(p[0], p[1]);
     if (m.kind === 'angle') {
       // The arc at the middle atom from one arm to the other, the short way round.
       const [u, v] = [p[0], p[2]].map((s) => Math.atan2(s.y - p[1].y, s.x - p[1].x));
@@ -75,16 +81,18 @@ export function paintOverlay(ctx, size, at, viewer, theme) {
       let sweep = v - u;
       if (sweep > Math.PI) sweep -= 2 * Math.PI;
       if (sweep < -Math.PI) sweep += 2 * Math.PI;
+      ctx.setLineDash([]);
       ctx.beginPath();
       ctx.arc(p[1].x, p[1].y, radius, u, u + sweep, sweep < 0);
       ctx.stroke();
       const middle = u + sweep / 2;
-      place = { x: p[1].x + (radius + 14) * Math.cos(middle), y: p[1].y + (radius + 14) * Math.sin(middle) };
+      place = { x: p[1].x + (radius + 16) * Math.cos(middle), y: p[1].y + (radius + 16) * Math.sin(middle) };
     } else if (m.kind === 'dihedral') {
-      place = { x: (p[1].x + p[2].x) / 2, y: (p[1].y + p[2].y) / 2 };
+      place = beside(p[1], p[2]);
     }
     const value = m.kind === 'distance' ? lengthText(m.value, page.unit) : `${m.value.toFixed(1)}\u00b0`;
-    text(m.kind === 'distance' ? value.split(' (')[0] : value, place.x, place.y + 10, theme.measure);
+    // The unit, when it is not known, is said in the panel rather than in the picture.
+    text(m.kind === 'distance' ? value.split(' (')[0] : value, place.x, place.y, theme.measure);
   }
 
   // Rings round the picked atoms, numbered in the order picked.

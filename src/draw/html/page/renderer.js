@@ -67,6 +67,7 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   const orthographic = new OrthographicCamera(box.left, box.right, box.top, box.bottom, box.near, box.far);
   orthographic.position.set(0, 0, box.distance);
   const perspective = new PerspectiveCamera(FIELD_OF_VIEW, frame.aspect, reach * 0.01, reach * 20);
+  if (frame.offset > 0) placeOffset();
 
   const scene = new Scene();
   const pivot = new Group();  // turned and moved by the user
@@ -251,6 +252,14 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     setRims();
   }
 
+  // The scene's centre moved left by the frame's offset (for the panel).
+  function placeOffset() {
+    for (const camera of [orthographic, perspective]) {
+      if (frame.offset > 0) camera.setViewOffset(frame.width, frame.height, frame.offset, 0, frame.width, frame.height);
+      else camera.clearViewOffset();
+    }
+  }
+
   // The canvas of `next` (view.js's cameraFrame), drawn at `pixelRatio`;
   // `restyle`: its size on the page follows (not for a saved picture).
   function setFrame(next, pixelRatio, restyle) {
@@ -260,6 +269,7 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
       near: planes.near, far: planes.far });
     orthographic.position.set(0, 0, planes.distance);
     perspective.aspect = frame.aspect;
+    placeOffset();
     renderer.setPixelRatio(pixelRatio);
     renderer.setSize(frame.width, frame.height, restyle);
   }

@@ -8,7 +8,7 @@ export const THEMES = {
   dark: { background: [0x20 / 255, 0x24 / 255, 0x28 / 255], line: [192 / 255, 192 / 255, 192 / 255], rim: [1, 1, 1],
     measure: '#ffd24a', label: '#ffffff', halo: 'rgba(0,0,0,0.75)' },
   light: { background: [0.96, 0.965, 0.97], line: [0.3, 0.3, 0.3], rim: [0, 0, 0],
-    measure: '#b3261e', label: '#000000', halo: 'rgba(255,255,255,0.8)' },
+    measure: '#1f4fd1', label: '#000000', halo: 'rgba(255,255,255,0.8)' },
 };
 
 // The theme shown for the user's choice (state.js's THEMES): auto follows
