@@ -4,7 +4,8 @@
 // each species' colour at the centre of one of its balls, picking, drags,
 // views, frames, measurements, pictures, a file whose names and frame
 // headers try to put markup and script into the page, and a frame header
-// long enough to hold a page that reads it with a backtracking pattern.
+// long enough to hold a page that reads it with a backtracking pattern;
+// then screen_checks.js.
 //
 // Usage: check_pages.js <quorvel-html binary> <source dir> [chromium]
 // Exit status 77 (skipped) when Chromium or the test client is missing.
@@ -29,6 +30,7 @@ try {
 }
 const { decodePng } = require('./png');
 const scenes = require('./scene_files');
+const screenChecks = require('./screen_checks');
 
 const WIDTH = 640;
 const HEIGHT = 480;
@@ -50,7 +52,7 @@ function writePage(scene, name, ...options) {
 }
 
 // Opens `file` in a new tab; every request and script error is recorded.
-async function open(browser, file) {
+async function open(browser, file, fragment = '') {
   const page = await browser.newPage();
   await page.setViewport({ width: WIDTH + 400, height: HEIGHT + 40, deviceScaleFactor: 1 });
   const seen = { requests: [], errors: [] };
@@ -60,10 +62,10 @@ async function open(browser, file) {
     if (message.type() === 'error') seen.errors.push(message.text());
   });
   const url = `file://${file}`;
-  await page.goto(url);
+  await page.goto(`${url}${fragment}`);
   await page.waitForFunction('window.quorvel !== undefined');
   await page.evaluate(() => window.quorvel.ready);
-  const others = seen.requests.filter((request) => request !== url);
+  const others = seen.requests.filter((request) => request !== url && request !== `${url}${fragment}`);
   if (others.length > 0) throw new Error(`requests besides the page: ${others.join(', ')}`);
   return { page, seen };
 }
@@ -253,7 +255,9 @@ async function checkInteraction(browser) {
     await check('zoomed far in, a ball still shows its colour at its centre', async () => {
       await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
       const scale = await pixelScale(page, scene, scene.positions);
-      // The seen ball nearest the canvas's centre, which zooming keeps in view.
+      // The seen ball nearest the canvas's centre, which zooming keeps in
+      // view once the folded panel leaves the scene centred on the canvas.
+      await page.click('#fold');
       const canvas = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
       let best = null;
       for (const i of scene.drawnAtoms) {
@@ -273,6 +277,7 @@ async function checkInteraction(browser) {
       const want = scene.species.get(scene.atoms[best.i]).colour.map((c) => Math.round(c * 255));
       assert(seen.every((v, c) => Math.abs(v - want[c]) <= TOLERANCE), `ball ${best.i} shows ${seen}, not ${want}`);
       await page.keyboard.press('r');
+      await page.click('#fold');
     });
 
     await check('snapshot(2) is a PNG twice the size', async () => {
@@ -384,6 +389,7 @@ async function checkPolicy(browser) {
     await check('input text cannot put markup or script into the page', () => checkEscaping(browser));
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
+    await screenChecks.run(browser, { source, work, writePage, open, check, assert });
   } finally {
     await browser.close();
     fs.rmSync(work, { recursive: true, force: true });
