@@ -15,10 +15,11 @@ constexpr const char* kHelpHead = R"(usage: quorvel-html [options] [SCENE [MOVIE
 
 Writes a ball-and-stick scene file (default l0.bs) and its movie as one
 web page that any current browser opens from disk, with no network and no
-server: the scene turns, zooms and pans under the mouse, a click on a ball
-shows its species, number and coordinates, two and three clicks a distance
-and an angle, and the movie's frames play on a slider. The movie is MOVIE,
-or the scene's name with .bs replaced by .mv when that file exists.
+server: the picture fills the window and turns, zooms and pans under the
+mouse, a click on a ball shows its species, number and coordinates, two,
+three and four clicks a distance, an angle and a dihedral, and the movie's
+frames play on a slider. The movie is MOVIE, or the scene's name with .bs
+replaced by .mv when that file exists.
 
 Options:
 )";

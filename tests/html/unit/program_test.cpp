@@ -112,7 +112,7 @@ TEST(HtmlProgram, HelpVersionAndManPage) {
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos);
   // The scripting interface is documented member by member.
   for (const char* member : {"ready", "balls", "frames", "frame", "showFrame(", "play()", "pause()", "view(",
-                             "project(", "pick(", "snapshot("}) {
+                             "project(", "pick(", "snapshot(", "state()", "measurements"}) {
     EXPECT_NE(man.find(member), std::string::npos) << "quorvel-html.1 lacks " << member;
   }
 }
