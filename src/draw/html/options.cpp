@@ -84,7 +84,8 @@ constexpr OptionRow kOptions[] = {
        return readable(drawing::readSize(value, kLargestSize, options.width, options.height),
                        "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, problem);
      },
-     false, "  --size WxH      size of the saved pictures in pixels (default 800x600);\n"
+     false,
+     "  --size WxH      size of the saved pictures in pixels (default 800x600);\n"
      "                  the picture on the page fills the window\n"},
     {"-h", "--help", false,
      [](Options& options, const std::string&, const std::string&, std::string&) {

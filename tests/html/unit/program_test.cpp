@@ -121,7 +121,8 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
   WorkFolder folder;
   folder.write("l0.bs", kScene);
   folder.write("l0.mv", kMovie);
-  const HtmlRun run = runHtml({"--title", "<Si> & \"O\"", "--size", "320x200", "--view", "x", "--unit", "pm"});
+  const HtmlRun run =
+      runHtml({"--title", "<Si> & \"O\"", "--size", "320x200", "--view", "x", "--unit", "pm"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "quorvel-html: species 'Xx' has no spec record; its 1 atom is not drawn\n");
   const std::string page = folder.read("l0.html");

@@ -92,7 +92,11 @@ function start(renderer) {
     addressTimer = setTimeout(() => {
       const fragment = fragmentOf(state, initial);
       const { pathname, search } = window.location;
-      window.history.replaceState(null, '', fragment ? `#${fragment}` : `${pathname}${search}`);
+      try {
+        window.history.replaceState(null, '', fragment ? `#${fragment}` : `${pathname}${search}`);
+      } catch {
+        // A frame that may not change its address (sandboxed) keeps the view without it.
+      }
     }, ADDRESS_DELAY);
   }
 
@@ -185,14 +189,13 @@ function start(renderer) {
     const ctx = picture.getContext('2d');
     renderer.drawInto(state, opaque ? 1 : 0, (canvas) => ctx.drawImage(canvas, 0, 0, picture.width, picture.height));
     if (overlayShows(state)) {
-      ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      // On a layer of its own, as the painter clears what it paints on.
       const layer = document.createElement('canvas');
       layer.width = picture.width;
       layer.height = picture.height;
       const layerCtx = layer.getContext('2d');
       layerCtx.setTransform(ratio, 0, 0, ratio, 0, 0);
       paintOverlay(layerCtx, frame, at, viewer, themeOf());
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(layer, 0, 0);
     }
     renderer.setFrame(shown, shownRatio, false);
