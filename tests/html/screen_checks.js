@@ -67,6 +67,11 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
   await check('the picture fills windows of three sizes, follows a resize, and the panel stays in view', async () => {
     const { page } = await open(browser, moleculePage);
     try {
+      // The picture is the first stop of Tab, and shows its keyboard focus.
+      await page.keyboard.press('Tab');
+      const focus = await page.evaluate(() => [document.activeElement.id,
+        window.getComputedStyle(document.getElementById('stage'), '::after').borderTopWidth]);
+      assert(focus.join() === 'stage,3px', `after Tab: ${focus}`);
       for (const [width, height] of SIZES) {
         await page.setViewport({ width, height, deviceScaleFactor: 1 });
         await settle(page);
