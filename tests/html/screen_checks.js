@@ -272,7 +272,9 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
         text = await page.$eval('#hover', (e) => e.textContent);
         break;
       }
-      assert(text.startsWith('surface point (atom ') && text.includes('charge class'), `hover text ${text}`);
+      // The example's points are of averaged charges: the class's densities are named.
+      assert(text.startsWith('surface point (atom ') && text.includes('charge class') && text.endsWith(' e/bohr\u00b2'),
+        `hover text ${text}`);
       assert(!(await page.$eval('#surface-scale', (e) => e.hidden)), 'no colour scale');
     } finally {
       await page.close();

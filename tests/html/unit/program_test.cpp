@@ -136,7 +136,7 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
 
   const std::string data = pageData(page);
   EXPECT_TRUE(data.starts_with(R"({"title":"\u003cSi\u003e \u0026 \"O\"","width":320,"height":200,)"
-                               R"("view":[0,1,0,0,0,1,1,0,0],"unit":"pm",)"))
+                               R"("view":[0,1,0,0,0,1,1,0,0],"unit":"pm","surfaceForm":"plain",)"))
       << data.substr(0, 200);
   EXPECT_NE(data.find(R"("species":[{"name":"Si","drawn":true,"radius":0.771,"colour":[0.5,0.5,0.5]},)"
                       R"({"name":"A1","drawn":true,)"),
