@@ -210,7 +210,11 @@ function start(renderer) {
 
   // Printing shows the picture as it stands, on a canvas the print shows
   // in place of the page's own (a WebGL canvas keeps no picture to print).
+  let printed = -Infinity;
   function preparePrint() {
+    // Browsers that both send beforeprint and switch to print media draw it once.
+    if (performance.now() - printed < 1000) return;
+    printed = performance.now();
     const picture = pictureAt(cameras, Math.max(2, renderer.pixelRatio()), true);
     const print = document.getElementById('print-picture');
     print.width = picture.width;
