@@ -119,7 +119,7 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
     }
   });
 
-  await check('four clicks measure a distance, an angle and a dihedral with units, drawn and listed', async () => {
+  await check('four clicks measure a distance, an angle and a dihedral with units, drawn, listed and copied', async () => {
     const { page, seen } = await open(browser, moleculePage);
     try {
       assert(await overlayPixels(page) === 0, 'the overlay shows something before any pick');
@@ -135,6 +135,10 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
       assert(Math.abs(distance - 2.858) < 0.01 && Math.abs(Math.abs(dihedral) - 180) < 0.01, `${distance}, ${dihedral}`);
       await settle(page);
       assert(await overlayPixels(page) > 200, 'the measurements are not drawn over the picture');
+      // Copy puts the list on the clipboard, or selects it where there is none.
+      await page.click('#copy-measures');
+      await page.waitForFunction(() => document.getElementById('copy-measures').textContent === 'Copied' ||
+        String(window.getSelection()) === document.getElementById('measures').textContent, { timeout: 3000 });
       // A fifth click starts again and keeps the list; Clear empties both.
       await clickAtoms(page, [4]);
       assert((await page.evaluate(() => quorvel.measurements)).length === 3, 'the fifth click changed the list');

@@ -1,9 +1,9 @@
 // What is drawn over the balls, on a 2D canvas: a ring round each picked
 // atom, each measurement of the list (a dashed line for a distance, dashed
 // arms and an arc for an angle, a dashed chain for a dihedral) with its
-// value, the atoms' labels and a, b, c at the cell's vectors. The same
+// value in the frame shown, the atoms' labels and a, b, c at the cell's vectors. The same
 // painter draws over a saved or printed picture.
-import { lengthText } from './measure.js';
+import { lengthText, measurement } from './measure.js';
 import { LABELLED_MOST, labelText, placeLabels } from './labels.js';
 
 const FONT = '12px system-ui, sans-serif';
@@ -90,7 +90,9 @@ export function paintOverlay(ctx, size, at, viewer, theme) {
     } else if (m.kind === 'dihedral') {
       place = beside(p[1], p[2]);
     }
-    const value = m.kind === 'distance' ? lengthText(m.value, page.unit) : `${m.value.toFixed(1)}\u00b0`;
+    // The value in the frame shown, which playing the frames changes; the list keeps the value as taken.
+    const now = measurement(m.atoms, positions).value;
+    const value = m.kind === 'distance' ? lengthText(now, page.unit) : `${now.toFixed(1)}\u00b0`;
     // The unit, when it is not known, is said in the panel rather than in the picture.
     text(m.kind === 'distance' ? value.split(' (')[0] : value, place.x, place.y, theme.measure);
   }

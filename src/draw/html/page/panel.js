@@ -74,7 +74,17 @@ export function createPanel(viewer) {
   $('theme').addEventListener('change', (event) => change({ theme: event.target.value }));
   $('unit-note').textContent = UNITS[page.unit] ? `lengths in ${UNITS[page.unit].symbol}` : `lengths ${UNKNOWN_UNIT}`;
   const listText = () => measurementsText(state.measures, nameOf, page.unit);
-  $('copy-measures').addEventListener('click', () => navigator.clipboard?.writeText(listText()));
+  // Copies the list; where the browser gives no clipboard, selects it to copy by hand.
+  const copy = $('copy-measures');
+  copy.addEventListener('click', () => {
+    const said = () => {
+      copy.textContent = 'Copied';
+      setTimeout(() => { copy.textContent = 'Copy'; }, 1500);
+    };
+    const select = () => window.getSelection().selectAllChildren(measuresLines);
+    if (navigator.clipboard) navigator.clipboard.writeText(listText()).then(said, select);
+    else select();
+  });
   $('clear-measures').addEventListener('click', () => change(ACTIONS.clearMeasures(state, context)));
 
   $('title').textContent = page.title;
