@@ -7,7 +7,9 @@ import { lengthText, measurement } from './measure.js';
 import { LABELLED_MOST, labelText, placeLabels } from './labels.js';
 
 const FONT = '12px system-ui, sans-serif';
+const CELL_FONT = 'bold 15px system-ui, sans-serif';
 const LABEL_HEIGHT = 14;
+const CELL_LABEL_SHORTEST = 12;  // pixels a cell vector's half must show to be labelled
 
 // Paints on `ctx` (in CSS pixels of a canvas of `size` { width, height })
 // for `viewer`'s state; `at(points, i)` is picking.js's screenOf for point i
@@ -29,31 +31,39 @@ export function paintOverlay(ctx, size, at, viewer, theme) {
   };
 
   if (state.labels) {
-    const atoms = viewer.shownAtoms();
+    // a, b and c beside the middle of each cell vector, before the atoms'
+    // labels, which give way to them; none for a vector seen end on.
     const items = [];
+    const cell = viewer.cellFrame;
+    if (cell && state.cell) {
+      const points = new Float32Array(12);
+      points.set(cell.origin);
+      cell.vectors.forEach((v, k) => points.set(v.map((x, a) => cell.origin[a] + 0.5 * x), 3 * (k + 1)));
+      const o = at(points, 0);
+      ['a', 'b', 'c'].forEach((name, k) => {
+        const s = at(points, k + 1);
+        const away = Math.hypot(s.x - o.x, s.y - o.y);
+        if (away < CELL_LABEL_SHORTEST) return;
+        items.push({ x: s.x + 12 * (s.y - o.y) / away, y: s.y - 12 * (s.x - o.x) / away, depth: Infinity,
+          radius: Infinity, width: 14, height: LABEL_HEIGHT, words: name, font: CELL_FONT, colour: theme.measure });
+      });
+    }
+    const atoms = viewer.shownAtoms();
+    const cellItems = items.length;
     // Beyond the most that can carry labels, not even their places are found.
-    if (atoms.length <= LABELLED_MOST) {
+    if (atoms.length <= LABELLED_MOST - cellItems) {
       for (const i of atoms) {
         const s = screen(i);
         const words = labelText(nameOf(i), i);
         items.push({ x: s.x, y: s.y, depth: s.depth, radius: page.speciesOf(i).radius * s.scale,
-          width: ctx.measureText(words).width + 4, height: LABEL_HEIGHT, words });
+          width: ctx.measureText(words).width + 4, height: LABEL_HEIGHT, words, font: FONT, colour: theme.label });
       }
     }
-    for (const k of placeLabels(items, size.width, size.height)) text(items[k].words, items[k].x, items[k].y, theme.label);
-    const cell = viewer.cellFrame;
-    if (cell && state.cell) {
-      // a, b and c a little past the middle of each vector from the cell's corner.
-      const points = new Float32Array(12);
-      points.set(cell.origin);
-      cell.vectors.forEach((v, k) => points.set(v.map((x, a) => cell.origin[a] + 0.55 * x), 3 * (k + 1)));
-      const o = at(points, 0);
-      ['a', 'b', 'c'].forEach((name, k) => {
-        const s = at(points, k + 1);
-        const away = Math.hypot(s.x - o.x, s.y - o.y) || 1;
-        text(name, s.x + 10 * (s.y - o.y) / away, s.y - 10 * (s.x - o.x) / away, theme.measure);
-      });
+    for (const k of placeLabels(items, size.width, size.height)) {
+      ctx.font = items[k].font;
+      text(items[k].words, items[k].x, items[k].y, items[k].colour);
     }
+    ctx.font = FONT;
   }
 
   const shown = (m) => m.atoms.every((i) => i < page.atomCount);
