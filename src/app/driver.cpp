@@ -81,7 +81,7 @@ void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& a
   if (input.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
-  run.scene.create("l0.bs");
+  run.sceneFile.create("l0.bs");
   run.elements.setDefaults();
 }
 
@@ -99,7 +99,7 @@ void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
 // print the lattice-change report.
 void endOfRun(Run& run, const StructureCursor& input) {
   run.out.line("End, last line ", input.line());
-  if (run.scene.isOpen()) {
+  if (run.sceneFile.isOpen()) {
     // The file ended before the scene was finished: keep what was written,
     // but say so rather than let the file pass for complete.
     run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
@@ -109,10 +109,11 @@ void endOfRun(Run& run, const StructureCursor& input) {
   if (run.movie.latreport) printLatticeReport(run);
 }
 
-// Flushes and closes the output files and the report; a failed write ends
-// with status 2.
+// Writes a scene the run did not finish as far as it got, flushes and closes
+// the output files and the report; a failed write ends with status 2.
 void closeOutputs(Run& run) {
-  run.scene.close();
+  if (run.sceneFile.isOpen()) run.sceneFile.write(run.scene);
+  run.sceneFile.close();
   run.movie.file.close();
   run.out.flush();
 }
@@ -122,7 +123,7 @@ void closeOutputs(Run& run) {
 // movie, or instead the removal of an old one, then the scene. A scene that
 // cannot replace its name takes the new movie away with it.
 void installOutputs(Run& run, const StructureCursor& input) {
-  if (!run.scene.awaitsInstall()) return;
+  if (!run.sceneFile.awaitsInstall()) return;
   const FolderLock lock(".");
   if (run.movie.file.awaitsInstall()) {
     run.movie.file.install();
@@ -130,7 +131,7 @@ void installOutputs(Run& run, const StructureCursor& input) {
     removeStaleMovie(input);
   }
   try {
-    run.scene.install();
+    run.sceneFile.install();
   } catch (const IoError& error) {
     ::unlink("l0.mv");
     throw RunFailure{failureOf(error).message + "; l0.bs was not touched, l0.mv was removed", true};
@@ -140,7 +141,7 @@ void installOutputs(Run& run, const StructureCursor& input) {
 // After a failure: nothing is put in place, and the report keeps what can
 // still be written.
 void discardOutputs(Run& run) {
-  run.scene.discard();
+  run.sceneFile.discard();
   run.movie.file.discard();
   try {
     run.out.flush();
@@ -157,7 +158,7 @@ std::string untouched(const RunFailure& failure) {
 // What a fatal stop leaves behind, for its diagnostic line.
 std::string outputState(const Run& run, bool started) {
   if (!started) return "l0.bs and l0.mv were not touched";
-  if (run.scene.isOpen()) return "l0.bs is incomplete";
+  if (run.sceneFile.isOpen()) return "l0.bs is incomplete";
   if (!run.movie.created) return "l0.bs is complete, no movie was written";
   return "l0.bs is complete, l0.mv is incomplete";
 }
@@ -203,7 +204,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     started = true;
     readStructure(run, input, current);
     endOfRun(run, input);
-    const bool sceneUnfinished = run.scene.isOpen();
+    const bool sceneUnfinished = run.sceneFile.isOpen();
     closeOutputs(run);
     installOutputs(run, input);
     if (!sceneUnfinished) return 0;

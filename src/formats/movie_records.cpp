@@ -23,7 +23,7 @@ void appendCoordinateBlock(std::string& out, std::span<const Vec3> points) {
   appendFixedBlock(out, points, 15, 8, 3, kMovieNumbers);
 }
 
-void appendCornerBlock(std::string& out, std::span<const Vec3, 8> corners) {
+void appendCornerBlock(std::string& out, std::span<const Vec3> corners) {
   appendFixedBlock(out, corners, 12, 8, 3, kMovieNumbers);
 }
 

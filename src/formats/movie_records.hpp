@@ -18,7 +18,7 @@ void appendFrameHeader(std::string& out, std::int32_t istep, std::int32_t latste
 void appendModeFrameHeader(std::string& out, std::int32_t mode, float frequency, float amplitude);
 // Coordinate block: 15 values a line.
 void appendCoordinateBlock(std::string& out, std::span<const Vec3> points);
-// Corner block: the 24 corner values, 12 a line.
-void appendCornerBlock(std::string& out, std::span<const Vec3, 8> corners);
+// Corner block: the corner values (24 for a box), 12 a line.
+void appendCornerBlock(std::string& out, std::span<const Vec3> corners);
 
 }  // namespace quorvel

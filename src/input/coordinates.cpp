@@ -1,6 +1,8 @@
 // The coordinate section: one atom per line up to the first "$" line. Each atom
-// is folded where the options ask for it, kept in the point stores and gives
-// its element a radius; at the end the slab test, then the atom records.
+// is folded where the options ask for it, appended to the scene as a
+// structure atom, kept for periodic completion where the options ask for it,
+// and gives its element a radius; at the end the slab test, which may move
+// the atoms of a layer that the cell boundary cuts.
 #include <string>
 #include <vector>
 
@@ -40,22 +42,19 @@ void unwrapIntoCell(Run& run, Vec3& position) {
   widen(run.atoms.writtenMin3, run.atoms.writtenMax3, f[2]);
 }
 
-// What the section keeps of each atom read until the slab test has decided
-// where the atoms are written: the records wait for it.
+// What the slab test needs of each atom read.
 struct AtomsRead {
-  std::vector<Symbol> symbols;
   // Without "$unwrap", in a cell: each atom's third fractional coordinate
   // folded into the cell (what the slab test measures), and its entry in
   // `coor` (-1 when not stored). A stored atom is written folded.
   std::vector<float> folded3;
   std::vector<std::int32_t> stored;
-  std::size_t written = 0;      // atom records written
   bool spacedReported = false;  // an atom line out of its fields was reported
 };
 
 // Appends an atom of element z selected for periodic completion.
 void storeForCompletion(Run& run, const Vec3& position, int z) {
-  run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
+  run.atoms.coor.push_back(StoredAtom{position, z, run.nat()});
 }
 
 void warnUnknownSymbol(Run& run, const StructureCursor& input, const Symbol& symbol) {
@@ -116,8 +115,7 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
     storeForCompletion(run, position, z);
   }
 
-  run.atoms.coor0.push_back(position);
-  read.symbols.push_back(symbol);
+  run.scene.add(StructureAtom{symbol, position});
 
   if (!opt.unwrap && cell) {
     // The slab test takes the folded position; the slab box has to enclose
@@ -145,14 +143,14 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
     if (s < 0 || !(read.folded3[i] <= vacuum.below)) continue;
     Vec3& position = atoms.coor[static_cast<std::size_t>(s)].position;
     position = plus(position, xtal.cellvec[2]);
-    atoms.coor0[i] = position;
+    run.scene.atoms()[i].position = position;
   }
   atoms.fmin3 = vacuum.above;
   atoms.fmax3 = vacuum.below + 1.0f;
   atoms.writtenMin3 = 1.0f;
   atoms.writtenMax3 = -1.0f;
-  for (const Vec3& position : atoms.coor0) {
-    widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(position, xtal.recvec)[2]);
+  for (const StructureAtom& atom : run.scene.atoms()) {
+    widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(atom.position, xtal.recvec)[2]);
   }
 }
 
@@ -164,7 +162,7 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
 void testForSlab(Run& run, const AtomsRead& read) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
-  if (atoms.nat() == 0) return;
+  if (run.nat() == 0) return;
   float gap = 1.0f - (atoms.fmax3 - atoms.fmin3);
   InnerGap inner = largestInnerGap(read.folded3);
   if (inner.found && inner.length() > gap) {
@@ -181,22 +179,15 @@ void testForSlab(Run& run, const AtomsRead& read) {
   }
 }
 
-// The atom records of the atoms read so far, where the scene places them.
-void writeAtomRecords(Run& run, AtomsRead& read) {
-  for (; read.written < read.symbols.size(); ++read.written) {
-    run.scene.writeAtom(read.symbols[read.written], run.atoms.coor0[read.written]);
-  }
-}
-
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
 // to the end of the file make a scene all the same; a file that ends before
 // the first atom leaves no scene to make.
 Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
   for (;;) {
     if (!input.next()) {
-      if (run.atoms.nat() == 0) return Flow::InputEnded;
+      if (run.nat() == 0) return Flow::InputEnded;
       run.out.line("Warning: the structure file ends without $end; the scene holds the " +
-                   std::to_string(run.atoms.nat()) + " atoms read");
+                   std::to_string(run.nat()) + " atoms read");
       return Flow::Continue;
     }
     if (startsWith(input.line(), "$endq")) {
@@ -216,20 +207,14 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   run.atoms.fmax3 = -1.0f;
   run.atoms.writtenMin3 = 1.0f;
   run.atoms.writtenMax3 = -1.0f;
+  // A section that stops early at an unreadable line leaves the atoms read
+  // before in the scene, where they were placed.
   AtomsRead read;
-  try {
-    if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
-  } catch (...) {
-    // The section stops early at an unreadable line: the atoms read before
-    // stay in the scene, where they were placed.
-    writeAtomRecords(run, read);
-    throw;
-  }
+  if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
   // The movie scan starts after this line: the header and the atoms are no
   // optimisation steps.
   run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
-  writeAtomRecords(run, read);
   return Flow::Continue;
 }
 

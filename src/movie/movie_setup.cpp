@@ -48,14 +48,15 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   run.movie.created = true;
   run.movie.mvcontent = false;
 
-  // The current cell and its box start as the header's cell and the drawn
-  // outline; the current geometry as the atoms where the scene put them, then
-  // the images.
+  // The current cell starts as the header's; the frames move the scene's
+  // points from where the scene placed them: the atoms, then the images.
   run.movie.cell = run.header.xtal;
   run.movie.cellVolume = run.header.cellVolume;
-  run.movie.corners = run.cellcorner;
-  run.movie.curgeom = run.atoms.coor0;
-  for (const Image& image : run.images) run.movie.curgeom.push_back(image.position);
+  std::vector<Vec3>& reference = run.movie.reference;
+  reference.clear();
+  reference.reserve(run.scene.atoms().size() + run.scene.imageCount());
+  for (const StructureAtom& atom : run.scene.atoms()) reference.push_back(atom.position);
+  for (std::size_t m = 0; m < run.scene.imageCount(); ++m) reference.push_back(run.scene.imagePosition(m));
   return Flow::Continue;
 }
 

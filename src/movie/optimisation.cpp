@@ -139,7 +139,8 @@ void StepLoop::latticeStepEnd() {
 
 void StepLoop::takeCoordinateLine() {
   movie.mvcontent = true;
-  if (ncur >= run.atoms.coor0.size()) {
+  std::vector<StructureAtom>& atoms = run.scene.atoms();
+  if (ncur >= atoms.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
       run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
@@ -154,11 +155,11 @@ void StepLoop::takeCoordinateLine() {
     input.unreadableNumber(8, 42);
   }
   const Vec3 read{xyz[0], xyz[1], xyz[2]};
-  Vec3& current = movie.curgeom[ncur];
+  Vec3& current = atoms[ncur].position;
   if (movie.cell.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    const Vec3& reference = run.atoms.coor0[ncur];
+    const Vec3& reference = movie.reference[ncur];
     Vec3 d = minus(read, reference);
     redresb(movie.cell, d);
     current = plus(reference, d);
@@ -175,11 +176,9 @@ void StepLoop::writeFrame() {
   run.out.write(kFrameNo, {"frame no=", istep, latstep, reportedGate(framegate), run.nimg(), label});
   movie.frameWritten = true;
 
-  // Every frame holds every atom, then every image, as the scene lists them.
+  // Every frame holds every moving point of the scene, in its order.
   placeImages();
-  const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
-  movie.file.writeFrame(istep, latstep, label,
-                        {movie.curgeom, corners ? &movie.corners : nullptr, run.surfacePoints});
+  movie.file.writeFrame(istep, latstep, label, run.scene);
 }
 
 // Each image follows its source atom. Until the cell changes it is shifted
@@ -188,18 +187,20 @@ void StepLoop::writeFrame() {
 // along the current cell vectors, so it moves with the lattice.
 void StepLoop::placeImages() {
   imagesBehind = false;
-  const std::size_t nat = run.atoms.coor0.size();
-  for (std::size_t m = 0; m < run.images.size(); ++m) {
-    const Image& image = run.images[m];
-    const auto source = static_cast<std::size_t>(image.imgsrc);
-    Vec3& placed = movie.curgeom[nat + m];
+  SceneModel& scene = run.scene;
+  const std::vector<StructureAtom>& atoms = scene.atoms();
+  const std::size_t nat = atoms.size();
+  for (std::size_t m = 0; m < scene.imageCount(); ++m) {
+    const CopyOf& copyOf = scene.imageCopyOf(m);
+    const auto source = static_cast<std::size_t>(copyOf.source);
+    Vec3& placed = scene.imagePosition(m);
     if (cellRenewed) {
-      placed = cellsAway(movie.curgeom[source], image.translation, movie.cell.cellvec);
+      placed = cellsAway(atoms[source].position, copyOf.cells, movie.cell.cellvec);
       continue;
     }
-    Vec3 d = minus(movie.curgeom[source], run.atoms.coor0[source]);
+    Vec3 d = minus(atoms[source].position, movie.reference[source]);
     redresb(movie.cell, d);
-    placed = plus(image.position, d);
+    placed = plus(movie.reference[nat + m], d);
   }
 }
 
@@ -225,11 +226,16 @@ void StepLoop::readNewCell() {
 }
 
 // The box of the new cell: the whole cell, or a slab's layer at the same
-// fractions of the new third vector as in the scene.
+// fractions of the new third vector as in the scene. Only a box drawn by its
+// corners moves.
 void StepLoop::recomputeCorners() {
+  std::vector<CellCorner>& corners = run.scene.corners();
+  if (corners.empty()) return;
   const Cell& cell = movie.cell.cellvec;
-  movie.corners =
-      cellBoxCorners(cell[0], cell[1], scaled(run.boxEnds[0], cell[2]), scaled(run.boxEnds[1], cell[2]));
+  const std::array<float, 2>& ends = run.scene.boxEnds;
+  const std::array<Vec3, 8> box =
+      cellBoxCorners(cell[0], cell[1], scaled(ends[0], cell[2]), scaled(ends[1], cell[2]));
+  for (std::size_t k = 0; k < corners.size() && k < box.size(); ++k) corners[k].position = box[k];
 }
 
 }  // namespace

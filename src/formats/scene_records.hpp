@@ -1,0 +1,139 @@
+#pragma once
+// The records of a scene, one type per kind. Every length and position is
+// in bohr; the writers alone turn them into the unit of the scene. A scene
+// read back from a file holds its values as written.
+#include <array>
+#include <cstdint>
+
+#include "elements/colour.hpp"
+#include "elements/elements.hpp"
+#include "lattice/vec3.hpp"
+
+namespace quorvel {
+
+enum class RecordKind : std::uint8_t {
+  StructureAtom,      // an atom of the coordinate section
+  BondImage,          // the far end of a bond across a cell face
+  FaceCopy,           // an atom on a face, edge or corner repeated on the opposite one
+  Line,               // an edge of the cell box drawn as a line
+  CellCorner,         // a corner of the cell box, "A1".."A4" and "B1".."B4"
+  CornerSpecies,      // the species of a cell-box corner
+  CornerBond,         // the stick from an A corner to a B corner
+  SurfacePoint,       // a solvation-surface point with its averaged charge density
+  PlainSurfacePoint,  // a solvation-surface point coloured by its own density
+  ElementSpecies,     // radius and colour of an element
+  ClassSpecies,       // radius and colour of a charge colour class
+  SpeciesBond,        // a bond rule between two element species
+  Empty,              // an empty line between the sections
+  Closing,            // "inc", the last record of a finished scene
+};
+
+inline constexpr std::size_t kRecordKinds = static_cast<std::size_t>(RecordKind::Closing) + 1;
+
+// Where an image or a copy comes from: the atom it copies, numbered among
+// the atoms read from 0, and the whole cells it lies away from that atom
+// along each cell vector.
+struct CopyOf {
+  std::int32_t source = 0;
+  std::array<std::int32_t, 3> cells{};
+};
+
+struct StructureAtom {
+  Symbol symbol{' ', ' '};
+  Vec3 position{};
+};
+
+// The copy of `symbol`'s atom at `position`, bonded to the stored atom
+// `home`; the numbers are store positions from 1.
+struct BondImage {
+  Symbol symbol{' ', ' '};
+  Vec3 position{};
+  Symbol home{' ', ' '};
+  std::int32_t homeNumber = 0;
+  std::int32_t partnerNumber = 0;
+  float homeRadius = 0.0f;
+  float partnerRadius = 0.0f;
+  float distance = 0.0f;
+  CopyOf copyOf;
+};
+
+struct FaceCopy {
+  Symbol symbol{' ', ' '};
+  Vec3 position{};
+  CopyOf copyOf;
+};
+
+struct Line {
+  Vec3 from{};
+  Vec3 to{};
+};
+
+// Corner `letter` (A or B) number `n` (1 to 4).
+struct CellCorner {
+  char letter = 'A';
+  std::int32_t n = 1;
+  Vec3 position{};
+};
+
+struct CornerSpecies {
+  char letter = 'A';
+  std::int32_t n = 1;
+  float radius = 0.0f;
+  Colour colour{};
+};
+
+// From A corner `n` to B corner `m`. The stick is written no thicker than a
+// corner ball of `ballRadius`.
+struct CornerBond {
+  std::int32_t n = 1;
+  std::int32_t m = 2;
+  float minimum = 0.0f;
+  float maximum = 0.0f;
+  float radius = 0.0f;
+  float ballRadius = 0.0f;
+  Colour colour{};
+};
+
+// The colour class, the position, the point's number, and for averaged
+// charges the density and its value in class steps (not lengths).
+struct SurfacePoint {
+  std::int32_t colourClass = 0;
+  Vec3 position{};
+  std::int32_t point = 0;
+  float density = 0.0f;
+  float scaledDensity = 0.0f;
+};
+
+struct PlainSurfacePoint {
+  std::int32_t colourClass = 0;
+  Vec3 position{};
+  std::int32_t point = 0;
+};
+
+struct ElementSpecies {
+  Symbol symbol{' ', ' '};
+  float radius = 0.0f;
+  Colour colour{};
+};
+
+struct ClassSpecies {
+  std::int32_t colourClass = 0;
+  float radius = 0.0f;
+  Colour colour{};
+};
+
+// A bond rule between two species, from `minimum` to `maximum` apart, with
+// its one colour value. `elementStick`: the stick radius is the element
+// stick, which the scene scales to picometres but writes as in bohr with
+// angstrom; otherwise it follows the unit like every length.
+struct SpeciesBond {
+  Symbol first{' ', ' '};
+  Symbol second{' ', ' '};
+  float minimum = 0.0f;
+  float maximum = 0.0f;
+  float radius = 0.0f;
+  float colourValue = 0.0f;
+  bool elementStick = false;
+};
+
+}  // namespace quorvel
