@@ -25,7 +25,8 @@ Block blockOf(RecordKind kind) {
 }
 
 template <class Record>
-void gather(const std::vector<Record>& records, const RecordRun& run, LengthUnit unit, std::vector<Vec3>& points) {
+void gather(const std::vector<Record>& records, const RecordRun& run, LengthUnit unit,
+            std::vector<Vec3>& points) {
   for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
     points.push_back(inUnit(unit, records[i].position));
   }
@@ -43,7 +44,8 @@ void appendBlock(std::string& out, Block block, std::vector<Vec3>& points) {
 
 }  // namespace
 
-void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit, std::vector<Vec3>& scratch) {
+void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit,
+                        std::vector<Vec3>& scratch) {
   scratch.clear();
   Block current = Block::None;
   for (const RecordRun& run : scene.order()) {

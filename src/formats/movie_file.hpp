@@ -18,7 +18,8 @@ namespace quorvel {
 
 // The moving points of `scene` in its order, in `unit`, as the blocks of a
 // frame; `scratch` holds one block at a time.
-void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit, std::vector<Vec3>& scratch);
+void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit,
+                        std::vector<Vec3>& scratch);
 
 class MovieFile {
  public:

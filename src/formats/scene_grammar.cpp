@@ -14,18 +14,26 @@ namespace {
 // One row per kind, in the order of RecordKind. The four blanks after a
 // symbol are the layout's "4x".
 constexpr RecordGrammar kSceneGrammar[] = {
-    {RecordKind::StructureAtom, " atom      ", Layout("(a,a,4x,6f10.3)"), RecordWord::Atom, RecordName::Species},
-    {RecordKind::BondImage, " atom      ", Layout("(a,a,4x,3f10.3,1x,a,2i4,3f7.3)"), RecordWord::Atom, RecordName::Species},
+    {RecordKind::StructureAtom, " atom      ", Layout("(a,a,4x,6f10.3)"), RecordWord::Atom,
+     RecordName::Species},
+    {RecordKind::BondImage, " atom      ", Layout("(a,a,4x,3f10.3,1x,a,2i4,3f7.3)"), RecordWord::Atom,
+     RecordName::Species},
     {RecordKind::FaceCopy, " atom      ", Layout("(a,a,4x,6f10.3)"), RecordWord::Atom, RecordName::Species},
     {RecordKind::Line, "  line ", Layout("(a,6f10.4)"), RecordWord::Line, RecordName::None},
     {RecordKind::CellCorner, " atom ", Layout("(a,a1,a1,3f10.4,3i5)"), RecordWord::Atom, RecordName::Corner},
     {RecordKind::CornerSpecies, " spec ", Layout("(a,a1,a1,6f10.4)"), RecordWord::Spec, RecordName::Corner},
-    {RecordKind::CornerBond, " bonds ", Layout("(a,a1,a1,2x,a1,a1,6f8.3)"), RecordWord::Bonds, RecordName::Corner},
-    {RecordKind::SurfacePoint, " atom", Layout("(a,i8,2x,2(3f10.5,i6))"), RecordWord::Atom, RecordName::ColourClass},
-    {RecordKind::PlainSurfacePoint, " atom", Layout("(a,i8,2x,3f10.3,i6)"), RecordWord::Atom, RecordName::ColourClass},
-    {RecordKind::ElementSpecies, " spec      ", Layout("(a,a,4x,9f10.3)"), RecordWord::Spec, RecordName::Species},
-    {RecordKind::ClassSpecies, " spec", Layout("(a,i8,4x,9f10.3)"), RecordWord::Spec, RecordName::ColourClass},
-    {RecordKind::SpeciesBond, " bonds     ", Layout("(a,a,4x,a,9f10.3)"), RecordWord::Bonds, RecordName::Species},
+    {RecordKind::CornerBond, " bonds ", Layout("(a,a1,a1,2x,a1,a1,6f8.3)"), RecordWord::Bonds,
+     RecordName::Corner},
+    {RecordKind::SurfacePoint, " atom", Layout("(a,i8,2x,2(3f10.5,i6))"), RecordWord::Atom,
+     RecordName::ColourClass},
+    {RecordKind::PlainSurfacePoint, " atom", Layout("(a,i8,2x,3f10.3,i6)"), RecordWord::Atom,
+     RecordName::ColourClass},
+    {RecordKind::ElementSpecies, " spec      ", Layout("(a,a,4x,9f10.3)"), RecordWord::Spec,
+     RecordName::Species},
+    {RecordKind::ClassSpecies, " spec", Layout("(a,i8,4x,9f10.3)"), RecordWord::Spec,
+     RecordName::ColourClass},
+    {RecordKind::SpeciesBond, " bonds     ", Layout("(a,a,4x,a,9f10.3)"), RecordWord::Bonds,
+     RecordName::Species},
     {RecordKind::Empty, "", Layout("(a)"), RecordWord::None, RecordName::None},
     {RecordKind::Closing, "inc      1.000", Layout("(a)"), RecordWord::Inc, RecordName::None},
 };
@@ -58,12 +66,16 @@ RecordName nameOf(std::string_view field) {
   return RecordName::Species;
 }
 
-// The kind of the family `word` whose rows take `name`; the first such row.
+// The kind of the family `word` whose row takes `name`; a name no row of
+// the family takes reads as the family's first kind.
 std::optional<RecordKind> kindOf(RecordWord word, RecordName name) {
+  std::optional<RecordKind> first;
   for (const RecordGrammar& row : kSceneGrammar) {
-    if (row.word == word && (row.name == name || row.name == RecordName::None)) return row.kind;
+    if (row.word != word) continue;
+    if (row.name == name || row.name == RecordName::None) return row.kind;
+    if (!first) first = row.kind;
   }
-  return std::nullopt;
+  return first;
 }
 
 // Every number of a scene stands between blanks: the viewer reads a record
@@ -120,10 +132,12 @@ std::optional<RecordKind> recogniseRecord(std::span<const std::string_view> fiel
   if (word == RecordWord::None) return std::nullopt;
   const RecordName name = fields.size() > 1 ? nameOf(fields[1]) : RecordName::Species;
   if (word == RecordWord::Atom) {
-    if (name == RecordName::ColourClass) return fields.size() > 6 ? RecordKind::SurfacePoint : RecordKind::PlainSurfacePoint;
+    if (name == RecordName::ColourClass)
+      return fields.size() > 6 ? RecordKind::SurfacePoint : RecordKind::PlainSurfacePoint;
     // A bond image's record goes on with the symbol of the atom it bonds to.
     float number = 0.0f;
-    if (name == RecordName::Species && fields.size() > 5 && !readNumber(fields[5], number)) return RecordKind::BondImage;
+    if (name == RecordName::Species && fields.size() > 5 && !readNumber(fields[5], number))
+      return RecordKind::BondImage;
   }
   return kindOf(word, name);
 }
@@ -146,7 +160,8 @@ float cornerStickWithinBall(float stickRadius, float ballRadius) {
 
 void appendRecord(std::string& out, const StructureAtom& r, LengthUnit unit) {
   const Vec3 p = inUnit(unit, r.position);
-  appendRow(out, RecordKind::StructureAtom, {grammarOf(RecordKind::StructureAtom).opening, view(r.symbol), p[0], p[1], p[2]});
+  appendRow(out, RecordKind::StructureAtom,
+            {grammarOf(RecordKind::StructureAtom).opening, view(r.symbol), p[0], p[1], p[2]});
 }
 
 bool readRecord(RecordFields f, StructureAtom& r) {
@@ -157,10 +172,10 @@ bool readRecord(RecordFields f, StructureAtom& r) {
 
 void appendRecord(std::string& out, const BondImage& r, LengthUnit unit) {
   const Vec3 p = inUnit(unit, r.position);
-  appendRow(out, RecordKind::BondImage,
-            {grammarOf(RecordKind::BondImage).opening, view(r.symbol), p[0], p[1], p[2], view(r.home), r.homeNumber,
-             r.partnerNumber, inUnit(unit, r.homeRadius), inUnit(unit, r.partnerRadius),
-             inUnit(unit, r.distance)});
+  appendRow(
+      out, RecordKind::BondImage,
+      {grammarOf(RecordKind::BondImage).opening, view(r.symbol), p[0], p[1], p[2], view(r.home), r.homeNumber,
+       r.partnerNumber, inUnit(unit, r.homeRadius), inUnit(unit, r.partnerRadius), inUnit(unit, r.distance)});
 }
 
 bool readRecord(RecordFields f, BondImage& r) {
@@ -179,7 +194,8 @@ bool readRecord(RecordFields f, BondImage& r) {
 
 void appendRecord(std::string& out, const FaceCopy& r, LengthUnit unit) {
   const Vec3 p = inUnit(unit, r.position);
-  appendRow(out, RecordKind::FaceCopy, {grammarOf(RecordKind::FaceCopy).opening, view(r.symbol), p[0], p[1], p[2]});
+  appendRow(out, RecordKind::FaceCopy,
+            {grammarOf(RecordKind::FaceCopy).opening, view(r.symbol), p[0], p[1], p[2]});
 }
 
 // ---- the cell box ----
@@ -195,8 +211,9 @@ bool readRecord(RecordFields f, Line& r) { return readVec(f, 1, r.from) && readV
 void appendRecord(std::string& out, const CellCorner& r, LengthUnit unit) {
   const char digit = cornerDigit(r.n);
   const Vec3 p = inUnit(unit, r.position);
-  appendRow(out, RecordKind::CellCorner,
-            {grammarOf(RecordKind::CellCorner).opening, letterOf(r.letter), letterOf(digit), p[0], p[1], p[2]});
+  appendRow(
+      out, RecordKind::CellCorner,
+      {grammarOf(RecordKind::CellCorner).opening, letterOf(r.letter), letterOf(digit), p[0], p[1], p[2]});
 }
 
 bool readRecord(RecordFields f, CellCorner& r) {
@@ -206,8 +223,8 @@ bool readRecord(RecordFields f, CellCorner& r) {
 void appendRecord(std::string& out, const CornerSpecies& r, LengthUnit unit) {
   const char digit = cornerDigit(r.n);
   appendRow(out, RecordKind::CornerSpecies,
-            {grammarOf(RecordKind::CornerSpecies).opening, letterOf(r.letter), letterOf(digit), inUnit(unit, r.radius),
-             r.colour[0], r.colour[1], r.colour[2]});
+            {grammarOf(RecordKind::CornerSpecies).opening, letterOf(r.letter), letterOf(digit),
+             inUnit(unit, r.radius), r.colour[0], r.colour[1], r.colour[2]});
 }
 
 bool readRecord(RecordFields f, CornerSpecies& r) {
@@ -220,9 +237,10 @@ void appendRecord(std::string& out, const CornerBond& r, LengthUnit unit) {
   const char second = cornerDigit(r.m);
   // The stick is compared with the ball as both are written.
   const float radius = cornerStickWithinBall(inUnit(unit, r.radius), inUnit(unit, r.ballRadius));
-  appendRow(out, RecordKind::CornerBond,
-            {grammarOf(RecordKind::CornerBond).opening, "A", letterOf(first), "B", letterOf(second),
-             inUnit(unit, r.minimum), inUnit(unit, r.maximum), radius, r.colour[0], r.colour[1], r.colour[2]});
+  appendRow(
+      out, RecordKind::CornerBond,
+      {grammarOf(RecordKind::CornerBond).opening, "A", letterOf(first), "B", letterOf(second),
+       inUnit(unit, r.minimum), inUnit(unit, r.maximum), radius, r.colour[0], r.colour[1], r.colour[2]});
 }
 
 bool readRecord(RecordFields f, CornerBond& r) {
@@ -256,7 +274,8 @@ bool readRecord(RecordFields f, SurfacePoint& r) {
 
 void appendRecord(std::string& out, const PlainSurfacePoint& r, LengthUnit unit) {
   const Vec3 p = inUnit(unit, r.position);
-  appendRow(out, RecordKind::PlainSurfacePoint, {grammarOf(RecordKind::PlainSurfacePoint).opening, r.colourClass, p[0], p[1], p[2], r.point});
+  appendRow(out, RecordKind::PlainSurfacePoint,
+            {grammarOf(RecordKind::PlainSurfacePoint).opening, r.colourClass, p[0], p[1], p[2], r.point});
 }
 
 bool readRecord(RecordFields f, PlainSurfacePoint& r) {
@@ -267,20 +286,21 @@ bool readRecord(RecordFields f, PlainSurfacePoint& r) {
 
 void appendRecord(std::string& out, const ElementSpecies& r, LengthUnit unit) {
   appendRow(out, RecordKind::ElementSpecies,
-            {grammarOf(RecordKind::ElementSpecies).opening, view(r.symbol), inUnit(unit, r.radius), r.colour[0],
-             r.colour[1], r.colour[2]});
+            {grammarOf(RecordKind::ElementSpecies).opening, view(r.symbol), inUnit(unit, r.radius),
+             r.colour[0], r.colour[1], r.colour[2]});
 }
 
 bool readRecord(RecordFields f, ElementSpecies& r) {
-  if (f.size() < 2 || !readNumbers(f, 2, 1, &r.radius) || !readNumbers(f, 3, 3, r.colour.data())) return false;
+  if (f.size() < 2 || !readNumbers(f, 2, 1, &r.radius) || !readNumbers(f, 3, 3, r.colour.data()))
+    return false;
   r.symbol = makeSymbol(f[1]);
   return true;
 }
 
 void appendRecord(std::string& out, const ClassSpecies& r, LengthUnit unit) {
   appendRow(out, RecordKind::ClassSpecies,
-            {grammarOf(RecordKind::ClassSpecies).opening, r.colourClass, inUnit(unit, r.radius), r.colour[0], r.colour[1],
-             r.colour[2]});
+            {grammarOf(RecordKind::ClassSpecies).opening, r.colourClass, inUnit(unit, r.radius), r.colour[0],
+             r.colour[1], r.colour[2]});
 }
 
 bool readRecord(RecordFields f, ClassSpecies& r) {
@@ -291,12 +311,12 @@ bool readRecord(RecordFields f, ClassSpecies& r) {
 void appendRecord(std::string& out, const SpeciesBond& r, LengthUnit unit) {
   // The element stick is scaled to picometres only; every other length
   // follows the unit.
-  const float stick = !r.elementStick               ? inUnit(unit, r.radius)
+  const float stick = !r.elementStick                 ? inUnit(unit, r.radius)
                       : unit == LengthUnit::Picometre ? r.radius * kPicometrePerBohr
                                                       : r.radius;
   appendRow(out, RecordKind::SpeciesBond,
-            {grammarOf(RecordKind::SpeciesBond).opening, view(r.first), view(r.second), inUnit(unit, r.minimum),
-             inUnit(unit, r.maximum), stick, r.colourValue});
+            {grammarOf(RecordKind::SpeciesBond).opening, view(r.first), view(r.second),
+             inUnit(unit, r.minimum), inUnit(unit, r.maximum), stick, r.colourValue});
 }
 
 bool readRecord(RecordFields f, SpeciesBond& r) {

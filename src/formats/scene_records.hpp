@@ -36,11 +36,15 @@ inline constexpr std::size_t kRecordKinds = static_cast<std::size_t>(RecordKind:
 struct CopyOf {
   std::int32_t source = 0;
   std::array<std::int32_t, 3> cells{};
+
+  bool operator==(const CopyOf&) const = default;
 };
 
 struct StructureAtom {
   Symbol symbol{' ', ' '};
   Vec3 position{};
+
+  bool operator==(const StructureAtom&) const = default;
 };
 
 // The copy of `symbol`'s atom at `position`, bonded to the stored atom
@@ -55,17 +59,23 @@ struct BondImage {
   float partnerRadius = 0.0f;
   float distance = 0.0f;
   CopyOf copyOf;
+
+  bool operator==(const BondImage&) const = default;
 };
 
 struct FaceCopy {
   Symbol symbol{' ', ' '};
   Vec3 position{};
   CopyOf copyOf;
+
+  bool operator==(const FaceCopy&) const = default;
 };
 
 struct Line {
   Vec3 from{};
   Vec3 to{};
+
+  bool operator==(const Line&) const = default;
 };
 
 // Corner `letter` (A or B) number `n` (1 to 4).
@@ -73,6 +83,8 @@ struct CellCorner {
   char letter = 'A';
   std::int32_t n = 1;
   Vec3 position{};
+
+  bool operator==(const CellCorner&) const = default;
 };
 
 struct CornerSpecies {
@@ -80,6 +92,8 @@ struct CornerSpecies {
   std::int32_t n = 1;
   float radius = 0.0f;
   Colour colour{};
+
+  bool operator==(const CornerSpecies&) const = default;
 };
 
 // From A corner `n` to B corner `m`. The stick is written no thicker than a
@@ -92,6 +106,8 @@ struct CornerBond {
   float radius = 0.0f;
   float ballRadius = 0.0f;
   Colour colour{};
+
+  bool operator==(const CornerBond&) const = default;
 };
 
 // The colour class, the position, the point's number, and for averaged
@@ -102,24 +118,32 @@ struct SurfacePoint {
   std::int32_t point = 0;
   float density = 0.0f;
   float scaledDensity = 0.0f;
+
+  bool operator==(const SurfacePoint&) const = default;
 };
 
 struct PlainSurfacePoint {
   std::int32_t colourClass = 0;
   Vec3 position{};
   std::int32_t point = 0;
+
+  bool operator==(const PlainSurfacePoint&) const = default;
 };
 
 struct ElementSpecies {
   Symbol symbol{' ', ' '};
   float radius = 0.0f;
   Colour colour{};
+
+  bool operator==(const ElementSpecies&) const = default;
 };
 
 struct ClassSpecies {
   std::int32_t colourClass = 0;
   float radius = 0.0f;
   Colour colour{};
+
+  bool operator==(const ClassSpecies&) const = default;
 };
 
 // A bond rule between two species, from `minimum` to `maximum` apart, with
@@ -134,6 +158,8 @@ struct SpeciesBond {
   float radius = 0.0f;
   float colourValue = 0.0f;
   bool elementStick = false;
+
+  bool operator==(const SpeciesBond&) const = default;
 };
 
 }  // namespace quorvel

@@ -103,8 +103,8 @@ struct Run {
   // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
   ElementTable elements;
 
-  CommandLine command;               // start-up
-  HeaderResult header;               // keyword header
+  CommandLine command;       // start-up
+  HeaderResult header;       // keyword header
   AtomStores atoms;          // coordinate section
   SolvationFacts solvation;  // solvation surface
   MovieState movie;          // movie phases

@@ -36,14 +36,14 @@ Flow writeBondImages(Run& run) {
       const int ek = element[static_cast<std::size_t>(image.partner)];
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
       run.scene.add(BondImage{.symbol = symbolOrBlanks(ek),
-                                       .position = image.position,
-                                       .home = homeSymbol,
-                                       .homeNumber = i + 1,
-                                       .partnerNumber = image.partner + 1,
-                                       .homeRadius = run.elements[ei].radius,
-                                       .partnerRadius = run.elements[ek].radius,
-                                       .distance = image.distance,
-                                       .copyOf = {source, offsetMultiples(image.offset)}});
+                              .position = image.position,
+                              .home = homeSymbol,
+                              .homeNumber = i + 1,
+                              .partnerNumber = image.partner + 1,
+                              .homeRadius = run.elements[ei].radius,
+                              .partnerRadius = run.elements[ek].radius,
+                              .distance = image.distance,
+                              .copyOf = {source, offsetMultiples(image.offset)}});
     }
   }
   return Flow::Continue;

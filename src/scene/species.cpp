@@ -19,7 +19,12 @@ constexpr float kClassStep = 0.1f;
 // An element with a negative radius (the Q marker) bonds only with itself,
 // with these fixed lengths in bohr.
 constexpr SpeciesBond markerBond(const Symbol& marker) {
-  return {.first = marker, .second = marker, .minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f, .colourValue = 1.0f};
+  return {.first = marker,
+          .second = marker,
+          .minimum = 0.0f,
+          .maximum = 15.0f,
+          .radius = 0.03f,
+          .colourValue = 1.0f};
 }
 
 void writeElementSpecies(Run& run) {

@@ -1,33 +1,161 @@
-// The scene writer takes every length in bohr and writes it in the unit set
-// on it; the element stick radius alone is scaled for picometres only.
+// The scene grammar both ways: each record kind written and read back, the
+// unit rules of the writer, and every example's l0.bs and l0.mv read into the
+// scene model and written again byte for byte.
 #include "formats/scene_file.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "formats/movie_file.hpp"
+#include "formats/movie_reader.hpp"
+#include "formats/record_fields.hpp"
+#include "formats/scene_grammar.hpp"
+#include "formats/scene_reader.hpp"
 #include "temp_run.hpp"
 
 namespace quorvel {
 namespace {
 
-TEST(SceneFileUnit, LengthBeforeTheUnitAndASecondUnitAreProgrammingErrors) {
-  testing_support::TempRun scratch;
-  SceneFile scene;
-  scene.create((scratch.dir() / "l0.bs").string());
-  scene.writeEmpty();  // no length: needs no unit
-  EXPECT_THROW(scene.writeAtom(makeSymbol("C"), {1.0f, 2.0f, 3.0f}), std::logic_error);
-  EXPECT_THROW(scene.writeSpec(makeSymbol("C"), 0.5f, {0.3f, 0.3f, 0.3f}), std::logic_error);
-  scene.setUnit(LengthUnit::Angstrom);
-  EXPECT_THROW(scene.setUnit(LengthUnit::Angstrom), std::logic_error);
-  scene.writeAtom(makeSymbol("C"), {1.0f, 2.0f, 3.0f});
-  scene.close();
-  scene.install();
-  EXPECT_EQ(scratch.readFile("l0.bs"), "\n atom      C          0.529     1.058     1.588\n");
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(SceneFileUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometresOnly) {
+using AnyRecord =
+    std::variant<StructureAtom, BondImage, FaceCopy, Line, CellCorner, CornerSpecies, CornerBond,
+                 SurfacePoint, PlainSurfacePoint, ElementSpecies, ClassSpecies, SpeciesBond>;
+
+// Written in bohr, recognised as its kind (a face copy as the structure atom
+// it is written as), read back equal, and written again the same.
+TEST(SceneGrammar, EveryRecordKindReadsBackAsWritten) {
+  const struct {
+    AnyRecord record;
+    RecordKind readAs;
+  } kCases[] = {
+      {StructureAtom{{'C', ' '}, {1.5f, -2.25f, 30.125f}}, RecordKind::StructureAtom},
+      {BondImage{.symbol = {'S', 'i'},
+                 .position = {5.5f, 0.0f, -1.0f},
+                 .home = {'O', ' '},
+                 .homeNumber = 12,
+                 .partnerNumber = 3,
+                 .homeRadius = 1.2f,
+                 .partnerRadius = 2.57f,
+                 .distance = 3.125f,
+                 .copyOf = {}},
+       RecordKind::BondImage},
+      {FaceCopy{{'C', 'a'}, {-5.0f, 2.0f, 1.0f}, {}}, RecordKind::StructureAtom},
+      {Line{{-5.0f, -5.0f, -5.0f}, {5.0f, 5.0f, 5.0f}}, RecordKind::Line},
+      {CellCorner{'B', 3, {-5.0f, 5.0f, -5.0f}}, RecordKind::CellCorner},
+      {CornerSpecies{'A', 4, 0.05f, {1.0f, 0.0f, 0.0f}}, RecordKind::CornerSpecies},
+      {CornerBond{.n = 2,
+                  .m = 4,
+                  .minimum = 0.0f,
+                  .maximum = 500.0f,
+                  .radius = 0.05f,
+                  .ballRadius = 0.05f,
+                  .colour = {1.0f, 0.0f, 1.0f}},
+       RecordKind::CornerBond},
+      {SurfacePoint{12, {0.5f, -0.5f, 2.0f}, 7, 0.00125f, 0.5f}, RecordKind::SurfacePoint},
+      {PlainSurfacePoint{21, {0.5f, -0.5f, 2.0f}, 22501}, RecordKind::PlainSurfacePoint},
+      {ElementSpecies{{'Q', 'a'}, 0.2f, {0.0f, 1.0f, 0.0f}}, RecordKind::ElementSpecies},
+      {ClassSpecies{11, 0.15f, {1.0f, 1.0f, 1.0f}}, RecordKind::ClassSpecies},
+      {SpeciesBond{.first = {'O', ' '},
+                   .second = {'H', ' '},
+                   .minimum = 0.0f,
+                   .maximum = 2.815f,
+                   .radius = 0.109f,
+                   .colourValue = 1.0f},
+       RecordKind::SpeciesBond},
+  };
+  for (const auto& c : kCases) {
+    std::string text;
+    std::visit([&text](const auto& record) { appendRecord(text, record, LengthUnit::Bohr); }, c.record);
+    SCOPED_TRACE(text);
+    std::vector<std::string_view> fields;
+    splitFields(text, fields);
+    ASSERT_EQ(recogniseRecord(fields), c.readAs);
+    std::visit(
+        [&](const auto& written) {
+          using Written = std::decay_t<decltype(written)>;
+          // A face copy reads as a structure atom, and its source is not written.
+          using Read = std::conditional_t<std::is_same_v<Written, FaceCopy>, StructureAtom, Written>;
+          Read read;
+          ASSERT_TRUE(readRecord(fields, read));
+          if constexpr (std::is_same_v<Written, FaceCopy>) {
+            EXPECT_EQ(read, (StructureAtom{written.symbol, written.position}));
+          } else {
+            EXPECT_EQ(read, written);
+          }
+          std::string again;
+          appendRecord(again, read, LengthUnit::Bohr);
+          EXPECT_EQ(again, text);
+        },
+        c.record);
+  }
+}
+
+TEST(SceneGrammar, RecordsWithAMissingOrUnreadableFieldDoNotRead) {
+  const char* kLines[] = {
+      " atom      C          1.000     2.000",
+      " atom      C          1.000     x         3.000",
+      " bonds A1  A2   0.000 500.000   0.050   1.000   0.000   1.000",
+      " atom      12       0.500    -0.500     2.000",
+  };
+  for (const char* line : kLines) {
+    SCOPED_TRACE(line);
+    std::vector<std::string_view> fields;
+    splitFields(line, fields);
+    const std::optional<RecordKind> kind = recogniseRecord(fields);
+    ASSERT_TRUE(kind.has_value());
+    bool read = true;
+    switch (*kind) {
+      case RecordKind::StructureAtom: {
+        StructureAtom r;
+        read = readRecord(fields, r);
+        break;
+      }
+      case RecordKind::CornerBond: {
+        CornerBond r;
+        read = readRecord(fields, r);
+        break;
+      }
+      case RecordKind::PlainSurfacePoint: {
+        PlainSurfacePoint r;
+        read = readRecord(fields, r);
+        break;
+      }
+      default:
+        ADD_FAILURE() << "read as kind " << static_cast<int>(*kind);
+    }
+    EXPECT_FALSE(read);
+  }
+}
+
+TEST(SceneModelUnit, WritingBeforeTheUnitAndASecondUnitAreProgrammingErrors) {
+  SceneModel scene;
+  std::string text;
+  appendScene(text, scene);  // no record: needs no unit
+  EXPECT_EQ(text, "");
+  scene.add(StructureAtom{{'C', ' '}, {1.0f, 2.0f, 3.0f}});
+  EXPECT_THROW(appendScene(text, scene), std::logic_error);
+  scene.setUnit(LengthUnit::Angstrom);
+  EXPECT_THROW(scene.setUnit(LengthUnit::Angstrom), std::logic_error);
+  scene.addEmpty();
+  scene.close();
+  EXPECT_THROW(scene.addEmpty(), std::logic_error);
+  appendScene(text, scene);
+  EXPECT_EQ(text, " atom      C          0.529     1.058     1.588\n\ninc      1.000\n");
+}
+
+TEST(SceneModelUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometresOnly) {
   const struct {
     LengthUnit unit;
     const char* marker;
@@ -42,18 +170,91 @@ TEST(SceneFileUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometres
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.unit));
-    testing_support::TempRun scratch;
-    SceneFile scene;
-    scene.create((scratch.dir() / "l0.bs").string());
+    SceneModel scene;
     scene.setUnit(c.unit);
-    scene.writeBond(makeSymbol("Q"), makeSymbol("Q"), {.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f},
-                    1.0f);
-    scene.writeElementBond(makeSymbol("O"), makeSymbol("H"), 2.0f, 0.109f, 1.0f);
-    scene.close();
-    scene.install();
-    EXPECT_EQ(scratch.readFile("l0.bs"),
+    scene.add(SpeciesBond{.first = makeSymbol("Q"),
+                          .second = makeSymbol("Q"),
+                          .maximum = 15.0f,
+                          .radius = 0.03f,
+                          .colourValue = 1.0f});
+    scene.add(SpeciesBond{.first = makeSymbol("O"),
+                          .second = makeSymbol("H"),
+                          .maximum = 2.0f,
+                          .radius = 0.109f,
+                          .colourValue = 1.0f,
+                          .elementStick = true});
+    std::string text;
+    appendScene(text, scene);
+    EXPECT_EQ(text,
               std::string(" bonds     Q     Q ") + c.marker + "\n bonds     O     H " + c.element + "\n");
   }
+}
+
+// The positions of the scene's moving points in its order, as the frames
+// list them: the atoms and images, the corners, the surface points.
+std::vector<Vec3*> movingPoints(SceneModel& scene) {
+  std::vector<Vec3*> points;
+  for (StructureAtom& r : scene.atoms()) points.push_back(&r.position);
+  for (BondImage& r : scene.bondImages()) points.push_back(&r.position);
+  for (CellCorner& r : scene.corners()) points.push_back(&r.position);
+  return points;
+}
+
+// A frame header again from its line: "frame mode", or "frame" with the
+// step in columns 6-10, the lattice step in 11-13 and the label after them.
+void appendHeaderOf(std::string& out, const std::string& header) {
+  std::vector<std::string_view> fields;
+  splitFields(header, fields);
+  if (fields.size() > 1 && fields[1] == "mode") {
+    float frequency = 0.0f;
+    float amplitude = 0.0f;
+    ASSERT_TRUE(fields.size() >= 6 && readNumber(fields[3], frequency) && readNumber(fields[5], amplitude));
+    appendModeFrameHeader(out, std::stoi(std::string(fields[2])), frequency, amplitude);
+    return;
+  }
+  ASSERT_GE(header.size(), 13u);
+  appendFrameHeader(out, std::stoi(header.substr(5, 5)), std::stoi(header.substr(10, 3)), header.substr(13));
+}
+
+TEST(SceneModelRoundTrip, EveryExampleSceneAndMovieIsWrittenAgainByteForByte) {
+  testing_support::TempRun scratch;  // a folder for the diagnostics' file
+  std::FILE* err = std::tmpfile();
+  ASSERT_NE(err, nullptr);
+  Diagnostics diagnostics(err, "test");
+  std::size_t movies = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(QUORVEL_SOURCE_DIR) + "/examples")) {
+    const std::filesystem::path out = entry.path() / "out";
+    if (!std::filesystem::exists(out / "l0.bs")) continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    SceneModel scene;
+    ASSERT_TRUE(readSceneModel((out / "l0.bs").string(), scene, diagnostics));
+    EXPECT_TRUE(scene.closed());
+    std::string text;
+    appendScene(text, scene);
+    EXPECT_EQ(text, fileText(out / "l0.bs"));
+
+    if (!std::filesystem::exists(out / "l0.mv")) continue;
+    ++movies;
+    ASSERT_TRUE(scene.surfacePoints().empty() && scene.plainSurfacePoints().empty());
+    const std::vector<Vec3*> points = movingPoints(scene);
+    std::vector<float> positions;
+    for (const Vec3* p : points) positions.insert(positions.end(), p->begin(), p->end());
+    MovieReader reader((out / "l0.mv").string(), diagnostics);
+    ASSERT_TRUE(reader.open());
+    std::string movie;
+    std::vector<Vec3> scratchPoints;
+    while (reader.nextFrame(positions)) {
+      for (std::size_t i = 0; i < points.size(); ++i)
+        *points[i] = {positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]};
+      appendHeaderOf(movie, reader.header());
+      appendMovingPoints(movie, scene, LengthUnit::Bohr, scratchPoints);
+    }
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(movie, fileText(out / "l0.mv"));
+  }
+  EXPECT_GE(movies, 3u);
+  std::fclose(err);
 }
 
 }  // namespace
