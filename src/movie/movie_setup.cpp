@@ -1,6 +1,5 @@
 #include "movie/phases.hpp"
-#include "movie/step_lines.hpp"
-#include "text/columns.hpp"
+#include "run/line_kinds.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
@@ -32,13 +31,12 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   } while (input.lineNumber() <= run.atoms.sectionEndLine);
   for (;;) {
     const std::string& line = input.line();
-    if (startsWith(line, "df") || startsWith(line, "cell")) {
-      if (isStepHeader(line)) run.movie.stepHeaders = 1;
+    if (isLine(LineKind::StepLine, line) || isLine(LineKind::CellLine, line)) {
+      if (isLine(LineKind::StepHeader, line)) run.movie.stepHeaders = 1;
       break;
     }
-    if (startsWith(line, "Harmonic")) {
-      run.movie.vibmode = true;
-      run.out.line("vibration steps detected");
+    if (isLine(LineKind::VibrationStart, line)) {
+      enterVibrationModes(run);
       break;
     }
     if (!input.next()) return Flow::InputEnded;
@@ -58,6 +56,11 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   for (const StructureAtom& atom : run.scene.atoms()) reference.push_back(atom.position);
   for (std::size_t m = 0; m < run.scene.imageCount(); ++m) reference.push_back(run.scene.imagePosition(m));
   return Flow::Continue;
+}
+
+void enterVibrationModes(Run& run) {
+  run.movie.vibmode = true;
+  run.out.line("vibration steps detected");
 }
 
 void removeEmptyMovie(Run& run) {

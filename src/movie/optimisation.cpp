@@ -8,9 +8,8 @@
 
 #include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
-#include "movie/step_lines.hpp"
 #include "movie/vibration.hpp"
-#include "text/columns.hpp"
+#include "run/line_kinds.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -22,8 +21,8 @@ constexpr std::size_t kLabelWidth = 78;
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
 
-bool isLatticeStepEnd(const std::string& line) {
-  return startsWith(line, "cell") || columnsHold(line, 7, "all done");
+bool isLatticeStepEnd(std::string_view line) {
+  return isLine(LineKind::CellLine, line) || isLine(LineKind::AllDone, line);
 }
 
 // ((p + a V1) + b V2) + c V3 for the whole cells a, b, c: the sums by which
@@ -78,12 +77,9 @@ Flow StepLoop::readAll() {
 // Continue, or InputEnded once the mode animation has taken the rest.
 Flow StepLoop::handleLine() {
   const std::string& line = input.line();
-  if (startsWith(line, "Harmonic")) {
-    movie.vibmode = true;
-    run.out.line("vibration steps detected");
-  }
+  if (isLine(LineKind::VibrationStart, line)) enterVibrationModes(run);
   if (movie.vibmode) {
-    if (startsWith(line, "  Freq")) {
+    if (isLine(LineKind::ModeTableStart, line)) {
       // The modes move the images from their places beside the atoms'
       // current positions, on the current lattice.
       if (cellRenewed || imagesBehind) placeImages();
@@ -92,34 +88,34 @@ Flow StepLoop::handleLine() {
     }
     return Flow::Continue;
   }
-  const bool stepEnd = startsWith(line, "df  bin");
+  const bool stepEnd = isLine(LineKind::StepEnd, line);
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
   if (isLatticeStepEnd(line)) latticeStepEnd();
   if (run.opt().allsteps) framegate = FrameGate::Open;
 
   if (stepEnd) movie.stepEndSeen = true;
-  if (isStepHeader(line)) {
+  if (isLine(LineKind::StepHeader, line)) {
     ncur = 0;
     ++istep;
     ++movie.stepHeaders;
     return Flow::Continue;
   }
-  if (isEmptyStepLine(line)) return Flow::Continue;
+  if (isLine(LineKind::EmptyStepLine, line)) return Flow::Continue;
   if (stepEnd || latfinal) {
     if (mayWriteFrame(framegate)) writeFrame();
     if (latfinal) framegate = afterLatticeStepEnd(framegate);
     latfinal = false;
     return Flow::Continue;
   }
-  if (startsWith(line, "df")) {
+  if (isLine(LineKind::StepLine, line)) {
     takeCoordinateLine();
     return Flow::Continue;
   }
-  if (startsWith(line, "St_o")) {
+  if (isLine(LineKind::OptimisationStart, line)) {
     framegate = FrameGate::ClosedForTwoLatticeSteps;
     return Flow::Continue;
   }
-  if (startsWith(line, "cell")) readNewCell();
+  if (isLine(LineKind::CellLine, line)) readNewCell();
   return Flow::Continue;
 }
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "run/line_kinds.hpp"
 #include "surface/phases.hpp"
 #include "surface/segment_block.hpp"
 #include "surface/surface_constants.hpp"
 #include "surface/surface_points.hpp"
-#include "text/columns.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -32,7 +32,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
     // The end of the file only ends this phase.
     if (!input.next()) return Flow::Continue;
     const std::string_view line = input.line();
-    if (columnsHold(line, 3, "Surface")) {
+    if (isLine(LineKind::SurfaceLine, line)) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         input.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
@@ -41,7 +41,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
                                    " nm^2   surface energy",
                                    dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
     }
-    if (columnsHold(line, 3, "Dielect")) {
+    if (isLine(LineKind::DielectLine, line)) {
       run.out.line(line.substr(0, kDielectEchoWidth));
       // An unreadable energy ends the phase: no segment block follows. Say so,
       // or the surface energy and the surface points vanish without a word.
@@ -52,7 +52,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
       }
       run.solvation.dielectricRead = true;
     }
-    if (!startsWith(line, "$segment")) continue;
+    if (!isLine(LineKind::SegmentBlock, line)) continue;
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;
