@@ -24,14 +24,6 @@ Block blockOf(RecordKind kind) {
   }
 }
 
-template <class Record>
-void gather(const std::vector<Record>& records, const RecordRun& run, LengthUnit unit,
-            std::vector<Vec3>& points) {
-  for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
-    points.push_back(inUnit(unit, records[i].position));
-  }
-}
-
 void appendBlock(std::string& out, Block block, std::vector<Vec3>& points) {
   if (points.empty()) return;
   if (block == Block::Corners) {
@@ -55,28 +47,13 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
       appendBlock(out, current, scratch);
       current = block;
     }
-    switch (run.kind) {
-      case RecordKind::StructureAtom:
-        gather(scene.atoms(), run, unit, scratch);
-        break;
-      case RecordKind::BondImage:
-        gather(scene.bondImages(), run, unit, scratch);
-        break;
-      case RecordKind::FaceCopy:
-        gather(scene.faceCopies(), run, unit, scratch);
-        break;
-      case RecordKind::CellCorner:
-        gather(scene.corners(), run, unit, scratch);
-        break;
-      case RecordKind::SurfacePoint:
-        gather(scene.surfacePoints(), run, unit, scratch);
-        break;
-      case RecordKind::PlainSurfacePoint:
-        gather(scene.plainSurfacePoints(), run, unit, scratch);
-        break;
-      default:
-        break;
-    }
+    scene.withRecordsOf(run, [&](const auto& all) {
+      if constexpr (requires { all[0].position; }) {
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
+          scratch.push_back(inUnit(unit, all[i].position));
+        }
+      }
+    });
   }
   appendBlock(out, current, scratch);
 }

@@ -6,10 +6,13 @@
 // in its order (formats/movie_file.hpp). Records of one kind are kept
 // together, the order as runs of records of one kind, so that an atom costs
 // no more than its record.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "formats/length_unit.hpp"
@@ -27,18 +30,12 @@ struct RecordRun {
 
 class SceneModel {
  public:
-  void add(const StructureAtom& r) { push(atoms_, RecordKind::StructureAtom, r); }
-  void add(const BondImage& r) { push(bondImages_, RecordKind::BondImage, r); }
-  void add(const FaceCopy& r) { push(faceCopies_, RecordKind::FaceCopy, r); }
-  void add(const Line& r) { push(lines_, RecordKind::Line, r); }
-  void add(const CellCorner& r) { push(corners_, RecordKind::CellCorner, r); }
-  void add(const CornerSpecies& r) { push(cornerSpecies_, RecordKind::CornerSpecies, r); }
-  void add(const CornerBond& r) { push(cornerBonds_, RecordKind::CornerBond, r); }
-  void add(const SurfacePoint& r) { push(surfacePoints_, RecordKind::SurfacePoint, r); }
-  void add(const PlainSurfacePoint& r) { push(plainSurfacePoints_, RecordKind::PlainSurfacePoint, r); }
-  void add(const ElementSpecies& r) { push(elementSpecies_, RecordKind::ElementSpecies, r); }
-  void add(const ClassSpecies& r) { push(classSpecies_, RecordKind::ClassSpecies, r); }
-  void add(const SpeciesBond& r) { push(speciesBonds_, RecordKind::SpeciesBond, r); }
+  template <class Record>
+  void add(const Record& record) {
+    std::vector<Record>& all = records<Record>();
+    note(kindOf<Record>(), all.size());
+    all.push_back(record);
+  }
   void addEmpty() { note(RecordKind::Empty, empties_++); }
   // The closing record: the scene is finished, and takes no record after it.
   void close() {
@@ -50,33 +47,41 @@ class SceneModel {
   // The records in order, as runs of one kind.
   std::span<const RecordRun> order() const { return order_; }
 
-  // The records of each kind, in order. The positions may change (a movie
+  // The records of one type, in order. Their positions may change (a movie
   // frame moves the points); what the records are does not.
-  std::vector<StructureAtom>& atoms() { return atoms_; }
-  const std::vector<StructureAtom>& atoms() const { return atoms_; }
-  std::vector<BondImage>& bondImages() { return bondImages_; }
-  const std::vector<BondImage>& bondImages() const { return bondImages_; }
-  std::vector<FaceCopy>& faceCopies() { return faceCopies_; }
-  const std::vector<FaceCopy>& faceCopies() const { return faceCopies_; }
-  std::vector<CellCorner>& corners() { return corners_; }
-  const std::vector<CellCorner>& corners() const { return corners_; }
-  const std::vector<Line>& lines() const { return lines_; }
-  const std::vector<CornerSpecies>& cornerSpecies() const { return cornerSpecies_; }
-  const std::vector<CornerBond>& cornerBonds() const { return cornerBonds_; }
-  const std::vector<SurfacePoint>& surfacePoints() const { return surfacePoints_; }
-  const std::vector<PlainSurfacePoint>& plainSurfacePoints() const { return plainSurfacePoints_; }
-  const std::vector<ElementSpecies>& elementSpecies() const { return elementSpecies_; }
-  const std::vector<ClassSpecies>& classSpecies() const { return classSpecies_; }
-  const std::vector<SpeciesBond>& speciesBonds() const { return speciesBonds_; }
+  template <class Record>
+  std::vector<Record>& records() {
+    return std::get<std::vector<Record>>(lists_);
+  }
+  template <class Record>
+  const std::vector<Record>& records() const {
+    return std::get<std::vector<Record>>(lists_);
+  }
+  // Calls `each(records)` with all the records of the run's kind, for a
+  // kind that carries values; the run's own are [run.first, run.first + run.count).
+  template <class Each>
+  void withRecordsOf(const RecordRun& run, Each&& each) const {
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((static_cast<std::size_t>(run.kind) == I ? (each(std::get<I>(lists_)), 0) : 0), ...);
+    }
+    (std::make_index_sequence<std::tuple_size_v<RecordTypes>>{});
+  }
+
+  std::vector<StructureAtom>& atoms() { return records<StructureAtom>(); }
+  const std::vector<StructureAtom>& atoms() const { return records<StructureAtom>(); }
+  std::vector<BondImage>& bondImages() { return records<BondImage>(); }
+  std::vector<CellCorner>& corners() { return records<CellCorner>(); }
 
   // Bond images, then face copies: the images in the order the scene lists
   // them, each with the atom it copies and its cell offset.
-  std::size_t imageCount() const { return bondImages_.size() + faceCopies_.size(); }
+  std::size_t imageCount() const { return records<BondImage>().size() + records<FaceCopy>().size(); }
   Vec3& imagePosition(std::size_t m) {
-    return m < bondImages_.size() ? bondImages_[m].position : faceCopies_[m - bondImages_.size()].position;
+    const std::size_t bonds = records<BondImage>().size();
+    return m < bonds ? records<BondImage>()[m].position : records<FaceCopy>()[m - bonds].position;
   }
   const CopyOf& imageCopyOf(std::size_t m) const {
-    return m < bondImages_.size() ? bondImages_[m].copyOf : faceCopies_[m - bondImages_.size()].copyOf;
+    const std::size_t bonds = records<BondImage>().size();
+    return m < bonds ? records<BondImage>()[m].copyOf : records<FaceCopy>()[m - bonds].copyOf;
   }
 
   // The unit the files are written in, set once before the first record is
@@ -98,26 +103,13 @@ class SceneModel {
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
 
  private:
-  template <class Record>
-  void push(std::vector<Record>& records, RecordKind kind, const Record& record) {
-    note(kind, records.size());
-    records.push_back(record);
-  }
+  template <class... Record>
+  static std::tuple<std::vector<Record>...> listsOf(std::tuple<Record...>*);
+
   void note(RecordKind kind, std::size_t index);
 
   std::vector<RecordRun> order_;
-  std::vector<StructureAtom> atoms_;
-  std::vector<BondImage> bondImages_;
-  std::vector<FaceCopy> faceCopies_;
-  std::vector<Line> lines_;
-  std::vector<CellCorner> corners_;
-  std::vector<CornerSpecies> cornerSpecies_;
-  std::vector<CornerBond> cornerBonds_;
-  std::vector<SurfacePoint> surfacePoints_;
-  std::vector<PlainSurfacePoint> plainSurfacePoints_;
-  std::vector<ElementSpecies> elementSpecies_;
-  std::vector<ClassSpecies> classSpecies_;
-  std::vector<SpeciesBond> speciesBonds_;
+  decltype(listsOf(static_cast<RecordTypes*>(nullptr))) lists_;
   std::size_t empties_ = 0;
   std::size_t closings_ = 0;
   std::optional<LengthUnit> unit_;

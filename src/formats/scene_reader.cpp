@@ -42,6 +42,12 @@ bool readColour(const Fields& fields, std::size_t first, Colour& colour) {
   return true;
 }
 
+// The error of a scene file that cannot be opened or read; false.
+bool cannotRead(const std::string& path, const LineSource& reader, Diagnostics& diagnostics) {
+  diagnostics.error("cannot read " + path + ": " + reader.problem());
+  return false;
+}
+
 // The kind a drawer shows or hides an atom record as.
 AtomKind atomKindOf(RecordKind kind) {
   switch (kind) {
@@ -130,10 +136,7 @@ class SceneBuilder {
 
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
   LineSource reader(kRecordLines);
-  if (!reader.open(path)) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (!reader.open(path)) return cannotRead(path, reader, diagnostics);
   SceneBuilder builder(scene);
   // Until the file proves to hold atom records, its warnings wait.
   diagnostics.hold();
@@ -190,10 +193,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
                          quoteName(kind) + " record with a missing or unreadable number skipped");
     }
   }
-  if (reader.failed()) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (reader.failed()) return cannotRead(path, reader, diagnostics);
   if (!atomRecords) {
     diagnostics.drop();
     diagnostics.error(path +
@@ -255,10 +255,7 @@ bool appendRecordRead(RecordKind kind, std::span<const std::string_view> fields,
 
 bool readSceneModel(const std::string& path, SceneModel& scene, Diagnostics& diagnostics) {
   LineSource reader(kRecordLines);
-  if (!reader.open(path)) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (!reader.open(path)) return cannotRead(path, reader, diagnostics);
   scene.setUnit(LengthUnit::Bohr);
   std::vector<std::string_view> fields;
   std::string_view line;
@@ -270,10 +267,7 @@ bool readSceneModel(const std::string& path, SceneModel& scene, Diagnostics& dia
       return false;
     }
   }
-  if (reader.failed()) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (reader.failed()) return cannotRead(path, reader, diagnostics);
   return true;
 }
 

@@ -3,7 +3,10 @@
 // in bohr; the writers alone turn them into the unit of the scene. A scene
 // read back from a file holds its values as written.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <tuple>
+#include <type_traits>
 
 #include "elements/colour.hpp"
 #include "elements/elements.hpp"
@@ -161,5 +164,22 @@ struct SpeciesBond {
 
   bool operator==(const SpeciesBond&) const = default;
 };
+
+// The record types of the kinds that carry values, in the order of
+// RecordKind (the empty and the closing record carry none).
+using RecordTypes =
+    std::tuple<StructureAtom, BondImage, FaceCopy, Line, CellCorner, CornerSpecies, CornerBond, SurfacePoint,
+               PlainSurfacePoint, ElementSpecies, ClassSpecies, SpeciesBond>;
+static_assert(std::tuple_size_v<RecordTypes> == static_cast<std::size_t>(RecordKind::Empty));
+
+// The kind of the record type `Record`.
+template <class Record, std::size_t I = 0>
+constexpr RecordKind kindOf() {
+  if constexpr (std::is_same_v<std::tuple_element_t<I, RecordTypes>, Record>) {
+    return static_cast<RecordKind>(I);
+  } else {
+    return kindOf<Record, I + 1>();
+  }
+}
 
 }  // namespace quorvel

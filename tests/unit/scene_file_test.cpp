@@ -195,7 +195,7 @@ TEST(SceneModelUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometre
 std::vector<Vec3*> movingPoints(SceneModel& scene) {
   std::vector<Vec3*> points;
   for (StructureAtom& r : scene.atoms()) points.push_back(&r.position);
-  for (BondImage& r : scene.bondImages()) points.push_back(&r.position);
+  for (BondImage& r : scene.records<BondImage>()) points.push_back(&r.position);
   for (CellCorner& r : scene.corners()) points.push_back(&r.position);
   return points;
 }
@@ -236,7 +236,7 @@ TEST(SceneModelRoundTrip, EveryExampleSceneAndMovieIsWrittenAgainByteForByte) {
 
     if (!std::filesystem::exists(out / "l0.mv")) continue;
     ++movies;
-    ASSERT_TRUE(scene.surfacePoints().empty() && scene.plainSurfacePoints().empty());
+    ASSERT_TRUE(scene.records<SurfacePoint>().empty() && scene.records<PlainSurfacePoint>().empty());
     const std::vector<Vec3*> points = movingPoints(scene);
     std::vector<float> positions;
     for (const Vec3* p : points) positions.insert(positions.end(), p->begin(), p->end());
