@@ -200,20 +200,15 @@ std::vector<Vec3*> movingPoints(SceneModel& scene) {
   return points;
 }
 
-// A frame header again from its line: "frame mode", or "frame" with the
-// step in columns 6-10, the lattice step in 11-13 and the label after them.
+// A frame header written again from what was read of it.
 void appendHeaderOf(std::string& out, const std::string& header) {
-  std::vector<std::string_view> fields;
-  splitFields(header, fields);
-  if (fields.size() > 1 && fields[1] == "mode") {
-    float frequency = 0.0f;
-    float amplitude = 0.0f;
-    ASSERT_TRUE(fields.size() >= 6 && readNumber(fields[3], frequency) && readNumber(fields[5], amplitude));
-    appendModeFrameHeader(out, std::stoi(std::string(fields[2])), frequency, amplitude);
-    return;
+  if (const auto mode = readModeFrameHeader(header)) {
+    appendModeFrameHeader(out, mode->mode, mode->frequency, mode->amplitude);
+  } else if (const auto step = readStepFrameHeader(header)) {
+    appendFrameHeader(out, step->istep, step->latstep, step->label);
+  } else {
+    ADD_FAILURE() << "not a frame header: " << header;
   }
-  ASSERT_GE(header.size(), 13u);
-  appendFrameHeader(out, std::stoi(header.substr(5, 5)), std::stoi(header.substr(10, 3)), header.substr(13));
 }
 
 TEST(SceneModelRoundTrip, EveryExampleSceneAndMovieIsWrittenAgainByteForByte) {

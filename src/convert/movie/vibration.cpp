@@ -164,10 +164,17 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
     for (float amplitude : ampl_) {
       // Atoms move along their mode vector; images along their source atom's.
       counter_ = 0;
-      for (std::size_t i = 0; i < points; ++i) {
-        const std::size_t j = i < nat ? i : static_cast<std::size_t>(scene.imageCopyOf(i - nat).source);
-        Vec3& point = i < nat ? atoms[i].position : scene.imagePosition(i - nat);
-        for (std::size_t k = 0; k < 3; ++k) point[k] = mode[3 * j + k] * amplitude + base_[i][k];
+      for (std::size_t i = 0; i < nat; ++i) {
+        Vec3& point = atoms[i].position;
+        const Vec3& base = base_[i];
+        const float* along = mode + 3 * i;
+        for (std::size_t k = 0; k < 3; ++k) point[k] = along[k] * amplitude + base[k];
+      }
+      for (std::size_t i = nat; i < points; ++i) {
+        Vec3& point = scene.imagePosition(i - nat);
+        const Vec3& base = base_[i];
+        const float* along = mode + 3 * static_cast<std::size_t>(scene.imageCopyOf(i - nat).source);
+        for (std::size_t k = 0; k < 3; ++k) point[k] = along[k] * amplitude + base[k];
       }
       counter_ = static_cast<std::int32_t>(3 * points);
       run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, scene);

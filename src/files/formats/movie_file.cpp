@@ -1,5 +1,7 @@
 #include "formats/movie_file.hpp"
 
+#include <span>
+
 namespace quorvel {
 
 namespace {
@@ -24,38 +26,48 @@ Block blockOf(RecordKind kind) {
   }
 }
 
-void appendBlock(std::string& out, Block block, std::vector<Vec3>& points) {
-  if (points.empty()) return;
+// Writes the first `filled` points of `points` as a block of its kind.
+void appendBlock(std::string& out, Block block, const std::vector<Vec3>& points, std::size_t& filled) {
+  if (filled == 0) return;
+  const std::span<const Vec3> gathered(points.data(), filled);
   if (block == Block::Corners) {
-    appendCornerBlock(out, points);
+    appendCornerBlock(out, gathered);
   } else {
-    appendCoordinateBlock(out, points);
+    appendCoordinateBlock(out, gathered);
   }
-  points.clear();
+  filled = 0;
 }
 
 }  // namespace
 
 void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit,
                         std::vector<Vec3>& scratch) {
-  scratch.clear();
+  // The scratch keeps its size from frame to frame; `filled` counts the
+  // points of the block being gathered.
+  std::size_t filled = 0;
   Block current = Block::None;
   for (const RecordRun& run : scene.order()) {
     const Block block = blockOf(run.kind);
     if (block == Block::None) continue;
     if (block != current) {
-      appendBlock(out, current, scratch);
+      appendBlock(out, current, scratch, filled);
       current = block;
     }
     scene.withRecordsOf(run, [&](const auto& all) {
       if constexpr (requires { all[0].position; }) {
-        for (std::uint32_t i = run.first; i < run.first + run.count; ++i) {
-          scratch.push_back(inUnit(unit, all[i].position));
+        if (scratch.size() < filled + run.count) scratch.resize(filled + run.count);
+        Vec3* points = scratch.data() + filled;
+        filled += run.count;
+        const auto* records = all.data() + run.first;
+        if (unit == LengthUnit::Bohr) {
+          for (std::uint32_t i = 0; i < run.count; ++i) points[i] = records[i].position;
+        } else {
+          for (std::uint32_t i = 0; i < run.count; ++i) points[i] = inUnit(unit, records[i].position);
         }
       }
     });
   }
-  appendBlock(out, current, scratch);
+  appendBlock(out, current, scratch, filled);
 }
 
 }  // namespace quorvel
