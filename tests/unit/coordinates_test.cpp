@@ -24,11 +24,7 @@ std::string atomLine(const char* symbol, float x, float y, float z) {
 }
 
 // Every atom read, where the scene places it.
-std::vector<Vec3> sceneAtoms(const quorvel::Run& run) {
-  std::vector<Vec3> positions;
-  for (const StructureAtom& atom : run.scene.atoms()) positions.push_back(atom.position);
-  return positions;
-}
+std::vector<Vec3> sceneAtoms(const quorvel::Run& run) { return run.scene.atoms().positions(); }
 
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
 void expectNear(const std::vector<Vec3>& actual, const std::vector<Vec3>& expected) {

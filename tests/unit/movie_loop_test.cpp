@@ -103,7 +103,7 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   EXPECT_EQ(lines[2], cornerPair + cornerPair);
   EXPECT_EQ(lines[3], cornerPair + cornerPair);
   EXPECT_EQ(lines[4], "  52.918 105.835 158.753");
-  EXPECT_EQ(run.scene.atoms()[0].position, (Vec3{2.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(run.scene.atoms().positions()[0], (Vec3{2.0f, 0.0f, 0.0f}));
 }
 
 // The frame gate over sequences of step lines: which step ends write a frame,

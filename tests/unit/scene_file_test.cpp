@@ -194,7 +194,7 @@ TEST(SceneModelUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometre
 // list them: the atoms and images, the corners, the surface points.
 std::vector<Vec3*> movingPoints(SceneModel& scene) {
   std::vector<Vec3*> points;
-  for (StructureAtom& r : scene.atoms()) points.push_back(&r.position);
+  for (Vec3& p : scene.atoms().positions()) points.push_back(&p);
   for (BondImage& r : scene.records<BondImage>()) points.push_back(&r.position);
   for (CellCorner& r : scene.corners()) points.push_back(&r.position);
   return points;

@@ -143,14 +143,14 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
     if (s < 0 || !(read.folded3[i] <= vacuum.below)) continue;
     Vec3& position = atoms.coor[static_cast<std::size_t>(s)].position;
     position = plus(position, xtal.cellvec[2]);
-    run.scene.atoms()[i].position = position;
+    run.scene.atoms().positions()[i] = position;
   }
   atoms.fmin3 = vacuum.above;
   atoms.fmax3 = vacuum.below + 1.0f;
   atoms.writtenMin3 = 1.0f;
   atoms.writtenMax3 = -1.0f;
-  for (const StructureAtom& atom : run.scene.atoms()) {
-    widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(atom.position, xtal.recvec)[2]);
+  for (const Vec3& position : run.scene.atoms().positions()) {
+    widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(position, xtal.recvec)[2]);
   }
 }
 

@@ -51,9 +51,8 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   run.movie.cell = run.header.xtal;
   run.movie.cellVolume = run.header.cellVolume;
   std::vector<Vec3>& reference = run.movie.reference;
-  reference.clear();
-  reference.reserve(run.scene.atoms().size() + run.scene.imageCount());
-  for (const StructureAtom& atom : run.scene.atoms()) reference.push_back(atom.position);
+  reference = run.scene.atoms().positions();
+  reference.reserve(reference.size() + run.scene.imageCount());
   for (std::size_t m = 0; m < run.scene.imageCount(); ++m) reference.push_back(run.scene.imagePosition(m));
   return Flow::Continue;
 }

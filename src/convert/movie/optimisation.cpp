@@ -135,7 +135,7 @@ void StepLoop::latticeStepEnd() {
 
 void StepLoop::takeCoordinateLine() {
   movie.mvcontent = true;
-  std::vector<StructureAtom>& atoms = run.scene.atoms();
+  std::vector<Vec3>& atoms = run.scene.atoms().positions();
   if (ncur >= atoms.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
@@ -151,7 +151,7 @@ void StepLoop::takeCoordinateLine() {
     input.unreadableNumber(8, 42);
   }
   const Vec3 read{xyz[0], xyz[1], xyz[2]};
-  Vec3& current = atoms[ncur].position;
+  Vec3& current = atoms[ncur];
   if (movie.cell.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
@@ -184,17 +184,17 @@ void StepLoop::writeFrame() {
 void StepLoop::placeImages() {
   imagesBehind = false;
   SceneModel& scene = run.scene;
-  const std::vector<StructureAtom>& atoms = scene.atoms();
+  const std::vector<Vec3>& atoms = scene.atoms().positions();
   const std::size_t nat = atoms.size();
   for (std::size_t m = 0; m < scene.imageCount(); ++m) {
     const CopyOf& copyOf = scene.imageCopyOf(m);
     const auto source = static_cast<std::size_t>(copyOf.source);
     Vec3& placed = scene.imagePosition(m);
     if (cellRenewed) {
-      placed = cellsAway(atoms[source].position, copyOf.cells, movie.cell.cellvec);
+      placed = cellsAway(atoms[source], copyOf.cells, movie.cell.cellvec);
       continue;
     }
-    Vec3 d = minus(atoms[source].position, movie.reference[source]);
+    Vec3 d = minus(atoms[source], movie.reference[source]);
     redresb(movie.cell, d);
     placed = plus(movie.reference[nat + m], d);
   }

@@ -53,9 +53,8 @@ void ModeAnimation::animate() {
   if (modes == 0) return;
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
   const SceneModel& scene = run_.scene;
-  base_.clear();
-  base_.reserve(scene.atoms().size() + scene.imageCount());
-  for (const StructureAtom& atom : scene.atoms()) base_.push_back(atom.position);
+  base_ = scene.atoms().positions();
+  base_.reserve(base_.size() + scene.imageCount());
   for (std::size_t m = 0; m < scene.imageCount(); ++m) base_.push_back(run_.scene.imagePosition(m));
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
@@ -155,7 +154,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
 
 void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
   SceneModel& scene = run_.scene;
-  std::vector<StructureAtom>& atoms = scene.atoms();
+  std::vector<Vec3>& atoms = scene.atoms().positions();
   const std::size_t nat = atoms.size();
   const std::size_t points = base_.size();
   for (std::int32_t m = 0; m < nblk; ++m) {
@@ -165,7 +164,7 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       // Atoms move along their mode vector; images along their source atom's.
       counter_ = 0;
       for (std::size_t i = 0; i < nat; ++i) {
-        Vec3& point = atoms[i].position;
+        Vec3& point = atoms[i];
         const Vec3& base = base_[i];
         const float* along = mode + 3 * i;
         for (std::size_t k = 0; k < 3; ++k) point[k] = along[k] * amplitude + base[k];

@@ -42,32 +42,50 @@ void appendBlock(std::string& out, Block block, const std::vector<Vec3>& points,
 
 void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit unit,
                         std::vector<Vec3>& scratch) {
-  // The scratch keeps its size from frame to frame; `filled` counts the
-  // points of the block being gathered.
+  // A block that is one run of structure atoms in bohr (the atoms of a
+  // molecule) is written from their positions as they stand; any other is
+  // gathered first. The scratch keeps its size from frame to frame;
+  // `filled` counts the points gathered for the block.
   std::size_t filled = 0;
   Block current = Block::None;
-  for (const RecordRun& run : scene.order()) {
-    const Block block = blockOf(run.kind);
-    if (block == Block::None) continue;
-    if (block != current) {
-      appendBlock(out, current, scratch, filled);
-      current = block;
-    }
+  const RecordRun* atomsAlone = nullptr;
+  const auto gather = [&](const RecordRun& run) {
     scene.withRecordsOf(run, [&](const auto& all) {
       if constexpr (requires { all[0].position; }) {
         if (scratch.size() < filled + run.count) scratch.resize(filled + run.count);
         Vec3* points = scratch.data() + filled;
         filled += run.count;
-        const auto* records = all.data() + run.first;
-        if (unit == LengthUnit::Bohr) {
-          for (std::uint32_t i = 0; i < run.count; ++i) points[i] = records[i].position;
-        } else {
-          for (std::uint32_t i = 0; i < run.count; ++i) points[i] = inUnit(unit, records[i].position);
-        }
+        for (std::uint32_t i = 0; i < run.count; ++i) points[i] = inUnit(unit, all[run.first + i].position);
       }
     });
+  };
+  const auto finish = [&] {
+    if (atomsAlone != nullptr) {
+      appendCoordinateBlock(
+          out,
+          std::span<const Vec3>(scene.atoms().positions()).subspan(atomsAlone->first, atomsAlone->count));
+      atomsAlone = nullptr;
+    } else {
+      appendBlock(out, current, scratch, filled);
+    }
+  };
+  for (const RecordRun& run : scene.order()) {
+    const Block block = blockOf(run.kind);
+    if (block == Block::None) continue;
+    if (block != current) {
+      if (current != Block::None) finish();
+      current = block;
+      if (run.kind == RecordKind::StructureAtom && unit == LengthUnit::Bohr) {
+        atomsAlone = &run;
+        continue;
+      }
+    } else if (atomsAlone != nullptr) {
+      gather(*atomsAlone);
+      atomsAlone = nullptr;
+    }
+    gather(run);
   }
-  appendBlock(out, current, scratch, filled);
+  if (current != Block::None) finish();
 }
 
 }  // namespace quorvel

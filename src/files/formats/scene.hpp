@@ -28,11 +28,39 @@ struct RecordRun {
   std::uint32_t count;
 };
 
+// The structure atoms of a scene, their positions kept apart from their
+// symbols: a movie frame moves the positions and writes them as one array.
+class StructureAtoms {
+ public:
+  void push_back(const StructureAtom& atom) {
+    symbols_.push_back(atom.symbol);
+    positions_.push_back(atom.position);
+  }
+  std::size_t size() const { return positions_.size(); }
+  StructureAtom operator[](std::size_t i) const { return {symbols_[i], positions_[i]}; }
+  std::vector<Vec3>& positions() { return positions_; }
+  const std::vector<Vec3>& positions() const { return positions_; }
+
+ private:
+  std::vector<Symbol> symbols_;
+  std::vector<Vec3> positions_;
+};
+
+// How the records of one type are kept.
+template <class Record>
+struct RecordList {
+  using type = std::vector<Record>;
+};
+template <>
+struct RecordList<StructureAtom> {
+  using type = StructureAtoms;
+};
+
 class SceneModel {
  public:
   template <class Record>
   void add(const Record& record) {
-    std::vector<Record>& all = records<Record>();
+    auto& all = records<Record>();
     note(kindOf<Record>(), all.size());
     all.push_back(record);
   }
@@ -50,12 +78,12 @@ class SceneModel {
   // The records of one type, in order. Their positions may change (a movie
   // frame moves the points); what the records are does not.
   template <class Record>
-  std::vector<Record>& records() {
-    return std::get<std::vector<Record>>(lists_);
+  typename RecordList<Record>::type& records() {
+    return std::get<typename RecordList<Record>::type>(lists_);
   }
   template <class Record>
-  const std::vector<Record>& records() const {
-    return std::get<std::vector<Record>>(lists_);
+  const typename RecordList<Record>::type& records() const {
+    return std::get<typename RecordList<Record>::type>(lists_);
   }
   // Calls `each(records)` with all the records of the run's kind, for a
   // kind that carries values; the run's own are [run.first, run.first + run.count).
@@ -67,8 +95,8 @@ class SceneModel {
     (std::make_index_sequence<std::tuple_size_v<RecordTypes>>{});
   }
 
-  std::vector<StructureAtom>& atoms() { return records<StructureAtom>(); }
-  const std::vector<StructureAtom>& atoms() const { return records<StructureAtom>(); }
+  StructureAtoms& atoms() { return records<StructureAtom>(); }
+  const StructureAtoms& atoms() const { return records<StructureAtom>(); }
   std::vector<BondImage>& bondImages() { return records<BondImage>(); }
   std::vector<CellCorner>& corners() { return records<CellCorner>(); }
 
@@ -104,7 +132,7 @@ class SceneModel {
 
  private:
   template <class... Record>
-  static std::tuple<std::vector<Record>...> listsOf(std::tuple<Record...>*);
+  static std::tuple<typename RecordList<Record>::type...> listsOf(std::tuple<Record...>*);
 
   void note(RecordKind kind, std::size_t index);
 
