@@ -190,6 +190,35 @@ TEST(SceneModelUnit, BondRulesScaleEveryLengthButTheElementStickFollowsPicometre
   }
 }
 
+// A frame lists the moving points block by block in the model's order: the
+// atoms and their images, the corners, the surface points; the coordinate
+// block stands even when the scene has no atom.
+TEST(SceneModelFrames, MovingPointsGoBlockByBlockInModelOrder) {
+  SceneModel scene;
+  scene.setUnit(LengthUnit::Bohr);
+  std::vector<Vec3> scratch;
+  std::string frame;
+  appendMovingPoints(frame, scene, LengthUnit::Bohr, scratch);
+  EXPECT_EQ(frame, "\n");
+
+  scene.addEmpty();
+  scene.add(CellCorner{'A', 1, {1.0f, 2.0f, 3.0f}});
+  scene.add(CornerSpecies{'A', 1, 0.05f, {1.0f, 0.0f, 0.0f}});
+  scene.add(PlainSurfacePoint{3, {4.0f, 5.0f, 6.0f}, 1});
+  frame.clear();
+  appendMovingPoints(frame, scene, LengthUnit::Bohr, scratch);
+  EXPECT_EQ(frame, "\n   1.000   2.000   3.000\n   4.000   5.000   6.000\n");
+
+  SceneModel atoms;
+  atoms.setUnit(LengthUnit::Angstrom);
+  atoms.add(StructureAtom{{'C', ' '}, {1.0f, 0.0f, 0.0f}});
+  atoms.add(BondImage{.symbol = {'C', ' '}, .position = {0.0f, 2.0f, 0.0f}, .copyOf = {}});
+  atoms.add(FaceCopy{{'C', ' '}, {0.0f, 0.0f, 3.0f}, {}});
+  frame.clear();
+  appendMovingPoints(frame, atoms, LengthUnit::Angstrom, scratch);
+  EXPECT_EQ(frame, "   0.529   0.000   0.000   0.000   1.058   0.000   0.000   0.000   1.588\n");
+}
+
 // The positions of the scene's moving points in its order, as the frames
 // list them: the atoms and images, the corners, the surface points.
 std::vector<Vec3*> movingPoints(SceneModel& scene) {

@@ -222,15 +222,16 @@ void StepLoop::readNewCell() {
 }
 
 // The box of the new cell: the whole cell, or a slab's layer at the same
-// fractions of the new third vector as in the scene. Only a box drawn by its
-// corners moves.
+// fractions of the new third vector as in the scene, centred at the same
+// fractions as the scene's. Only a box drawn by its corners moves.
 void StepLoop::recomputeCorners() {
   std::vector<CellCorner>& corners = run.scene.corners();
   if (corners.empty()) return;
   const Cell& cell = movie.cell.cellvec;
   const std::array<float, 2>& ends = run.scene.boxEnds;
-  const std::array<Vec3, 8> box =
+  std::array<Vec3, 8> box =
       cellBoxCorners(cell[0], cell[1], scaled(ends[0], cell[2]), scaled(ends[1], cell[2]));
+  centreBox(box, cell, run.scene.boxCentre);
   for (std::size_t k = 0; k < corners.size() && k < box.size(); ++k) corners[k].position = box[k];
 }
 

@@ -31,7 +31,7 @@ struct CommandLine {
 // Written by the keyword header.
 struct HeaderResult {
   KeywordOptions keywords;
-  Completion completion;    // chosen from the keywords, the drawing mode and the cell
+  Completion completion;    // chosen from the keywords, the drawing mode and the cell (and a slab)
   Lattice xtal;             // the header's cell; ndim 0 for a molecule
   float cellVolume = 0.0f;  // of that cell
   CellParameters abcstart;  // its parameters (angstrom, degrees)

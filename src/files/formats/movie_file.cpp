@@ -69,10 +69,15 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
       appendBlock(out, current, scratch, filled);
     }
   };
+  // Every frame has its coordinate block, empty for a scene without atoms.
+  const auto coordinatesFirst = [&](Block next) {
+    if (current == Block::None && next != Block::Coordinates) appendCoordinateBlock(out, {});
+  };
   for (const RecordRun& run : scene.order()) {
     const Block block = blockOf(run.kind);
     if (block == Block::None) continue;
     if (block != current) {
+      coordinatesFirst(block);
       if (current != Block::None) finish();
       current = block;
       if (run.kind == RecordKind::StructureAtom && unit == LengthUnit::Bohr) {
@@ -85,6 +90,7 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
     }
     gather(run);
   }
+  coordinatesFirst(Block::None);
   if (current != Block::None) finish();
 }
 

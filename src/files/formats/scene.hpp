@@ -127,8 +127,11 @@ class SceneModel {
   // The cell of the structure (ndim 0 for a molecule) and the box's lower
   // and upper end along its third vector, as multiples of it from the
   // centre: -1 and 1 for the whole cell, a slab's layer otherwise.
+  // The box's centre as fractions of the cell vectors, 0 or 1/2 along
+  // each (the box from 0 to 1 around atoms written as read there).
   Lattice cell;
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
+  Vec3 boxCentre{};
 
  private:
   template <class... Record>
