@@ -2,35 +2,17 @@
 
 #include <span>
 
+#include "formats/scene_grammar.hpp"
+
 namespace quorvel {
 
 namespace {
 
-// The block of a frame that a record's point goes to; none for records
-// that do not move.
-enum class Block : std::uint8_t { None, Coordinates, Corners, Surface };
-
-Block blockOf(RecordKind kind) {
-  switch (kind) {
-    case RecordKind::StructureAtom:
-    case RecordKind::BondImage:
-    case RecordKind::FaceCopy:
-      return Block::Coordinates;
-    case RecordKind::CellCorner:
-      return Block::Corners;
-    case RecordKind::SurfacePoint:
-    case RecordKind::PlainSurfacePoint:
-      return Block::Surface;
-    default:
-      return Block::None;
-  }
-}
-
 // Writes the first `filled` points of `points` as a block of its kind.
-void appendBlock(std::string& out, Block block, const std::vector<Vec3>& points, std::size_t& filled) {
+void appendBlock(std::string& out, FrameBlock block, const std::vector<Vec3>& points, std::size_t& filled) {
   if (filled == 0) return;
   const std::span<const Vec3> gathered(points.data(), filled);
-  if (block == Block::Corners) {
+  if (block == FrameBlock::Corners) {
     appendCornerBlock(out, gathered);
   } else {
     appendCoordinateBlock(out, gathered);
@@ -47,7 +29,7 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
   // gathered first. The scratch keeps its size from frame to frame;
   // `filled` counts the points gathered for the block.
   std::size_t filled = 0;
-  Block current = Block::None;
+  FrameBlock current = FrameBlock::None;
   const RecordRun* atomsAlone = nullptr;
   const auto gather = [&](const RecordRun& run) {
     scene.withRecordsOf(run, [&](const auto& all) {
@@ -70,15 +52,15 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
     }
   };
   // Every frame has its coordinate block, empty for a scene without atoms.
-  const auto coordinatesFirst = [&](Block next) {
-    if (current == Block::None && next != Block::Coordinates) appendCoordinateBlock(out, {});
+  const auto coordinatesFirst = [&](FrameBlock next) {
+    if (current == FrameBlock::None && next != FrameBlock::Coordinates) appendCoordinateBlock(out, {});
   };
   for (const RecordRun& run : scene.order()) {
-    const Block block = blockOf(run.kind);
-    if (block == Block::None) continue;
+    const FrameBlock block = grammarOf(run.kind).block;
+    if (block == FrameBlock::None) continue;
     if (block != current) {
       coordinatesFirst(block);
-      if (current != Block::None) finish();
+      if (current != FrameBlock::None) finish();
       current = block;
       if (run.kind == RecordKind::StructureAtom && unit == LengthUnit::Bohr) {
         atomsAlone = &run;
@@ -90,8 +72,8 @@ void appendMovingPoints(std::string& out, const SceneModel& scene, LengthUnit un
     }
     gather(run);
   }
-  coordinatesFirst(Block::None);
-  if (current != Block::None) finish();
+  coordinatesFirst(FrameBlock::None);
+  if (current != FrameBlock::None) finish();
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "formats/length_unit.hpp"
+#include "formats/scene_model.hpp"
 #include "formats/scene_records.hpp"
 #include "text/layout.hpp"
 
@@ -27,12 +28,18 @@ enum class RecordName : std::uint8_t {
   None,
 };
 
+// The block of a movie frame that a record's point goes to; none for a
+// record whose point does not move.
+enum class FrameBlock : std::uint8_t { None, Coordinates, Corners, Surface };
+
 struct RecordGrammar {
   RecordKind kind;
   std::string_view opening;  // the record's first characters
   Layout layout;             // the whole record, opening included
   RecordWord word;
   RecordName name;
+  FrameBlock block = FrameBlock::None;
+  AtomKind drawnAs = AtomKind::kAtom;  // for an atom record, what a drawer shows it as
 };
 
 const RecordGrammar& grammarOf(RecordKind kind);

@@ -48,21 +48,6 @@ bool cannotRead(const std::string& path, const LineSource& reader, Diagnostics& 
   return false;
 }
 
-// The kind a drawer shows or hides an atom record as.
-AtomKind atomKindOf(RecordKind kind) {
-  switch (kind) {
-    case RecordKind::BondImage:
-      return AtomKind::kImage;
-    case RecordKind::CellCorner:
-      return AtomKind::kCellCorner;
-    case RecordKind::SurfacePoint:
-    case RecordKind::PlainSurfacePoint:
-      return AtomKind::kSurfacePoint;
-    default:
-      return AtomKind::kAtom;
-  }
-}
-
 class SceneBuilder {
  public:
   explicit SceneBuilder(Scene& scene) : scene_(scene) {}
@@ -159,7 +144,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       switch (grammarOf(*recognised).word) {
         case RecordWord::Atom:
           atomRecords = true;
-          usable = builder.atom(fields, atomKindOf(*recognised));
+          usable = builder.atom(fields, grammarOf(*recognised).drawnAs);
           break;
         case RecordWord::Spec:
           usable = builder.spec(fields);
