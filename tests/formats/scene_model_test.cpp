@@ -19,7 +19,6 @@
 #include "formats/record_fields.hpp"
 #include "formats/scene_grammar.hpp"
 #include "formats/scene_reader.hpp"
-#include "temp_run.hpp"
 
 namespace quorvel {
 namespace {
@@ -241,7 +240,6 @@ void appendHeaderOf(std::string& out, const std::string& header) {
 }
 
 TEST(SceneModelRoundTrip, EveryExampleSceneAndMovieIsWrittenAgainByteForByte) {
-  testing_support::TempRun scratch;  // a folder for the diagnostics' file
   std::FILE* err = std::tmpfile();
   ASSERT_NE(err, nullptr);
   Diagnostics diagnostics(err, "test");
