@@ -1,8 +1,6 @@
 // The scene grammar both ways: each record kind written and read back, the
 // unit rules of the writer, and every example's l0.bs and l0.mv read into the
 // scene model and written again byte for byte.
-#include "formats/scene_file.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "formats/movie_file.hpp"
 #include "formats/movie_reader.hpp"
 #include "formats/record_fields.hpp"
+#include "formats/scene_file.hpp"
 #include "formats/scene_grammar.hpp"
 #include "formats/scene_reader.hpp"
 

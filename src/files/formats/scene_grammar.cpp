@@ -134,8 +134,10 @@ std::optional<RecordKind> recogniseRecord(std::span<const std::string_view> fiel
   if (word == RecordWord::None) return std::nullopt;
   const RecordName name = fields.size() > 1 ? nameOf(fields[1]) : RecordName::Species;
   if (word == RecordWord::Atom) {
+    // A surface point of averaged charges goes on with its density and its
+    // value in class steps.
     if (name == RecordName::ColourClass)
-      return fields.size() > 6 ? RecordKind::SurfacePoint : RecordKind::PlainSurfacePoint;
+      return fields.size() >= 8 ? RecordKind::SurfacePoint : RecordKind::PlainSurfacePoint;
     // A bond image's record goes on with the symbol of the atom it bonds to.
     float number = 0.0f;
     if (name == RecordName::Species && fields.size() > 5 && !readNumber(fields[5], number))

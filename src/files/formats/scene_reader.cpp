@@ -53,12 +53,15 @@ class SceneBuilder {
   explicit SceneBuilder(Scene& scene) : scene_(scene) {}
 
   // False when the record lacks a field or holds an unreadable number.
-  bool atom(const Fields& f, AtomKind kind) {
+  bool atom(const Fields& f, RecordKind kind) {
     float xyz[3];
     if (f.size() < 2 || !readNumbers(f, 2, 3, xyz)) return false;
     scene_.atomSpecies.push_back(speciesNumber(f[1]));
     scene_.atomPositions.insert(scene_.atomPositions.end(), xyz, xyz + 3);
-    scene_.atomKinds.push_back(kind);
+    scene_.atomKinds.push_back(grammarOf(kind).drawnAs);
+    // The surface points of averaged charges go on with a point number, the
+    // density and its class steps.
+    if (kind == RecordKind::SurfacePoint && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
     return true;
   }
 
@@ -144,7 +147,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
       switch (grammarOf(*recognised).word) {
         case RecordWord::Atom:
           atomRecords = true;
-          usable = builder.atom(fields, grammarOf(*recognised).drawnAs);
+          usable = builder.atom(fields, *recognised);
           break;
         case RecordWord::Spec:
           usable = builder.spec(fields);
