@@ -139,7 +139,7 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
                       R"({"name":"A1","drawn":true,)"),
             std::string::npos);
   EXPECT_NE(data.find(R"({"name":"Xx","drawn":false,)"), std::string::npos);
-  EXPECT_NE(data.find(R"("rules":[{"species":[0,0],"radius":0.109,"colour":[1,1,1]}])"), std::string::npos);
+  EXPECT_NE(data.find(R"("rules":[{"species":[0,0],"radius":0.109,"colour":[1,1,1],"shortest":0,"longest":2.5}])"), std::string::npos);
   // Kinds: atom, bond image, cell corner, surface point, atom.
   EXPECT_NE(data.find(R"("atoms":5,"atomSpecies":"AAAAAAAAAAABAAAAAgAAAAMAAAA=","atomKind":"AAECAwA=")"),
             std::string::npos);

@@ -15,7 +15,7 @@ const WHEEL_ZOOM = 0.0015;           // per unit of the wheel's deltaY
 function stepped(state, context, by) {
   const range = playRange(context.frames, context.modes, state.mode);
   const frame = stepFrom(range, state.frame, by, state.loop);
-  return { playing: false, frame: frame ?? undefined };
+  return { playing: false, frame: frame ?? undefined, phase: null };
 }
 
 export const ACTIONS = {

@@ -48,10 +48,15 @@ export function modesOf(headers) {
   return modes;
 }
 
-// The mode list's entries, lowest frequency first: [number, "1595.3 cm-1 (mode 7)"].
+// "1595.3 cm-1", or "203.2i cm-1" for a negative frequency (an imaginary mode).
+export const frequencyText = (frequency) => (frequency < 0 ? `${(-frequency).toFixed(1)}i cm-1`
+  : `${frequency.toFixed(1)} cm-1`);
+
+// The mode list's entries, lowest frequency first, so that imaginary modes
+// lead: [number, "1595.3 cm-1 (mode 7)"].
 export function modeChoices(modes) {
   return [...modes.entries()].sort((p, q) => p[1].frequency - q[1].frequency)
-    .map(([number, mode]) => [number, `${mode.frequency.toFixed(1)} cm-1 (mode ${number})`]);
+    .map(([number, mode]) => [number, `${frequencyText(mode.frequency)} (mode ${number})`]);
 }
 
 // The frames that play: those of `mode` (a mode number, or null for all).

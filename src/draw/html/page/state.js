@@ -8,23 +8,29 @@
 // The parts of the page, in the order they are refreshed (a part may read
 // what an earlier one has set: the picks' text reads the frame's positions).
 export const PARTS = [
-  'positions',  // the atoms' positions in the frame shown
-  'balls',      // which balls are shown
-  'sticks',     // the frame's sticks and which are shown
+  'positions',  // the atoms' positions in the frame shown, or in a mode's swing
+  'repeat',     // the repeats of the cell and the extent they give the scene
+  'balls',      // which balls are shown, their size and colour
+  'sticks',     // the frame's sticks, those between repeats, and which are shown
   'box',        // the cell box's lines
+  'arrows',     // the arrows along a vibration mode's displacement
   'camera',     // the turn, shift, zoom and kind of camera
   'frameText',  // the frame slider, number and header
   'picksText',  // the picked atoms, their distance and angle
   'hoverText',  // the atom under the pointer
   'movie',      // the play button, speed, loop and mode list
   'toggles',    // the check boxes of the panel
+  'notebook',   // the panel's repeat, style, colour, vibration and movie controls
+  'energyPlot', // the energy plot's mark of the frame shown
 ];
 // The parts that the picture shows: a change of one of them is drawn.
-export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera']);
+export const DRAWN = new Set(['positions', 'repeat', 'balls', 'sticks', 'box', 'arrows', 'camera']);
 
 export const FIELDS = {
-  frame: { initial: () => 0, parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText'] },  // 0: the scene
-  mode: { initial: () => null, parts: ['movie'] },          // the mode whose frames play; null: all frames
+  frame: { initial: () => 0, parts: ['positions', 'sticks', 'arrows', 'frameText', 'picksText', 'hoverText',
+    'energyPlot'] },  // 0: the scene
+  mode: { initial: () => null, parts: ['positions', 'arrows', 'movie', 'notebook'] },  // the mode that plays (its
+  // number as text); null: all frames
   playing: { initial: () => false, parts: ['movie'] },
   loop: { initial: () => true, parts: ['toggles'] },
   speed: { initial: () => 10, parts: ['movie'] },           // frames a second
@@ -37,6 +43,19 @@ export const FIELDS = {
   shift: { initial: () => [0, 0], parts: ['camera'] },          // the scene's move across the screen
   picks: { initial: () => [], parts: ['picksText'] },           // up to three atoms
   hover: { initial: () => -1, parts: ['hoverText'] },           // the atom under the pointer, or -1
+  repeat: { initial: () => [1, 1, 1], parts: ['repeat', 'balls', 'sticks', 'camera', 'notebook'] },  // along a, b, c
+  style: { initial: () => 'ball-and-stick', parts: ['balls', 'sticks', 'notebook'] },  // styles.js's STYLES
+  colours: { initial: () => ({}), parts: ['balls', 'notebook'] },  // species name -> "#rrggbb", the user's colours
+  // A mode played smoothly swings each atom by its displacement times
+  // `amplitude` (1: as far as the file's frames) times sin(phase); a null
+  // phase shows the frame instead.
+  smooth: { initial: () => true, parts: ['positions', 'arrows', 'notebook'] },
+  amplitude: { initial: () => 1, parts: ['positions', 'arrows', 'notebook'] },
+  phase: { initial: () => null, parts: ['positions', 'arrows', 'picksText', 'hoverText'] },
+  arrows: { initial: () => false, parts: ['arrows', 'notebook'] },     // arrows along the mode's displacement
+  arrowScale: { initial: () => 2, parts: ['arrows', 'notebook'] },     // their length per displacement
+  recordFps: { initial: () => 10, parts: ['notebook'] },               // the movie's frames a second
+  recordLoops: { initial: () => 0, parts: ['notebook'] },              // its plays (animated PNG); 0: for ever
 };
 
 // The state at the start; `start` gives what the page's data sets (the turn).
