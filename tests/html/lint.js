@@ -47,7 +47,8 @@ const config = [
   {
     files: ['tests/html/*.js'],
     // Functions that run in the page (page.evaluate) see the page's globals.
-    languageOptions: { sourceType: 'commonjs', globals: { ...node, ...browser, quorvel: 'readonly', fetch: 'readonly' } },
+    languageOptions: { sourceType: 'commonjs', globals: { ...node, ...browser, quorvel: 'readonly', fetch: 'readonly',
+      Event: 'readonly' } },
   },
   {
     files: ['tests/html/modules/*.mjs'],

@@ -59,16 +59,17 @@ function start(renderer) {
   const { cell, slab } = repeatCell();
   const energies = frameEnergies(page.movie);
 
-  // What repeats need, found once when first asked for: the atoms' repeat
-  // masks and the sticks between repeats, from the scene's positions.
-  let repeatData = null;
+  // What repeats need, found when first asked for, from the scene's
+  // positions: the sticks between repeats, and the atoms' repeat masks for
+  // the atoms shown (a face copy is hidden only where its twin shows).
+  let acrossRepeats = null;
+  const masksOfShown = new Map();
   const repeated = () => cell !== null && repeatTotal(state.repeat) > 1;
   function repeatParts() {
-    if (!repeatData) {
-      repeatData = { masks: repeatMasks(page, page.positions, cell),
-        cross: crossSticks(page, page.positions, cell, 16 * page.drawnAtoms.length + 1024) };
-    }
-    return repeatData;
+    acrossRepeats ??= crossSticks(page, page.positions, cell, 16 * page.drawnAtoms.length + 1024);
+    const key = `${state.images} ${state.surface}`;
+    if (!masksOfShown.has(key)) masksOfShown.set(key, repeatMasks(page, page.positions, cell, isShown));
+    return { masks: masksOfShown.get(key), cross: acrossRepeats };
   }
   const noCross = { pairs: new Uint32Array(0), codes: new Uint8Array(0) };
 

@@ -66,13 +66,14 @@ const distanceSq = (positions, i, p) => (positions[3 * i] - p[0]) ** 2 + (positi
   (positions[3 * i + 2] - p[2]) ** 2;
 
 // Each atom's repeat mask (see HOME_ONLY) over the drawn atoms of `page`
-// (decode.js) at `positions`: an image atom or face copy on the far face of
-// the cell is hidden in every repeat but the last along that vector, where
-// no next repeat draws it, so each place shows one ball.
-export function repeatMasks(page, positions, cell) {
+// (decode.js) at `positions` that `isShown`: an image atom or face copy on
+// the far face of the cell is hidden in every repeat but the last along that
+// vector, where no next repeat draws it, so each place shows one ball.
+export function repeatMasks(page, positions, cell, isShown = () => true) {
   const masks = new Uint8Array(page.atomCount);
   const atoms = [];
   for (const i of page.drawnAtoms) {
+    if (!isShown(i)) continue;
     if (page.atomKind[i] === KIND_CORNER) masks[i] = HOME_ONLY;
     else atoms.push(i);
   }

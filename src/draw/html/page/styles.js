@@ -15,6 +15,7 @@ const VDW = {
   Pb: 2.02, Bi: 2.07, U: 1.86,
 };
 const OTHER_VDW = 2.0;
+const JOINT = 1.25;
 // Length units per angstrom.
 const PER_ANGSTROM = { bohr: 1 / 0.529177, angstrom: 1, picometre: 100 };
 
@@ -44,7 +45,8 @@ export function styleOf(style, unit) {
     case 'spacefill':
       return { ballRadius: (s) => vanDerWaals(s.name, unit) ?? s.radius, sticks: false, lines: false };
     case 'sticks':
-      return { ballRadius: (s, stickRadius) => (stickRadius > 0 ? stickRadius : s.radius * 0.3), sticks: true,
+      // Joints a little thicker than the sticks, so that the atom's colour shows there.
+      return { ballRadius: (s, stickRadius) => (stickRadius > 0 ? JOINT * stickRadius : s.radius * 0.3), sticks: true,
         lines: false };
     case 'wireframe':
       return { ballRadius: () => 0, sticks: true, lines: true };
