@@ -109,7 +109,7 @@ export function repeatedBalls(atoms, masks, counts) {
       continue;
     }
     let copies = 1;
-    for (let v = 0; v < 3; ++v) copies *= (mask & (1 << v)) ? counts[v] - 1 : counts[v];
+    for (let v = 0; v < 3; ++v) copies *= (mask & (1 << v)) ? 1 : counts[v];  // a far copy: the last repeat alone
     balls += copies;
   }
   return balls;
