@@ -39,21 +39,32 @@ export function shiftOf(repeat, cell) {
 
 // A grid of the atoms `atoms` at `positions`, `spacing` a side: visit(x, y,
 // z, reach, f) calls f(j) for each atom in the grid squares within `reach`.
+// Squares are numbered within the atoms' box, so that their keys are numbers.
 function grid(atoms, positions, spacing) {
+  const lo = [Infinity, Infinity, Infinity];
+  const hi = [-Infinity, -Infinity, -Infinity];
+  for (const i of atoms) {
+    for (let a = 0; a < 3; ++a) {
+      lo[a] = Math.min(lo[a], Math.floor(positions[3 * i + a] / spacing));
+      hi[a] = Math.max(hi[a], Math.floor(positions[3 * i + a] / spacing));
+    }
+  }
+  const size = hi.map((h, a) => h - lo[a] + 1);
+  const keyOf = (ix, iy, iz) => ((ix - lo[0]) * size[1] + (iy - lo[1])) * size[2] + (iz - lo[2]);
   const squares = new Map();
-  const keyOf = (ix, iy, iz) => `${ix} ${iy} ${iz}`;
   for (const i of atoms) {
     const key = keyOf(Math.floor(positions[3 * i] / spacing), Math.floor(positions[3 * i + 1] / spacing),
       Math.floor(positions[3 * i + 2] / spacing));
-    if (!squares.has(key)) squares.set(key, []);
-    squares.get(key).push(i);
+    const square = squares.get(key);
+    if (square) square.push(i);
+    else squares.set(key, [i]);
   }
   return function visit(x, y, z, reach, f) {
-    const lo = [x - reach, y - reach, z - reach].map((v) => Math.floor(v / spacing));
-    const hi = [x + reach, y + reach, z + reach].map((v) => Math.floor(v / spacing));
-    for (let ix = lo[0]; ix <= hi[0]; ++ix) {
-      for (let iy = lo[1]; iy <= hi[1]; ++iy) {
-        for (let iz = lo[2]; iz <= hi[2]; ++iz) {
+    const from = [x - reach, y - reach, z - reach].map((v, a) => Math.max(Math.floor(v / spacing), lo[a]));
+    const to = [x + reach, y + reach, z + reach].map((v, a) => Math.min(Math.floor(v / spacing), hi[a]));
+    for (let ix = from[0]; ix <= to[0]; ++ix) {
+      for (let iy = from[1]; iy <= to[1]; ++iy) {
+        for (let iz = from[2]; iz <= to[2]; ++iz) {
           const square = squares.get(keyOf(ix, iy, iz));
           if (square) for (const j of square) f(j);
         }
@@ -61,6 +72,12 @@ function grid(atoms, positions, spacing) {
     }
   };
 }
+
+// Whether atom i lies where a grid can hold it: a file may put an atom at
+// 1e38 or at no number at all, which has no repeat to match.
+const PLACED = 1e9;
+const placed = (positions, i) => Math.abs(positions[3 * i]) < PLACED && Math.abs(positions[3 * i + 1]) < PLACED &&
+  Math.abs(positions[3 * i + 2]) < PLACED;
 
 const distanceSq = (positions, i, p) => (positions[3 * i] - p[0]) ** 2 + (positions[3 * i + 1] - p[1]) ** 2 +
   (positions[3 * i + 2] - p[2]) ** 2;
@@ -75,7 +92,7 @@ export function repeatMasks(page, positions, cell, isShown = () => true) {
   for (const i of page.drawnAtoms) {
     if (!isShown(i)) continue;
     if (page.atomKind[i] === KIND_CORNER) masks[i] = HOME_ONLY;
-    else atoms.push(i);
+    else if (placed(positions, i)) atoms.push(i);
   }
   const visit = grid(atoms, positions, 1);
   for (const i of atoms) {
@@ -125,7 +142,7 @@ export const NO_SHIFT = 13;
 // codes (the second atom's repeat less the first's, see shiftOfCode) }.
 // Each stick is listed once (its shift code above NO_SHIFT); at most `limit`.
 export function crossSticks(page, positions, cell, limit) {
-  const atoms = page.drawnAtoms.filter((i) => page.atomKind[i] !== KIND_CORNER);
+  const atoms = page.drawnAtoms.filter((i) => page.atomKind[i] !== KIND_CORNER && placed(positions, i));
   let reach = 0;
   for (const rule of page.rules) {
     if (Number.isFinite(rule.longest) && rule.longest < Infinity) {
@@ -148,6 +165,7 @@ export function crossSticks(page, positions, cell, limit) {
   for (let code = NO_SHIFT + 1; code < 27 && pairs.length < 2 * limit; ++code) {
     const shift = shiftOf(shiftOfCode(code), cell);
     for (const i of atoms) {
+      if (pairs.length >= 2 * limit) break;
       // Atom i seen from the neighbouring repeat: j there joins i here.
       const p = [0, 1, 2].map((a) => positions[3 * i + a] - shift[a]);
       if ([0, 1, 2].some((a) => p[a] < lo[a] - reach || p[a] > hi[a] + reach)) continue;
