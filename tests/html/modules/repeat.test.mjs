@@ -59,8 +59,8 @@ test('a copy on a far face shows only where no next repeat draws its twin', () =
   // Atoms at no place a grid holds (from a hostile file) have no twin, and take no time.
   const lost = page([['X', [1e38, 0, 0]], ['X', [NaN, 0, 0]], ['X', [1e38 - 2, 0, 0]], ['X', [0, 0, 0]]]);
   assert.deepEqual([...repeatMasks(lost, lost.positions, cell)], [0, 0, 0, 0]);
-  assert.equal(crossSticks({ ...lost, rules: [{ species: [0, 0], shortest: 0, longest: 3 }], ruleOf: () => ({ shortest: 0,
-    longest: 3 }) }, lost.positions, cell, 100).pairs.length, 0);
+  assert.equal(crossSticks({ ...lost, rules: [{ species: [0, 0], shortest: 0, longest: 1.5 }], ruleOf: () => ({ shortest: 0,
+    longest: 1.5 }) }, lost.positions, cell, 100).pairs.length, 0);
 });
 
 test('sticks join atoms of neighbouring repeats where the rules say, each once', () => {
