@@ -7,6 +7,7 @@ import { playRange } from './frames.js';
 
 const SWING_FRAMES = 24;  // pictures of one swing of a mode played smoothly
 const wait = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
+const nextAnimationFrame = () => new Promise((resolve) => { requestAnimationFrame(resolve); });
 
 // The pictures of the movie: each a patch of the state.
 function pictures(viewer, count) {
@@ -56,12 +57,20 @@ export const recordMovie = async (viewer, options = {}) => {
     recorder.start();
     const started = performance.now();
     for (let k = 0; k < patches.length; ++k) {
+      // Each picture drawn in an animation frame of its own, so that the canvas shows it before the next.
+      await nextAnimationFrame();
       change(patches[k]);
       viewer.drawNow(false);
       track.requestFrame();
       // Each picture stands for 1/fps seconds from the start, however long it took to draw.
       await wait(Math.max(started + (k + 1) * 1000 / fps - performance.now(), 0));
     }
+    // The last picture again at the movie's end, so that the last frame lasts its 1/fps seconds, and
+    // time for the encoder to take it before the recorder stops.
+    await nextAnimationFrame();
+    viewer.drawNow(false);
+    track.requestFrame();
+    await wait(Math.max(2000 / fps, 200));
     recorder.stop();
     await stopped;
     track.stop();
