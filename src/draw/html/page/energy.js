@@ -3,22 +3,14 @@
 // read from the frame headers ("... energy = -8.5123417 |grad| = 0.041210"),
 // each in one pass; and the points of the plot of energy against frame.
 
-const isBlank = (c) => c === ' ' || c === '\t' || c === '\r' || c === '\n';
+import { numberAt, skipBlanks } from './frames.js';
 
 // The number after `name`, blanks and "=" in `header`, or null.
 function numberAfter(header, name) {
   const at = header.indexOf(name);
   if (at < 0) return null;
-  let begin = at + name.length;
-  while (begin < header.length && isBlank(header[begin])) ++begin;
-  if (header[begin] !== '=') return null;
-  ++begin;
-  while (begin < header.length && isBlank(header[begin])) ++begin;
-  let end = begin;
-  while (end < header.length && !isBlank(header[end])) ++end;
-  if (end === begin) return null;
-  const value = Number(header.slice(begin, end));
-  return Number.isFinite(value) ? value : null;
+  const equals = skipBlanks(header, at + name.length);
+  return header[equals] === '=' ? numberAt(header, equals + 1) : null;
 }
 
 export const energyOfHeader = (header) => numberAfter(header, 'energy');

@@ -6,9 +6,20 @@
 const isBlank = (c) => c === ' ' || c === '\t' || c === '\n' || c === '\r' || c === '\f' || c === '\v';
 const isDigit = (c) => c >= '0' && c <= '9';
 
-function skipBlanks(text, at) {
+export function skipBlanks(text, at) {
   while (at < text.length && isBlank(text[at])) ++at;
   return at;
+}
+
+// The number that stands, after blanks, at `at` in `text`, up to the next
+// blank; null for none or for a word that is no finite number.
+export function numberAt(text, at) {
+  const begin = skipBlanks(text, at);
+  let end = begin;
+  while (end < text.length && !isBlank(text[end])) ++end;
+  if (end === begin) return null;
+  const value = Number(text.slice(begin, end));
+  return Number.isFinite(value) ? value : null;
 }
 
 // The mode of a header "frame mode <number> <frequency> cm-1 ...":

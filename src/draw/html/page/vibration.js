@@ -4,19 +4,12 @@
 // Each frame of a mode is the geometry at rest plus the mode's vector times
 // the frame's amplitude (the number after "cm-1" in its header).
 
-const isBlank = (c) => c === ' ' || c === '\t' || c === '\r' || c === '\n';
+import { numberAt } from './frames.js';
 
 // The amplitude of a header "frame mode 7 1595.3 cm-1 0.866", or null.
 export function amplitudeOf(header) {
   const at = header.lastIndexOf('cm-1');
-  if (at < 0) return null;
-  let begin = at + 4;
-  while (begin < header.length && isBlank(header[begin])) ++begin;
-  let end = begin;
-  while (end < header.length && !isBlank(header[end])) ++end;
-  if (end === begin) return null;
-  const value = Number(header.slice(begin, end));
-  return Number.isFinite(value) ? value : null;
+  return at < 0 ? null : numberAt(header, at + 4);
 }
 
 // The motion of a mode from its frames' positions (arrays of 3 values an
