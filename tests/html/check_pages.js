@@ -415,6 +415,27 @@ async function checkRepeat(browser) {
     const atoms = await page.evaluate(() => { quorvel.repeat(1, 1, 1); return quorvel.balls; }) - corners;
     const repeated = await page.evaluate(() => { quorvel.repeat(2, 2, 2); return quorvel.balls; }) - corners;
     assert(atoms > 0 && repeated === 8 * atoms, `${repeated} balls in 2x2x2 repeats of ${atoms} atoms`);
+    // Seen along z, each stick from an atom to one of the next repeat along a shows at its middle.
+    await page.evaluate(() => quorvel.repeat(2, 1, 1) && quorvel.view('z'));
+    const scale = await pixelScale(page, scene, scene.positions);
+    const picture = await canvasPicture(page);
+    const rule = scene.bonds.find((b) => b.species.join() === 'Si,Si');
+    const own = scene.drawnAtoms.filter((i) => scene.atoms[i] === 'Si' && !scene.images.has(i));
+    let across = 0;
+    for (const i of own) {
+      const p = scene.positions.slice(3 * i, 3 * i + 3);
+      for (const j of own) {
+        const q = scene.positions.slice(3 * j, 3 * j + 3).map((x, a) => x + cell[0][a]);
+        const d = Math.hypot(...p.map((x, a) => x - q[a]));
+        if (d < rule.shortest || d > rule.longest) continue;
+        ++across;
+        const [x, y] = await page.evaluate((n) => quorvel.project(n), i);
+        const middle = [x + (q[0] - p[0]) / 2 * scale, y - (q[1] - p[1]) / 2 * scale].map(Math.round);
+        assert(!picture.rgb(...middle).every((v, c) => Math.abs(v - [0x20, 0x24, 0x28][c]) <= 8),
+          `no stick from atom ${i} to atom ${j} of the next repeat at ${middle}`);
+      }
+    }
+    assert(across > 0, 'no stick joins atoms of neighbouring repeats');
     assert(await page.evaluate(() => quorvel.repeat(9, 0, 'x')) === false, 'repeat(9, 0, "x") accepted');
     assert(await page.evaluate(() => quorvel.repeat(9, 0, 2) && document.getElementById('repeat-a').value === '5'),
       'repeat(9, 0, 2) not held to 5 x 1 x 2');

@@ -16,9 +16,11 @@ function readScene(file) {
   const positions = [];
   const species = new Map();
   const bonds = [];
+  const images = new Set();  // atom records that name the atom they bond to
   for (const line of fs.readFileSync(file, 'latin1').split('\n')) {
     const f = fields(line);
     if (f[0] === 'atom' && f.length >= 5) {
+      if (f.length > 5) images.add(atoms.length);
       atoms.push(f[1]);
       positions.push(...f.slice(2, 5).map(Number));
     } else if (f[0] === 'spec' && f.length >= 4) {
@@ -30,7 +32,7 @@ function readScene(file) {
     }
   }
   const drawnAtoms = atoms.map((name, i) => (species.has(name) ? i : -1)).filter((i) => i >= 0);
-  return { atoms, positions, species, drawnAtoms, bonds };
+  return { atoms, positions, species, drawnAtoms, bonds, images };
 }
 
 // Each frame: the scene's positions with the frame's triples over the first atoms.

@@ -286,6 +286,7 @@ export function createRenderer(page, geometry, frame, stage) {
         s[4 * k + 3] = packColour(page.ruleOf(i, j).colour);
         if (k >= home) e.set(shiftOfCode(cross.codes[k - home]), 4 * k);
       }
+      stickUniforms.shiftTexture.value.needsUpdate = true;
       stickCount = count;
       stickLines = new LineSegments(countingGeometry(2 * count), stickLineMaterial);
       stickLines.frustumCulled = false;
