@@ -104,7 +104,8 @@ export function createRenderer(page, geometry, frame, stage) {
     fragmentShader: shader('ball_varyings', 'ball_fragment'),
   });
   // atom, atom, radius, colour; and the second atom's repeat less the first's
-  const stickUniforms = { ...uniforms, itemTexture: { value: null }, shiftTexture: { value: null } };
+  const stickUniforms = { ...uniforms, itemTexture: { value: null }, shiftTexture: { value: null },
+    homeSticks: { value: 0 } };
   const stickMaterial = new ShaderMaterial({
     uniforms: stickUniforms,
     defines: defines({}),
@@ -276,7 +277,8 @@ export function createRenderer(page, geometry, frame, stage) {
         stickUniforms.shiftTexture.value.dispose();
       }
       stickUniforms.itemTexture.value = floatTexture(count);
-      stickUniforms.shiftTexture.value = floatTexture(count);
+      stickUniforms.shiftTexture.value = floatTexture(count - home);
+      stickUniforms.homeSticks.value = home;
       const s = stickUniforms.itemTexture.value.image.data;
       const e = stickUniforms.shiftTexture.value.image.data;
       for (let k = 0; k < count; ++k) {
@@ -284,7 +286,7 @@ export function createRenderer(page, geometry, frame, stage) {
         s[4 * k] = i;
         s[4 * k + 1] = j;
         s[4 * k + 3] = packColour(page.ruleOf(i, j).colour);
-        if (k >= home) e.set(shiftOfCode(cross.codes[k - home]), 4 * k);
+        if (k >= home) e.set(shiftOfCode(cross.codes[k - home]), 4 * (k - home));
       }
       stickUniforms.shiftTexture.value.needsUpdate = true;
       stickCount = count;
