@@ -497,6 +497,33 @@ async function checkArrows(browser) {
       assert(!along(-1).some(isArrow), `an arrow against the displacement of atom ${i}`);
     }
     assert(checked > 0, 'no arrow long enough to check');
+    // Played smoothly at amplitude 2, the atom that moves most swings along its displacement, beyond the frames' reach.
+    const mover = scenes.mostMoved(frames[rest], frames[swing], scene.drawnAtoms);
+    const d = [1, 2].map((a) => (frames[swing][3 * mover + a] - frames[rest][3 * mover + a]) / largest);
+    const [rx, ry] = await page.evaluate((n) => quorvel.project(n), mover);
+    const swung = await page.evaluate(async (n) => {
+      const input = document.getElementById('amplitude');
+      input.value = '2';
+      input.dispatchEvent(new Event('input'));
+      quorvel.play();
+      const places = [];
+      for (let tick = 0; tick < 40; ++tick) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        places.push(quorvel.project(n));
+      }
+      quorvel.pause();
+      return places;
+    }, mover);
+    const reach = Math.hypot(...d) * largest * pixels;
+    let farthest = 0;
+    for (const [x, y] of swung) {
+      const off = [x - rx, -(y - ry)];
+      const across = Math.abs(off[0] * d[1] - off[1] * d[0]) / Math.hypot(...d);
+      assert(across < 1.5, `the swing leaves the displacement's line by ${across} pixels`);
+      assert(Math.hypot(...off) <= 2 * reach + 1.5, `the swing goes ${Math.hypot(...off)} pixels, beyond twice ${reach}`);
+      farthest = Math.max(farthest, Math.hypot(...off));
+    }
+    assert(farthest > 1.2 * reach, `the swing reaches ${farthest} pixels, the frames ${reach}`);
     assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
   } finally {
     await page.close();
@@ -669,7 +696,8 @@ async function checkPolicy(browser) {
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
       () => checkRepeat(browser));
-    await check('a water mode\'s arrows point along the displacement of its frames', () => checkArrows(browser));
+    await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',
+      () => checkArrows(browser));
     await check('the energy plot: a point a frame, a click shows its frame', () => checkEnergyPlot(browser));
     await check('a recorded WebM lasts its frames; an animated PNG holds them', () => checkRecording(browser));
     await check('each style changes the pixels at and around a ball as it should; a chosen colour shows',
