@@ -4,7 +4,8 @@
 // each species' colour at the centre of one of its balls, picking, drags,
 // views, frames, measurements, pictures, a file whose names and frame
 // headers try to put markup and script into the page, and a frame header
-// long enough to hold a page that reads it with a backtracking pattern.
+// long enough to hold a page that reads it with a backtracking pattern;
+// then screen_checks.js.
 //
 // Usage: check_pages.js <quorvel-html binary> <source dir> [chromium]
 // Exit status 77 (skipped) when Chromium or the test client is missing.
@@ -29,6 +30,7 @@ try {
 }
 const { decodePng } = require('./png');
 const scenes = require('./scene_files');
+const screenChecks = require('./screen_checks');
 
 const WIDTH = 640;
 const HEIGHT = 480;
@@ -50,7 +52,7 @@ function writePage(scene, name, ...options) {
 }
 
 // Opens `file` in a new tab; every request and script error is recorded.
-async function open(browser, file) {
+async function open(browser, file, fragment = '') {
   const page = await browser.newPage();
   await page.setViewport({ width: WIDTH + 400, height: HEIGHT + 40, deviceScaleFactor: 1 });
   const seen = { requests: [], errors: [] };
@@ -60,10 +62,10 @@ async function open(browser, file) {
     if (message.type() === 'error') seen.errors.push(message.text());
   });
   const url = `file://${file}`;
-  await page.goto(url);
+  await page.goto(`${url}${fragment}`);
   await page.waitForFunction('window.quorvel !== undefined');
   await page.evaluate(() => window.quorvel.ready);
-  const others = seen.requests.filter((request) => request !== url);
+  const others = seen.requests.filter((request) => request !== url && request !== `${url}${fragment}`);
   if (others.length > 0) throw new Error(`requests besides the page: ${others.join(', ')}`);
   return { page, seen };
 }
@@ -236,7 +238,7 @@ async function checkInteraction(browser) {
       }
       assert(chosen.length === 3, 'fewer than three silicon balls can be seen');
       for (const [, x, y] of chosen) await page.mouse.click(box[0] + x, box[1] + y);
-      const text = await page.$eval('#picks', (e) => e.textContent);
+      const text = await page.$eval('#picks', (e) => e.textContent) + await page.$eval('#measures', (e) => e.textContent);
       const at = (i) => scene.positions.slice(3 * i, 3 * i + 3);
       const [a, b, c] = chosen.map(([i]) => at(i));
       const sub = (u, v) => u.map((x, k) => x - v[k]);
@@ -253,17 +255,20 @@ async function checkInteraction(browser) {
     await check('zoomed far in, a ball still shows its colour at its centre', async () => {
       await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
       const scale = await pixelScale(page, scene, scene.positions);
-      // The seen ball nearest the canvas's centre, which zooming keeps in view.
+      // The seen ball nearest the canvas's centre, which zooming keeps in
+      // view once the folded panel leaves the scene centred on the canvas.
+      await page.click('#fold');
+      const canvas = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
       let best = null;
       for (const i of scene.drawnAtoms) {
         const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-        const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
+        const d = Math.hypot(x - canvas.width / 2, y - canvas.height / 2);
         if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d };
       }
       const radius = scene.species.get(scene.atoms[best.i]).radius * scale;
       // Zoom until the ball is wider than the largest point (1023 pixels here), so the page draws squares.
       const presses = Math.ceil(Math.log(1100 / (2 * radius)) / Math.log(1.2));
-      assert(best.d * 1.2 ** presses < HEIGHT / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
+      assert(best.d * 1.2 ** presses < canvas.height / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
       await page.focus('#stage');
       for (let k = 0; k < presses; ++k) await page.keyboard.press('+');
       const [x, y] = await page.evaluate((k) => quorvel.project(k), best.i);
@@ -272,6 +277,7 @@ async function checkInteraction(browser) {
       const want = scene.species.get(scene.atoms[best.i]).colour.map((c) => Math.round(c * 255));
       assert(seen.every((v, c) => Math.abs(v - want[c]) <= TOLERANCE), `ball ${best.i} shows ${seen}, not ${want}`);
       await page.keyboard.press('r');
+      await page.click('#fold');
     });
 
     await check('snapshot(2) is a PNG twice the size', async () => {
@@ -389,12 +395,23 @@ function sticksBetween(scene, places) {
   return sticks;
 }
 
+// Opens `file` as open() does, in the dark theme, with the panel folded
+// away so that the whole picture shows.
+async function openFolded(browser, file) {
+  const opened = await open(browser, file);
+  await opened.page.evaluate(() => quorvel.view({ theme: 'dark' }));
+  const folded = await opened.page.$eval('#panel', (e) => e.classList.contains('folded'));
+  if (!folded) await opened.page.click('#fold');
+  await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return opened;
+}
+
 // Repeats of silicon's cell: 8 times the home atoms, each place one ball,
 // and the sticks the rules make across the repeats, drawn in the picture.
 async function checkRepeat(browser) {
   const folder = path.join(source, 'examples', 'crystal_allbonds', 'out');
   const scene = scenes.readScene(path.join(folder, 'l0.bs'));
-  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'repeat'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'repeat'));
   try {
     const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
     const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
@@ -411,7 +428,7 @@ async function checkRepeat(browser) {
     assert(sticks === sticksBetween(scene, places), `sticks ${sticks}, the rules make ${sticksBetween(scene, places)}`);
     assert(differingPixels(before, await canvasPicture(page)) > 100, 'the picture did not change');
     // Without the image atoms, the home cell's own atoms eight times over.
-    await page.click('#show-images');
+    await page.evaluate(() => document.getElementById('show-images').click());
     const atoms = await page.evaluate(() => { quorvel.repeat(1, 1, 1); return quorvel.balls; }) - corners;
     const repeated = await page.evaluate(() => { quorvel.repeat(2, 2, 2); return quorvel.balls; }) - corners;
     assert(atoms > 0 && repeated === 8 * atoms, `${repeated} balls in 2x2x2 repeats of ${atoms} atoms`);
@@ -455,7 +472,7 @@ async function checkArrows(browser) {
   const scene = scenes.readScene(path.join(folder, 'l0.bs'));
   const frames = scenes.readMovie(path.join(folder, 'l0.mv'), scene);
   const headers = scenes.readHeaders(path.join(folder, 'l0.mv'));
-  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'arrows'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'arrows'));
   try {
     // The mode of the highest frequency, k counted in the file's order, and its frames at rest and at the largest swing.
     const numbers = [...new Set(headers.map((h) => h.slice(10, 15).trim()))];
@@ -465,7 +482,7 @@ async function checkArrows(browser) {
     const rest = own.find(([h]) => amplitude(h) === 0)[1];
     const [swingHeader, swing] = own.reduce((best, x) => (amplitude(x[0]) > amplitude(best[0]) ? x : best));
     const largest = amplitude(swingHeader);
-    const scale = 6;
+    const scale = 3;
     await page.evaluate((m) => quorvel.view('x') && quorvel.mode(m), k);
     const without = await canvasPicture(page);
     await page.evaluate((s) => {
@@ -486,7 +503,8 @@ async function checkArrows(browser) {
       // Points along the shaft (short of the barbs) or the other way, where no ball hides them.
       const along = (sign) => [0.3, 0.45, 0.6, 0.75].map((f) => radius + f * (length * 0.75 - radius))
         .map((t) => [Math.round(x + sign * d[0] / Math.hypot(...d) * t), Math.round(y - sign * d[1] / Math.hypot(...d) * t)])
-        .filter(([px, py]) => px >= 0 && py >= 0 && px < WIDTH && py < HEIGHT && without.rgb(px, py)[0] < 0x40);
+        .filter(([px, py]) => px > 0 && py > 0 && px < picture.width - 1 && py < picture.height - 1 &&
+          without.rgb(px, py)[0] < 0x40);
       // A line one pixel wide: the arrow's colour at the point or a pixel beside it.
       const isArrow = ([px, py]) => [-1, 0, 1].some((ox) => [-1, 0, 1].some((oy) =>
         picture.rgb(px + ox, py + oy).every((v, c) => Math.abs(v - ARROW[c]) <= 40)));
@@ -496,7 +514,7 @@ async function checkArrows(browser) {
       assert(forward.every(isArrow), `no arrow along the displacement of atom ${i}`);
       assert(!along(-1).some(isArrow), `an arrow against the displacement of atom ${i}`);
     }
-    assert(checked > 0, 'no arrow long enough to check');
+    assert(checked > 0, `no arrow long enough to check (${pixels} pixels a unit)`);
     // Played smoothly at amplitude 2, the atom that moves most swings along its displacement, beyond the frames' reach.
     const mover = scenes.mostMoved(frames[rest], frames[swing], scene.drawnAtoms);
     const d = [1, 2].map((a) => (frames[swing][3 * mover + a] - frames[rest][3 * mover + a]) / largest);
@@ -556,7 +574,7 @@ async function checkEnergyPlot(browser) {
 // animated PNG holds one picture of the canvas's size a frame.
 async function checkRecording(browser) {
   const folder = path.join(source, 'examples', 'optimisation', 'out');
-  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'record'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'record'));
   try {
     const recorded = await page.evaluate(async () => {
       const blob = await quorvel.record({ frames: 6, fps: 10 });
@@ -588,7 +606,9 @@ async function checkRecording(browser) {
     assert(actl > 0 && png.readUInt32BE(actl + 4) === 4 && png.readUInt32BE(actl + 8) === 2,
       'no animation control of 4 frames and 2 plays');
     const first = decodePng(png);
-    assert(first.width === WIDTH && first.height === HEIGHT, `the animated PNG is ${first.width}x${first.height}`);
+    const size = await page.evaluate(() => [document.querySelector('#stage canvas').width,
+      document.querySelector('#stage canvas').height]);
+    assert(first.width === size[0] && first.height === size[1], `the animated PNG is ${first.width}x${first.height}, the canvas ${size}`);
     assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
   } finally {
     await page.close();
@@ -599,7 +619,7 @@ async function checkRecording(browser) {
 async function checkStyles(browser) {
   const folder = path.join(source, 'examples', 'molecule', 'out');
   const scene = scenes.readScene(path.join(folder, 'l0.bs'));
-  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'styles'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'styles'));
   try {
     await page.evaluate(() => quorvel.view('z'));
     const scale = await pixelScale(page, scene, scene.positions);
@@ -636,7 +656,8 @@ async function checkStyles(browser) {
       const front = await page.evaluate((px, py) => quorvel.pick(px, py), best.x, best.y);
       const frontAt = front >= 0 ? await page.evaluate((k) => quorvel.project(k), front) : null;
       const frontShown = frontAt && await page.evaluate((px, py) => quorvel.pick(px, py), ...frontAt) === front;
-      seenIn[style] = { centre: picture.rgb(Math.round(best.x), Math.round(best.y)), inside: covered(picture, 0.8 * radius),
+      const all = (picture.width * picture.height) / 4;
+      seenIn[style] = { drawn: differingPixels(picture, { rgb: () => [0x20, 0x24, 0x28] }) / all, centre: picture.rgb(Math.round(best.x), Math.round(best.y)), inside: covered(picture, 0.8 * radius),
         around: covered(picture, 1.6 * radius), balls: await page.evaluate(() => quorvel.balls),
         frontCentre: frontShown ? picture.rgb(Math.round(frontAt[0]), Math.round(frontAt[1])) : null,
         front: front >= 0 ? scene.species.get(scene.atoms[front]).colour.map((c) => Math.round(c * 255)) : null };
@@ -644,10 +665,12 @@ async function checkStyles(browser) {
     const s = seenIn;
     assert(near(s['ball-and-stick'].centre, want) && s['ball-and-stick'].inside > 0.95, `ball-and-stick: ${JSON.stringify(s['ball-and-stick'])}`);
     // Balls grown to their van der Waals size cover the ball's centre: the front one shows its colour at its own centre.
-    assert(s.spacefill.frontCentre && near(s.spacefill.frontCentre, s.spacefill.front) && s.spacefill.around > 0.95 && s.spacefill.around > s['ball-and-stick'].around + 0.1,
-      `spacefill: ${JSON.stringify(s.spacefill)}`);
+    assert(s.spacefill.frontCentre && near(s.spacefill.frontCentre, s.spacefill.front) && s.spacefill.around > 0.95 && s.spacefill.drawn > s['ball-and-stick'].drawn + 0.05,
+      `spacefill: ${JSON.stringify(s.spacefill)}, ball-and-stick: ${JSON.stringify(s['ball-and-stick'])}`);
     assert(near(s.sticks.centre, want) && s.sticks.inside < s['ball-and-stick'].inside - 0.2, `sticks: ${JSON.stringify(s.sticks)}`);
-    assert(!near(s.wireframe.centre, want) && s.wireframe.balls === 0 && s.wireframe.inside < 0.5, `wireframe: ${JSON.stringify(s.wireframe)}`);
+    // Wireframe: no ball, thin lines only (which may cross the centre).
+    assert(s.wireframe.balls === 0 && s.wireframe.inside < 0.5 && s.wireframe.drawn < s.sticks.drawn,
+      `wireframe: ${JSON.stringify(s.wireframe)}`);
     assert(!(await page.evaluate(() => quorvel.style('cartoon'))), 'style("cartoon") accepted');
     await page.evaluate((name) => {
       quorvel.style('ball-and-stick');
@@ -702,6 +725,7 @@ async function checkPolicy(browser) {
     await check('a recorded WebM lasts its frames; an animated PNG holds them', () => checkRecording(browser));
     await check('each style changes the pixels at and around a ball as it should; a chosen colour shows',
       () => checkStyles(browser));
+    await screenChecks.run(browser, { source, work, writePage, open, check, assert });
   } finally {
     await browser.close();
     fs.rmSync(work, { recursive: true, force: true });

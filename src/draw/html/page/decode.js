@@ -63,11 +63,12 @@ export function decodePage(data) {
   });
   return {
     title: data.title,
-    unit: data.unit ?? null,    // the length unit, where the converter wrote the page
-    cell: Array.isArray(data.cell) && data.cell.length === 9 ? data.cell : null,  // a, b, c, likewise
+    cell: Array.isArray(data.cell) && data.cell.length === 9 ? data.cell : null,  // a, b, c, where the converter wrote the page
     width: data.width,
     height: data.height,
     view: data.view,
+    unit: data.unit ?? null,                // the file's length unit (measure.js's UNITS), null: not known
+    surfaceForm: data.surfaceForm ?? null,  // surface.js's CLASS_STEP form of the surface points, null: not known
     species,
     rules: data.rules,
     atomCount,

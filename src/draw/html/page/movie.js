@@ -70,7 +70,7 @@ export const recordMovie = async (viewer, options = {}) => {
     await nextAnimationFrame();
     viewer.drawNow(false);
     track.requestFrame();
-    await wait(Math.max(2000 / fps, 200));
+    await wait(500 + 3000 / fps);
     recorder.stop();
     await stopped;
     track.stop();

@@ -89,6 +89,7 @@ export function createNotebook(viewer) {
   const markFrame = viewer.energies ? energyPlot(viewer) : () => {};
 
   if (page.movie.frames > 0) {
+    $('lab-section').hidden = false;
     $('record-row').hidden = false;
     $('record-fps').addEventListener('change', (event) => change({ recordFps: Number(event.target.value) }));
     $('record-loops').addEventListener('change', (event) => change({ recordLoops: Number(event.target.value) }));

@@ -17,9 +17,8 @@ import {
 import { shaders } from 'shaders';
 import { FIELD_OF_VIEW, perspectivePlace } from './view.js';
 import { repeatTotal, shiftOfCode } from './repeat.js';
+import { rimStrength } from './theme.js';
 
-const BACKGROUND = 0x202428;
-const LINE_COLOUR = 0xc0c0c0;
 const ARROW_COLOUR = [1, 0.85, 0.2];
 const TEXTURE_WIDTH = 2048;  // texels a row of the float textures (TEXTURE_WIDTH in the shaders)
 const SOFTWARE_RENDERERS = ['swiftshader', 'llvmpipe', 'softpipe', 'software'];
@@ -52,14 +51,17 @@ const defines = (more) => ({ TEXTURE_WIDTH, ...more });
 const shader = (...names) => [shaders.shader_head, ...names.map((name) => shaders[name])].join('\n');
 
 // The renderer of `page` on `stage` for a scene of `geometry` (cell.js's
-// bounds) seen in `frame` (view.js's cameraFrame). Throws where the browser
-// has no WebGL.
-export function createRenderer(page, geometry, frame, stage) {
-  const renderer = new WebGLRenderer({ antialias: !softwareRendering(), preserveDrawingBuffer: false });
+// bounds) seen in `frame` (view.js's cameraFrame), in `theme` (theme.js).
+// Throws where the browser has no WebGL.
+export function createRenderer(page, geometry, startFrame, stage, startTheme) {
+  let frame = startFrame;
+  let theme = startTheme;
   let counts = [1, 1, 1];
+  // With alpha, a picture can be saved without its background.
+  const renderer = new WebGLRenderer({ antialias: !softwareRendering(), alpha: true, preserveDrawingBuffer: false });
   renderer.setPixelRatio(window.devicePixelRatio || 1);
   renderer.setSize(frame.width, frame.height);
-  renderer.setClearColor(BACKGROUND, 1);
+  renderer.setClearColor(packColour(theme.background), 1);
   stage.appendChild(renderer.domElement);
   const canvas = renderer.domElement;
   const gl = renderer.getContext();
@@ -71,6 +73,7 @@ export function createRenderer(page, geometry, frame, stage) {
   const orthographic = new OrthographicCamera(box.left, box.right, box.top, box.bottom, box.near, box.far);
   orthographic.position.set(0, 0, box.distance);
   const perspective = new PerspectiveCamera(FIELD_OF_VIEW, frame.aspect, reach * 0.01, reach * 20);
+  if (frame.offset > 0) placeOffset();
 
   const scene = new Scene();
   const pivot = new Group();  // turned and moved by the user
@@ -93,6 +96,7 @@ export function createRenderer(page, geometry, frame, stage) {
     ortho: { value: 1 },
     positionTexture: { value: positionTexture },
     itemTexture: { value: ballTexture },
+    rimColour: { value: new Vector3(...theme.rim) },
   };
   // Each ball is a point where the picture's balls are small enough for the
   // largest point the renderer draws (one primitive, half the work of a
@@ -156,10 +160,24 @@ export function createRenderer(page, geometry, frame, stage) {
     return mesh;
   }
 
+  // Each ball's rim on the theme's background, found once a colour.
+  let ballColour = (atom) => speciesOf(atom).colour;
+  function setRims() {
+    const rimOf = new Map();
+    const b = ballTexture.image.data;
+    drawnAtoms.forEach((atom, k) => {
+      const colour = ballColour(atom);
+      const key = packColour(colour);
+      if (!rimOf.has(key)) rimOf.set(key, rimStrength(colour, theme.background));
+      b[4 * k + 3] = rimOf.get(key);
+    });
+    ballTexture.needsUpdate = true;
+  }
   drawnAtoms.forEach((atom, k) => {
     ballTexture.image.data[4 * k] = atom;
     ballTexture.image.data[4 * k + 2] = packColour(speciesOf(atom).colour);
   });
+  setRims();
   // The squares of balls and sticks are made when first needed: a large
   // scene seen whole needs only points and lines.
   let ballSquares = null;
@@ -179,7 +197,7 @@ export function createRenderer(page, geometry, frame, stage) {
   if (page.lineEnds.length > 0) {
     const lineGeometry = new BufferGeometry();
     lineGeometry.setAttribute('position', new BufferAttribute(page.lineEnds, 3));
-    boxLines = new LineSegments(lineGeometry, new LineBasicMaterial({ color: LINE_COLOUR }));
+    boxLines = new LineSegments(lineGeometry, new LineBasicMaterial({ color: packColour(theme.line) }));
     boxLines.frustumCulled = false;
     model.add(boxLines);
   }
@@ -205,12 +223,14 @@ export function createRenderer(page, geometry, frame, stage) {
       b[4 * k + 2] = packColour(colourOf(atom));
       largestBall = Math.max(largestBall, b[4 * k + 1]);
     });
-    ballTexture.needsUpdate = true;
+    ballColour = colourOf;
+    setRims();
   }
 
   // The repeats: `cell` (three vectors, or null), the counts along them,
-  // each atom's repeat mask, and the scene's new extent.
-  function setRepeat(cell, repeatCounts, masks, extent, newFrame) {
+  // each atom's repeat mask, and the scene's new extent (cell.js's bounds;
+  // the cameras follow with setFrame).
+  function setRepeat(cell, repeatCounts, masks, extent) {
     counts = repeatCounts;
     if (cell) [uniforms.cellA, uniforms.cellB, uniforms.cellC].forEach((u, v) => u.value.set(...cell[v]));
     uniforms.repeats.value.set(...counts);
@@ -222,11 +242,6 @@ export function createRenderer(page, geometry, frame, stage) {
     centre.set(...extent.centre);
     model.position.copy(centre).negate();
     for (const g of instanced) g.boundingSphere = new Sphere(centre.clone(), reach);
-    frame = newFrame;
-    const o = frame.orthographic;
-    Object.assign(orthographic, { left: o.left, right: o.right, top: o.top, bottom: o.bottom, near: o.near,
-      far: o.far });
-    orthographic.position.set(0, 0, o.distance);
   }
 
   // Arrows along a mode's displacement: line ends (arrowEnds in
@@ -311,6 +326,38 @@ export function createRenderer(page, geometry, frame, stage) {
     if (boxLines) boxLines.visible = visible;
   }
 
+  // The background, the lines' and the rims' colours of `next` (theme.js).
+  function setTheme(next) {
+    if (next === theme) return;
+    theme = next;
+    renderer.setClearColor(packColour(theme.background), 1);
+    if (boxLines) boxLines.material.color.setHex(packColour(theme.line));
+    uniforms.rimColour.value.set(...theme.rim);
+    setRims();
+  }
+
+  // The scene's centre moved left by the frame's offset (for the panel).
+  function placeOffset() {
+    for (const camera of [orthographic, perspective]) {
+      if (frame.offset > 0) camera.setViewOffset(frame.width, frame.height, frame.offset, 0, frame.width, frame.height);
+      else camera.clearViewOffset();
+    }
+  }
+
+  // The canvas of `next` (view.js's cameraFrame), drawn at `pixelRatio`;
+  // `restyle`: its size on the page follows (not for a saved picture).
+  function setFrame(next, pixelRatio, restyle) {
+    frame = next;
+    const planes = frame.orthographic;
+    Object.assign(orthographic, { left: planes.left, right: planes.right, top: planes.top, bottom: planes.bottom,
+      near: planes.near, far: planes.far });
+    orthographic.position.set(0, 0, planes.distance);
+    perspective.aspect = frame.aspect;
+    placeOffset();
+    renderer.setPixelRatio(pixelRatio);
+    renderer.setSize(frame.width, frame.height, restyle);
+  }
+
   // Puts the pivot and the camera where `state` says, and chooses points or
   // squares, lines or sticks, for the size the picture shows them at.
   function place(state) {
@@ -371,15 +418,13 @@ export function createRenderer(page, geometry, frame, stage) {
     return { view: toView.elements, projection: camera.projectionMatrix.elements };
   }
 
-  // A PNG data URL of `state` drawn at `scale` (1 or 2) times the canvas's pixels.
-  function snapshot(state, scale) {
-    const ratio = renderer.getPixelRatio();
-    renderer.setPixelRatio(scale);
+  // Draws `state` at once with the background's alpha `opaque` (1 or 0) and
+  // calls `use(canvas)` before the picture is gone.
+  function drawInto(state, opaque, use) {
+    renderer.setClearAlpha(opaque);
     draw(state, false);
-    const url = canvas.toDataURL('image/png');
-    renderer.setPixelRatio(ratio);
-    draw(state, false);
-    return url;
+    use(canvas);
+    renderer.setClearAlpha(1);
   }
 
   // The picture of `state` as RGBA bytes, rows from the top, at the canvas's pixels.
@@ -395,6 +440,6 @@ export function createRenderer(page, geometry, frame, stage) {
   }
 
   const setLines = (on) => { forceLines = on; };
-  return { canvas, setPositions, setBalls, setSticks, setBox, setRepeat, setArrows, setLines, draw, matrices,
-    snapshot, pixels };
+  return { canvas, setPositions, setBalls, setSticks, setBox, setTheme, setFrame, setRepeat, setArrows, setLines, draw,
+    drawInto, matrices, pixels, pixelRatio: () => renderer.getPixelRatio(), frame: () => frame };
 }

@@ -4,6 +4,7 @@
 import { directionOf, turnToward } from './view.js';
 import { repeatCounts } from './repeat.js';
 import { STYLES } from './styles.js';
+import { changeOfObject, keptState } from './fragment.js';
 
 export function scriptingInterface(viewer, ready) {
   const { page, state, change, context } = viewer;
@@ -23,8 +24,17 @@ export function scriptingInterface(viewer, ready) {
     },
     play() { if (context.frames > 0) change({ playing: true }); },
     pause() { change({ playing: false }); },
-    // The view along a direction (view.js's directionOf); false for one it does not know.
+    // The view along a direction (view.js's directionOf), or the state an
+    // object such as state() gives (each field it names that fits); false
+    // for a direction it does not know or an object with no such field.
     view(dir) {
+      if (dir !== null && typeof dir === 'object' && !Array.isArray(dir)) {
+        const patch = changeOfObject(dir, context);
+        if (Object.keys(patch).length === 0) return false;
+        change(patch);
+        viewer.drawNow(true);
+        return true;
+      }
       const direction = directionOf(dir, viewer.cell);
       const turn = direction && turnToward(direction);
       if (!turn) return false;
@@ -76,5 +86,9 @@ export function scriptingInterface(viewer, ready) {
     energies() { return viewer.energies ? viewer.energies.energies.slice() : []; },
     // A promise of a movie of what plays, as a Blob (recordMovie in movie.js).
     record(options) { return viewer.record(options ?? {}); },
+    // The whole state that the URL fragment keeps: turn, zoom, shift, frame, toggles, theme.
+    state() { return keptState(state); },
+    // The measurements of the list: { kind, atoms (from 0), value, frame }.
+    get measurements() { return state.measures.map((m) => ({ ...m, atoms: m.atoms.slice() })); },
   });
 }

@@ -17,7 +17,7 @@ const VDW = {
 const OTHER_VDW = 2.0;
 const JOINT = 1.25;
 // Length units per angstrom.
-const PER_ANGSTROM = { bohr: 1 / 0.529177, angstrom: 1, picometre: 100 };
+const PER_ANGSTROM = { bohr: 1 / 0.529177, angstrom: 1, pm: 100, picometre: 100 };
 
 // The element of a species name ("Si", "O ", "si"), or null for a name
 // that is none (corner balls, surface points).
