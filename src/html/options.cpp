@@ -60,14 +60,15 @@ constexpr OptionRow kOptions[] = {
      false, "  --title TEXT    the page's title (default: the scene's file name)\n"},
     {nullptr, "--view", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       options.viewGiven = true;
        return readable(parseViewText(value, options.view),
                        "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,
      "  --view V        the side the scene is first seen from: x, y, z, -x, -y,\n"
-     "                  -z or three numbers such as 1,1,1 (default z: x to the\n"
-     "                  right, y up); up is the z axis, or the y axis when the\n"
-     "                  view lies closest to the z axis\n"},
+     "                  -z or three numbers such as 1,1,1; up is the z axis, or\n"
+     "                  the y axis when the view lies closest to the z axis\n"
+     "                  (default: the widest side, as quorvel-svg chooses it)\n"},
     {nullptr, "--size", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
        return readable(drawing::readSize(value, kLargestSize, options.width, options.height),

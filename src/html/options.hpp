@@ -14,6 +14,7 @@ struct Options {
   std::string output = "l0.html";
   std::string title;  // empty: the scene's file name
   View view;
+  bool viewGiven = false;  // else the scene's default view
   int width = 800;  // initial canvas, CSS pixels
   int height = 600;
 };

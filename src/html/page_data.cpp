@@ -9,10 +9,6 @@ namespace quorvel::html {
 
 namespace {
 
-bool isCellCornerName(std::string_view name) {
-  return name.size() == 2 && (name[0] == 'A' || name[0] == 'B') && name[1] >= '1' && name[1] <= '4';
-}
-
 // Surface points are named by their colour class, a number.
 bool isSurfaceClassName(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });

@@ -41,6 +41,7 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   }
   Movie frames;
   if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
+  if (!options.viewGiven) options.view = defaultSceneView(scene);
 
   std::string title;
   appendHtmlText(title, options.title.empty() ? options.scene : options.title);
