@@ -91,7 +91,7 @@ View viewOfAxes(const Vec3 (&axis)[3], const float (&spread)[3]) {
   if (lastTwo) {
     // The line of sight: of z, y and x the one that lies most across `right`.
     static constexpr Vec3 kPreferred[] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
-    float best = -1.0f;
+    float best = 0.0f;
     for (const Vec3& candidate : kPreferred) {
       const Vec3 across = minus(candidate, scaled(dot(candidate, right), right));
       const float length = vecnorm(across);

@@ -107,7 +107,7 @@ def default_basis(atoms, species, lines):
         right = positive(eigenvector(a, values[0]))
         if equal[1]:
             # Of z, y and x the one that lies most across `right`.
-            best, toward = -1.0, None
+            best, toward = 0.0, None
             for axis in ((0, 0, 1), (0, 1, 0), (1, 0, 0)):
                 across = tuple(c - dot(axis, right) * r for c, r in zip(axis, right))
                 if math.sqrt(dot(across, across)) > best + 1e-4:
