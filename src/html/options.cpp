@@ -57,7 +57,9 @@ constexpr OptionRow kOptions[] = {
        options.title = value;
        return true;
      },
-     false, "  --title TEXT    the page's title (default: the scene's file name)\n"},
+     false,
+     "  --title TEXT    the page's title, which also names its PNG pictures\n"
+     "                  (default: the scene's file name)\n"},
     {nullptr, "--view", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
        options.viewGiven = true;
@@ -94,6 +96,12 @@ constexpr OptionRow kOptions[] = {
 const char* htmlHelpText() {
   static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);
   return text.c_str();
+}
+
+std::string pageTitle(const Options& options, std::string_view structureName) {
+  if (!options.title.empty()) return options.title;
+  if (!structureName.empty()) return std::string(structureName);
+  return options.scene;
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& problem) {

@@ -192,7 +192,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out.reserve(out.size() + expectedSize(scene, movie, sticks));
 
   out += "{\"title\":";
-  appendJsonString(out, options.title.empty() ? options.scene : options.title);
+  appendJsonString(out, options.title);
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
   appendView(out, options.view);

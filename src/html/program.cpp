@@ -43,8 +43,10 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
   if (!options.viewGiven) options.view = defaultSceneView(scene);
 
+  // A scene file holds no name of its structure.
+  options.title = pageTitle(options, {});
   std::string title;
-  appendHtmlText(title, options.title.empty() ? options.scene : options.title);
+  appendHtmlText(title, options.title);
   std::string data;
   if (!appendPageData(data, options, scene, frames)) {
     diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");

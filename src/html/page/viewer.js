@@ -722,10 +722,17 @@
     draw(false);
     return url;
   }
+  // A PNG is named after the title (in letters, digits, '.', '_' and '-',
+  // without a scene file's ".bs") and the frame shown.
+  function pictureName() {
+    const base = data.title.replace(/\.bs$/, '').replace(/[^\p{L}\p{N}._-]+/gu, '-').slice(0, 100)
+      .replace(/^[-.]+|[-.]+$/g, '') || 'quorvel';
+    return frame > 0 ? `${base}-frame-${frame}.png` : `${base}.png`;
+  }
   function savePicture(scale) {
     const link = document.createElement('a');
     link.href = snapshot(scale);
-    link.download = 'quorvel.png';
+    link.download = pictureName();
     link.click();
   }
 

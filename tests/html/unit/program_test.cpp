@@ -151,6 +151,38 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
             std::string::npos);
 }
 
+TEST(HtmlProgram, TitleFromTheOptionTheStructureOrTheSceneFile) {
+  const struct {
+    const char* title;
+    const char* structure;
+    const char* expected;
+  } kCases[] = {
+      {"", "", "run/water/l0.bs"},
+      {"", "INCOOR.water", "INCOOR.water"},
+      {"water, nine modes", "INCOOR.water", "water, nine modes"},
+  };
+  for (const auto& c : kCases) {
+    Options options;
+    options.scene = "run/water/l0.bs";
+    options.title = c.title;
+    EXPECT_EQ(pageTitle(options, c.structure), c.expected) << c.title << " / " << c.structure;
+  }
+}
+
+// The water example's page: under 650 KB with the whole viewer and its
+// library, titled after the scene file, and first seen face-on (from +x,
+// H-H across, O up) without --view.
+TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
+  SvgFolder folder;
+  const HtmlRun run = runHtml({QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs", "-o", "water.html"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = folder.read("water.html");
+  EXPECT_LE(page.size(), 650000u);
+  EXPECT_NE(page.find("<title>" QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs</title>"), std::string::npos);
+  EXPECT_NE(pageData(page).find(R"("view":[0,1,0,0,0,1,1,0,0],)"), std::string::npos)
+      << pageData(page).substr(0, 200);
+}
+
 TEST(HtmlProgram, StandardOutputAndAMovieNamedOnTheCommandLine) {
   SvgFolder folder;
   folder.write("scene.bs", kScene);
