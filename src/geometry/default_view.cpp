@@ -31,6 +31,16 @@ Vec3 unit(const Vec3& v) {
   return {v[0] / length, v[1] / length, v[2] / length};
 }
 
+// Turns columns p and q of `a` by the rotation of cosine c and sine s.
+void turnColumns(float (&a)[3][3], std::size_t p, std::size_t q, float c, float s) {
+  for (auto& row : a) {
+    const float atP = row[p];
+    const float atQ = row[q];
+    row[p] = c * atP - s * atQ;
+    row[q] = s * atP + c * atQ;
+  }
+}
+
 // The eigenvectors of the symmetric `m` (left with its eigenvalues on the
 // diagonal) by cyclic Jacobi rotations, as the columns of `axes`.
 void diagonalise(float (&m)[3][3], float (&axes)[3][3]) {
@@ -41,7 +51,8 @@ void diagonalise(float (&m)[3][3], float (&axes)[3][3]) {
   for (int sweep = 0; sweep < kLargestSweeps; ++sweep) {
     bool settled = true;
     for (const auto& pair : kPairs) {
-      const std::size_t p = pair[0], q = pair[1];
+      const std::size_t p = pair[0];
+      const std::size_t q = pair[1];
       const float off = m[p][q];
       if (std::fabs(off) <= kSettled * (std::fabs(m[p][p]) + std::fabs(m[q][q]))) continue;
       settled = false;
@@ -51,22 +62,15 @@ void diagonalise(float (&m)[3][3], float (&axes)[3][3]) {
       if (theta < 0.0f) t = -t;
       const float c = 1.0f / std::sqrt(t * t + 1.0f);
       const float s = t * c;
+      turnColumns(m, p, q, c, s);
       for (std::size_t k = 0; k < 3; ++k) {
-        const float kp = m[k][p], kq = m[k][q];
-        m[k][p] = c * kp - s * kq;
-        m[k][q] = s * kp + c * kq;
-      }
-      for (std::size_t k = 0; k < 3; ++k) {
-        const float pk = m[p][k], qk = m[q][k];
+        const float pk = m[p][k];
+        const float qk = m[q][k];
         m[p][k] = c * pk - s * qk;
         m[q][k] = s * pk + c * qk;
       }
       m[p][q] = m[q][p] = 0.0f;
-      for (std::size_t k = 0; k < 3; ++k) {
-        const float kp = axes[k][p], kq = axes[k][q];
-        axes[k][p] = c * kp - s * kq;
-        axes[k][q] = s * kp + c * kq;
-      }
+      turnColumns(axes, p, q, c, s);
     }
     if (settled) break;
   }
@@ -120,7 +124,8 @@ View principalView(const std::vector<float>& points) {
   const std::size_t count = points.size() / 3;
   if (count == 0) return {};
   Vec3 mean{0.0f, 0.0f, 0.0f};
-  for (std::size_t i = 0; i < count; ++i) mean = plus(mean, {points[3 * i], points[3 * i + 1], points[3 * i + 2]});
+  for (std::size_t i = 0; i < count; ++i)
+    mean = plus(mean, {points[3 * i], points[3 * i + 1], points[3 * i + 2]});
   mean = scaled(1.0f / static_cast<float>(count), mean);
   // Spreads of points scaled to within one unit of their mean, so that no
   // product leaves the float range.

@@ -16,7 +16,7 @@ struct Options {
   std::string title;  // --title; before the page is written, the title chosen by pageTitle()
   View view;
   bool viewGiven = false;  // else the scene's default view
-  int width = 800;  // initial canvas, CSS pixels
+  int width = 800;         // initial canvas, CSS pixels
   int height = 600;
 };
 

@@ -17,7 +17,8 @@ void expectNear(const Vec3& actual, const Vec3& expected, const std::string& wha
 
 // A square, right-handed frame: the picture is never a mirror image.
 void expectRotation(const View& view, const std::string& what) {
-  for (const Vec3* axis : {&view.right, &view.up, &view.toward}) EXPECT_NEAR(dot(*axis, *axis), 1.0f, 1e-5f) << what;
+  for (const Vec3* axis : {&view.right, &view.up, &view.toward})
+    EXPECT_NEAR(dot(*axis, *axis), 1.0f, 1e-5f) << what;
   EXPECT_NEAR(dot(view.right, view.up), 0.0f, 1e-5f) << what;
   EXPECT_NEAR(dot(view.up, view.toward), 0.0f, 1e-5f) << what;
   expectNear(cross(view.right, view.up), view.toward, what + ": right x up = toward");
@@ -46,7 +47,8 @@ std::vector<Vec3> boxCorners(float a, float b, float c) {
 
 // The README's water lies in the y-z plane: seen from +x, H-H across, O on top.
 TEST(DefaultView, WaterIsSeenFaceOnWithItsWidestSpreadAcross) {
-  const View view = defaultView(sceneOf({{0.0f, 0.0f, 0.116f}, {0.0f, 0.757f, -0.471f}, {0.0f, -0.757f, -0.471f}}));
+  const View view =
+      defaultView(sceneOf({{0.0f, 0.0f, 0.116f}, {0.0f, 0.757f, -0.471f}, {0.0f, -0.757f, -0.471f}}));
   expectNear(view.right, {0, 1, 0}, "right");
   expectNear(view.up, {0, 0, 1}, "up");
   expectNear(view.toward, {1, 0, 0}, "toward");
@@ -79,7 +81,8 @@ TEST(DefaultView, PrincipalAxesOfAnyTurnedShape) {
     }
     // The same shape moved elsewhere, or listed in another order, is seen alike.
     std::vector<Vec3> moved;
-    for (auto it = points.rbegin(); it != points.rend(); ++it) moved.push_back(plus(*it, {5.0f, -7.0f, 2.0f}));
+    for (auto it = points.rbegin(); it != points.rend(); ++it)
+      moved.push_back(plus(*it, {5.0f, -7.0f, 2.0f}));
     const View again = defaultView(sceneOf(moved));
     expectNear(again.right, view.right, what + ": moved", 1e-4f);
     expectNear(again.toward, view.toward, what + ": moved", 1e-4f);
@@ -95,14 +98,24 @@ TEST(DefaultView, EqualSpreadsFallBackOnTheCoordinateAxes) {
   } kCases[] = {
       {"no atom", {}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
       {"one atom", {{4, 5, 6}}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-      {"a regular octahedron", {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
-       {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+      {"a regular octahedron",
+       {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+       {1, 0, 0},
+       {0, 1, 0},
+       {0, 0, 1}},
       {"a rod along x", {{-1, 2, 3}, {1, 2, 3}}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
       {"a rod along z", {{0, 0, -1}, {0, 0, 1}}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
       // Within 2%: 1 against 0.995 is a square, seen along z as --view z shows it.
-      {"a flat square in x-y", {{1, 0, 0}, {-1, 0, 0}, {0, 0.995f, 0}, {0, -0.995f, 0}}, {1, 0, 0}, {0, 1, 0},
+      {"a flat square in x-y",
+       {{1, 0, 0}, {-1, 0, 0}, {0, 0.995f, 0}, {0, -0.995f, 0}},
+       {1, 0, 0},
+       {0, 1, 0},
        {0, 0, 1}},
-      {"a flat square in y-z", {{0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+      {"a flat square in y-z",
+       {{0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+       {0, 1, 0},
+       {0, 0, 1},
+       {1, 0, 0}},
   };
   for (const auto& c : kCases) {
     const View view = defaultView(sceneOf(c.points));
