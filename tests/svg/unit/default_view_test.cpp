@@ -45,15 +45,6 @@ std::vector<Vec3> boxCorners(float a, float b, float c) {
   return corners;
 }
 
-// The README's water lies in the y-z plane: seen from +x, H-H across, O on top.
-TEST(DefaultView, WaterIsSeenFaceOnWithItsWidestSpreadAcross) {
-  const View view =
-      defaultView(sceneOf({{0.0f, 0.0f, 0.116f}, {0.0f, 0.757f, -0.471f}, {0.0f, -0.757f, -0.471f}}));
-  expectNear(view.right, {0, 1, 0}, "right");
-  expectNear(view.up, {0, 0, 1}, "up");
-  expectNear(view.toward, {1, 0, 0}, "toward");
-}
-
 // Points spread 3, 2 and 1 along a turned frame: the widest spread lies
 // across, the smallest along the line of sight, whatever the turn, and the
 // signs follow the rule (largest component of right and toward positive).
@@ -89,13 +80,19 @@ TEST(DefaultView, PrincipalAxesOfAnyTurnedShape) {
   }
 }
 
-// Equal spreads leave the axes to the coordinate axes.
-TEST(DefaultView, EqualSpreadsFallBackOnTheCoordinateAxes) {
+// Water face-on; equal spreads leave the axes to the coordinate axes.
+TEST(DefaultView, KnownShapesAndEqualSpreads) {
   const struct {
     const char* what;
     std::vector<Vec3> points;
     Vec3 right, up, toward;
   } kCases[] = {
+      // The README's water lies in the y-z plane: seen from +x, H-H across, O on top.
+      {"water",
+       {{0, 0, 0.116f}, {0, 0.757f, -0.471f}, {0, -0.757f, -0.471f}},
+       {0, 1, 0},
+       {0, 0, 1},
+       {1, 0, 0}},
       {"no atom", {}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
       {"one atom", {{4, 5, 6}}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
       {"a regular octahedron",
