@@ -3,7 +3,7 @@
 # being the bundled three.js (third_party/three/three.bundle.js, which sets
 # `three`) and the viewer. The Content-Security-Policy names the script and
 # the style by their SHA-256, so the browser runs no other script.
-# Variables: PAGE_DIR (src/html/page), THREE_DIR (third_party/three), OUTPUT.
+# Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three), OUTPUT.
 
 function(read_text path out)
   file(READ ${path} text)
@@ -92,7 +92,7 @@ if(NOT clash EQUAL -1)
   message(FATAL_ERROR "the page holds the raw-string delimiter )${delimiter}\"")
 endif()
 file(WRITE ${OUTPUT}.new
-  "// Made by cmake/embed_page.cmake from src/html/page/ and third_party/three/; do not edit.\n"
+  "// Made by cmake/embed_page.cmake from src/draw/html/page/ and third_party/three/; do not edit.\n"
   "#include \"html/page_template.hpp\"\n\n"
   "namespace quorvel::html::page {\n\n"
   "extern const std::string_view kBeforeTitle = R\"${delimiter}(${before_title})${delimiter}\";\n"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/driver.hpp"
+#include "driver/driver.hpp"
 #include "scratch_folder.hpp"
 
 using namespace quorvel::fuzzing;

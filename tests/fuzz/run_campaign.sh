@@ -51,13 +51,13 @@ mkdir -p "$work" "$out/artifacts" "$kept"
 
 # The whole run needs every source; the differential targets the text engine.
 if [[ "$target" == run ]]; then
-  sources=$(find "$root/src" -name '*.cpp' ! -name '*main.cpp')
+  sources=$(find "$root/src/files" "$root/src/convert" -name '*.cpp')
 else
-  sources=$(find "$root/src/text" -name '*.cpp')
+  sources=$(find "$root/src/files/text" -name '*.cpp')
 fi
 # shellcheck disable=SC2086
 clang++ -std=c++20 -O1 -g -pthread -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src" \
+  -fno-sanitize=vptr -ffp-contract=off -fno-fast-math -DQUORVEL_VERSION='"fuzz"' -I"$root/src/files" -I"$root/src/convert" \
   $sources "$root/tests/fuzz/fuzz_$target.cpp" -o "$out/fuzz_$target"
 
 if [[ "${1:-}" == merge ]]; then

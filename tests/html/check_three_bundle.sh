@@ -25,7 +25,7 @@ node -e '
   }' "$three"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-node "$three/make_bundle.mjs" "$1/src/html/page" "$work/three.bundle.js"
+node "$three/make_bundle.mjs" "$1/src/draw/html/page" "$work/three.bundle.js"
 status=0
 if ! cmp -s "$work/three.bundle.js" "$three/three.bundle.js"; then
   echo "third_party/three/three.bundle.js differs from what update_bundle.sh makes: run it and commit the bundle"

@@ -7,4 +7,4 @@ set -euo pipefail
 tidy=$1
 cd "$2"
 find src -name '*.cpp' -print0 |
-  xargs -0 -P "$(nproc)" -I{} "$tidy" --quiet {} -- -std=c++20 -Isrc -DQUORVEL_VERSION='"tidy"'
+  xargs -0 -P "$(nproc)" -I{} "$tidy" --quiet {} -- -std=c++20 -Isrc/files -Isrc/convert -Isrc/draw -DQUORVEL_VERSION='"tidy"'

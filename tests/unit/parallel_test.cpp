@@ -1,6 +1,6 @@
 // Work spread over threads: every item exactly once, whatever the thread
 // count, and a failure in any thread reaches the caller.
-#include "text/parallel.hpp"
+#include "process/parallel.hpp"
 
 #include <gtest/gtest.h>
 

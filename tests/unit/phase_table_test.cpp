@@ -1,6 +1,6 @@
 // The phase table: the run order, and the conditions that alone decide
 // whether a phase runs (the phases do not test them again).
-#include "app/phase_table.hpp"
+#include "driver/phase_table.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/usage.hpp"
+#include "driver/usage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/driver.hpp"
+#include "driver/driver.hpp"
 #include "file_text.hpp"
 
 namespace quorvel::testing_support {

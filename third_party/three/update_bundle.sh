@@ -8,5 +8,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 npm ci --no-audit --no-fund --loglevel=error >/dev/null
-node make_bundle.mjs ../../src/html/page three.bundle.js
+node make_bundle.mjs ../../src/draw/html/page three.bundle.js
 cp node_modules/three/LICENSE LICENSE

@@ -1,17 +1,17 @@
 #pragma once
-// quorvel-html runs in a temporary folder (the one quorvel-svg's tests use),
+// quorvel-html runs in a temporary working folder (work_folder.hpp),
 // with standard output and error kept.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "../../svg/unit/svg_folder.hpp"
 #include "html/program.hpp"
+#include "work_folder.hpp"
 
 namespace quorvel::html::testing {
 
-using svg::testing::SvgFolder;
+using testing_support::WorkFolder;
 
 struct HtmlRun {
   int status = 0;
@@ -25,8 +25,8 @@ inline HtmlRun runHtml(const std::vector<std::string>& args) {
   if (out == nullptr || err == nullptr) std::abort();
   HtmlRun result;
   result.status = runQuorvelHtml(args, out, err);
-  result.out = svg::testing::readAll(out);
-  result.err = svg::testing::readAll(err);
+  result.out = testing_support::readAll(out);
+  result.err = testing_support::readAll(err);
   return result;
 }
 

@@ -18,7 +18,7 @@ namespace {
 using testing::HtmlRun;
 using testing::pageData;
 using testing::runHtml;
-using testing::SvgFolder;
+using testing::WorkFolder;
 
 // An atom, its bond image (the record names the atom it bonds to), a cell
 // corner, a surface point of colour class 7 and an atom of a species
@@ -46,7 +46,7 @@ constexpr const char* kMovie =
     "   0.000   0.000   0.000   9.000   0.000   0.000\n";
 
 TEST(HtmlProgram, MistakesGiveStatusTwoAndOneLine) {
-  SvgFolder folder;
+  WorkFolder folder;
   folder.write("l0.bs", kScene);
   const struct {
     std::vector<std::string> args;
@@ -116,7 +116,7 @@ TEST(HtmlProgram, HelpVersionAndManPage) {
 }
 
 TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
-  SvgFolder folder;
+  WorkFolder folder;
   folder.write("l0.bs", kScene);
   folder.write("l0.mv", kMovie);
   const HtmlRun run = runHtml({"--title", "<Si> & \"O\"", "--size", "320x200", "--view", "x"});
@@ -184,7 +184,7 @@ TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
 }
 
 TEST(HtmlProgram, StandardOutputAndAMovieNamedOnTheCommandLine) {
-  SvgFolder folder;
+  WorkFolder folder;
   folder.write("scene.bs", kScene);
   folder.write("steps.txt", kMovie);
   const HtmlRun run = runHtml({"scene.bs", "steps.txt", "-o", "-"});

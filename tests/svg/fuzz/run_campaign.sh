@@ -12,7 +12,7 @@ out="$root/build-svg-fuzz"
 mkdir -p "$out/corpus" "$out/artifacts"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined,float-cast-overflow \
   -fno-sanitize-recover=undefined,float-cast-overflow -ffp-contract=off -fno-fast-math \
-  -pthread -DQUORVEL_VERSION='"fuzz"' -I"$root/src" "$root"/src/{svg,text,formats,geometry}/*.cpp \
+  -pthread -DQUORVEL_VERSION='"fuzz"' -I"$root/src/files" -I"$root/src/draw" "$root"/src/files/*/*.cpp "$root"/src/draw/{svg,cli}/*.cpp \
   "$root/tests/svg/fuzz/fuzz_svg.cpp" \
   -o "$out/fuzz_svg"
 cp "$root"/tests/svg/fuzz/corpus/* "$out/corpus/"

@@ -1,19 +1,17 @@
 #pragma once
-// A fresh temporary folder that is the working directory while the object
-// lives, with quorvel-svg runs whose standard output and error are kept.
-#include <unistd.h>
-
+// A fresh working folder (see work_folder.hpp) with quorvel-svg runs whose
+// standard output and error are kept.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "svg/program.hpp"
+#include "work_folder.hpp"
 
 namespace quorvel::svg::testing {
+
+using testing_support::readAll;
 
 struct SvgRun {
   int status = 0;
@@ -21,40 +19,8 @@ struct SvgRun {
   std::string err;
 };
 
-inline std::string readAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
-  std::fclose(file);
-  return text;
-}
-
-class SvgFolder {
+class SvgFolder : public testing_support::WorkFolder {
  public:
-  SvgFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-svg-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~SvgFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  SvgFolder(const SvgFolder&) = delete;
-  SvgFolder& operator=(const SvgFolder&) = delete;
-
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(dir_ / name, std::ios::binary) << content;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
-
   static SvgRun run(const std::vector<std::string>& args) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -65,10 +31,6 @@ class SvgFolder {
     result.err = readAll(err);
     return result;
   }
-
- private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
 };
 
 }  // namespace quorvel::svg::testing

@@ -1,0 +1,98 @@
+#include "cli/command_line.hpp"
+
+#include <charconv>
+
+namespace quorvel::drawing {
+
+bool matchOption(const std::string& arg, const char* shortName, const char* longName, bool takesValue,
+                 std::string& name, std::string& value, bool& hasValue) {
+  hasValue = false;
+  if ((shortName != nullptr && arg == shortName) || (longName != nullptr && arg == longName)) {
+    name = arg;
+    return true;
+  }
+  if (!takesValue) return false;
+  if (longName != nullptr && arg.starts_with(std::string(longName) + "=")) {
+    name = longName;
+    value = arg.substr(name.size() + 1);
+    hasValue = true;
+    return true;
+  }
+  if (shortName != nullptr && !arg.starts_with("--") && arg.starts_with(shortName)) {
+    name = shortName;
+    value = arg.substr(name.size());
+    hasValue = true;
+    return true;
+  }
+  return false;
+}
+
+bool followingValue(const std::vector<std::string>& args, std::size_t& index, const std::string& name,
+                    std::string& value, std::string& problem) {
+  if (index + 1 == args.size()) {
+    problem = "option " + name + " needs a value";
+    return false;
+  }
+  value = args[++index];
+  return true;
+}
+
+bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene, std::string& movie,
+                       std::string& problem) {
+  if (files.size() > 2) {
+    problem = "too many files: " + files[2] + " (at most a scene and a movie)";
+    return false;
+  }
+  if (!files.empty()) scene = files[0];
+  if (files.size() == 2) movie = files[1];
+  return true;
+}
+
+bool readOutputName(const std::string& name, const std::string& value, std::string& output,
+                    std::string& problem) {
+  if (value.empty()) {
+    problem = "option " + name + " needs a file name";
+    return false;
+  }
+  output = value;
+  return true;
+}
+
+bool readWhole(std::string_view text, long& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool readSize(std::string_view text, long largest, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  long w = 0;
+  long h = 0;
+  if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
+    return false;
+  }
+  constexpr long kSmallest = 16;
+  if (w < kSmallest || w > largest || h < kSmallest || h > largest) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+std::optional<int> answerCommandLine(bool read, const std::string& problem, Request request,
+                                     std::string_view program, const char* help, std::FILE* out,
+                                     Diagnostics& diagnostics) {
+  if (!read) {
+    diagnostics.error(problem + " (see " + std::string(program) + " --help)");
+    return kFailure;
+  }
+  if (request == Request::kHelp) {
+    std::fputs(help, out);
+    return 0;
+  }
+  if (request == Request::kVersion) {
+    std::fputs((std::string(program) + " " QUORVEL_VERSION "\n").c_str(), out);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvel::drawing

@@ -1,0 +1,69 @@
+#include "html/program.hpp"
+
+#include <optional>
+#include <string_view>
+
+#include "cli/command_line.hpp"
+#include "cli/program_output.hpp"
+#include "cli/scene_inputs.hpp"
+#include "html/options.hpp"
+#include "html/page_data.hpp"
+#include "html/page_template.hpp"
+#include "html/page_text.hpp"
+#include "html/scene_files.hpp"
+
+namespace quorvel::html {
+
+namespace {
+
+constexpr const char* kProgram = "quorvel-html";
+
+using drawing::kFailure;
+
+}  // namespace
+
+int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  Options options;
+  std::string problem;
+  Diagnostics diagnostics(err, kProgram);
+  const bool read = parseOptions(args, options, problem);
+  if (const std::optional<int> status = drawing::answerCommandLine(read, problem, options.request, kProgram,
+                                                                   htmlHelpText(), out, diagnostics)) {
+    return *status;
+  }
+  Scene scene;
+  if (!readSceneFile(options.scene, scene, diagnostics)) return kFailure;
+  drawing::warnUndrawnSpecies(scene, diagnostics);
+  const std::string movie = drawing::moviePath(options.movie, options.scene);
+  if (drawing::overwritesInput(options.output, options.scene, movie)) {
+    diagnostics.error("the page " + options.output + " would overwrite an input file");
+    return kFailure;
+  }
+  Movie frames;
+  if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
+  if (!options.viewGiven) options.view = defaultSceneView(scene);
+
+  // A scene file holds no name of its structure.
+  options.title = pageTitle(options, {});
+  std::string title;
+  appendHtmlText(title, options.title);
+  std::string data;
+  if (!appendPageData(data, options, scene, frames)) {
+    diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
+  }
+  // The page is written straight into its file; one cut off by a failed
+  // write is removed again.
+  drawing::ProgramOutput page(options.output, out, drawing::ProgramOutput::Replace::kInPlace);
+  bool written = page.open(diagnostics);
+  if (written) {
+    for (const std::string_view piece : {page::kBeforeTitle, std::string_view(title), page::kBeforeData,
+                                         std::string_view(data), page::kAfterData}) {
+      page.sink().text(piece);
+    }
+    written = page.finish(true, diagnostics);
+  }
+  diagnostics.finish();
+  return written ? 0 : kFailure;
+}
+
+}  // namespace quorvel::html
