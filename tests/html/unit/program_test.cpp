@@ -173,7 +173,7 @@ TEST(HtmlProgram, TitleFromTheOptionTheStructureOrTheSceneFile) {
 // library, titled after the scene file, and first seen face-on (from +x,
 // H-H across, O up) without --view.
 TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
-  SvgFolder folder;
+  WorkFolder folder;
   const HtmlRun run = runHtml({QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs", "-o", "water.html"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string page = folder.read("water.html");
