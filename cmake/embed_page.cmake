@@ -1,8 +1,9 @@
 # Makes the C++ source that holds quorvel-html's page (cmake -P): the page
 # template with its style sheet and one module script put in, the script
 # being the bundled three.js (third_party/three/three.bundle.js, which sets
-# `three`) and the viewer. The Content-Security-Policy names the script and
-# the style by their SHA-256, so the browser runs no other script.
+# `three`) and the viewer's modules and shaders (joined by
+# join_modules.cmake). The Content-Security-Policy names the script and the
+# style by their SHA-256, so the browser runs no other script.
 # Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three), OUTPUT.
 
 function(read_text path out)
@@ -10,6 +11,8 @@ function(read_text path out)
   string(REPLACE "\r" "" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/join_modules.cmake)
 
 # The SHA-256 of `text` in base64, as a Content-Security-Policy source names it.
 function(sha256_base64 text out)
@@ -40,12 +43,13 @@ function(sha256_base64 text out)
 endfunction()
 
 read_text(${THREE_DIR}/three.bundle.js three)
-read_text(${PAGE_DIR}/viewer.js viewer)
+join_modules(${PAGE_DIR} viewer)
 read_text(${PAGE_DIR}/page.css style)
 read_text(${PAGE_DIR}/page.html page)
 
-# The bundle holds only the classes the viewer took from `three` when it was
-# made: a class taken since is caught here, before any page is written.
+# The bundle holds only the classes the viewer's modules took from `three`
+# when it was made: a class taken since is caught here, before any page is
+# written.
 string(REGEX MATCHALL "const {[^}]*} = three;" taken "${viewer}")
 string(REGEX REPLACE "(const {|} = three;|[ \n])" "" taken "${taken}")
 string(REPLACE "," ";" taken "${taken}")
