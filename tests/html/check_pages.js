@@ -335,7 +335,7 @@ async function checkPictureNames(browser) {
     try {
       const saved = await tab.evaluate((k) => {
         const names = [];
-        HTMLAnchorElement.prototype.click = function click() { names.push(this.download); };
+        window.HTMLAnchorElement.prototype.click = function click() { names.push(this.download); };
         quorvel.showFrame(k);
         document.getElementById('png1').click();
         document.getElementById('png2').click();
