@@ -11,7 +11,7 @@ A case is a folder:
   out/stdout  expected standard output
   out/stderr  expected standard error (absent: must be empty)
   out/status  expected exit status (absent: 0)
-  out/l0.bs, out/l0.mv
+  out/l0.bs, out/l0.mv, out/l0.partial.bs, out/l0.partial.mv
               expected output files; when absent the file must not exist
               after the run (a symbolic link, e.g. to /dev/full, is shown
               as "symlink to <target>")
@@ -27,7 +27,7 @@ import subprocess
 import sys
 import tempfile
 
-OUTPUT_FILES = ("l0.bs", "l0.mv")
+OUTPUT_FILES = ("l0.bs", "l0.mv", "l0.partial.bs", "l0.partial.mv")
 
 
 def first_difference(expected: bytes, actual: bytes) -> str:

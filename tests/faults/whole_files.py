@@ -167,16 +167,17 @@ def main():
         check("a failed picture keeps the old one", status == 2 and read(os.path.join(folder, "l0.svg")) ==
               b"old picture\n" and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv", "l0.svg"]) == [])
 
-        # A report reader that stops after one line: the run fails with one
-        # line, and the old outputs stay.
-        folder = fresh(work, "head", long_input)
+        # A report reader that stops after one line (`quorvel | head -1` on a
+        # 3,000-step file): the report stops there, the conversion runs to
+        # its end and its pair is put in place, without a word.
+        steps_3000 = long_structure(3000)
+        folder = fresh(work, "head", steps_3000)
         proc = subprocess.Popen([BINARY], cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         proc.stdout.readline()
         proc.stdout.close()
         err = proc.stderr.read().decode()
-        check("| head -1", proc.wait(timeout=60) == 2 and
-              err == f"quorvel: cannot write standard output: Broken pipe; {UNTOUCHED}\n" and
-              pair(folder) == (OLD_SCENE, OLD_MOVIE) and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [],
+        check("| head -1", proc.wait(timeout=60) == 0 and err == "" and
+              pair(folder) == reference(steps_3000) and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [],
               err)
 
         # Closed standard descriptors never become an output file.
