@@ -14,9 +14,10 @@ struct Options {
   std::string movie;  // empty: none named
   std::string output = "l0.html";
   std::string title;  // --title; before the page is written, the title chosen by pageTitle()
+  std::string unit;   // the scene file's length unit, "bohr", "angstrom" or "pm"; empty: not known
   View view;
   bool viewGiven = false;  // else the scene's default view
-  int width = 800;         // initial canvas, CSS pixels
+  int width = 800;         // the saved picture, CSS pixels
   int height = 600;
 };
 

@@ -66,6 +66,8 @@ export function decodePage(data) {
     width: data.width,
     height: data.height,
     view: data.view,
+    unit: data.unit ?? null,                // the file's length unit (measure.js's UNITS), null: not known
+    surfaceForm: data.surfaceForm ?? null,  // surface.js's CLASS_STEP form of the surface points, null: not known
     species,
     rules: data.rules,
     atomCount,
