@@ -172,7 +172,7 @@ TEST(HtmlProgram, TitleFromTheOptionTheStructureOrTheSceneFile) {
   }
 }
 
-// The water example's page: under 650 KB with the whole viewer and its
+// The water example's page: at most 650 KB with the whole viewer and its
 // library, titled after the scene file, and first seen face-on (from +x,
 // H-H across, O up) without --view.
 TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
