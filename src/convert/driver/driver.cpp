@@ -92,7 +92,7 @@ void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& a
   if (input.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
-  run.scene.create("l0.bs");
+  run.sceneFile.create("l0.bs");
   run.elements.setDefaults();
 }
 
@@ -110,7 +110,7 @@ void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
 // print the lattice-change report.
 void endOfRun(Run& run, const StructureCursor& input) {
   run.out.line("End, last line ", input.line());
-  if (run.scene.isOpen()) {
+  if (run.sceneFile.isOpen()) {
     // The file ended before its first atom (atoms that run to its end make
     // a scene): there is nothing to convert, and the report says so.
     run.out.line("Warning: the structure file ended before any atom; no scene is written");
@@ -120,10 +120,11 @@ void endOfRun(Run& run, const StructureCursor& input) {
   if (run.movie.latreport) printLatticeReport(run);
 }
 
-// Flushes and closes the output files and the report; a failed write ends
-// with status 2.
+// Writes a scene the run did not finish as far as it got, flushes and closes
+// the output files and the report; a failed write ends with status 2.
 void closeOutputs(Run& run) {
-  run.scene.close();
+  if (run.sceneFile.isOpen()) run.sceneFile.write(run.scene);
+  run.sceneFile.close();
   run.movie.file.close();
   run.out.flush();
 }
@@ -147,7 +148,7 @@ void removeLeftover(const StructureCursor& input, const char* name) {
 // cannot replace its name takes the new movie away with it. A complete
 // conversion leaves no l0.partial.* of an earlier failed run beside it.
 void installOutputs(Run& run, const StructureCursor& input) {
-  if (!run.scene.awaitsInstall()) return;
+  if (!run.sceneFile.awaitsInstall()) return;
   const FolderLock lock(".");
   if (run.movie.file.awaitsInstall()) {
     run.movie.file.install();
@@ -155,7 +156,7 @@ void installOutputs(Run& run, const StructureCursor& input) {
     removeStaleMovie(input);
   }
   try {
-    run.scene.install();
+    run.sceneFile.install();
   } catch (const IoError& error) {
     ::unlink("l0.mv");
     throw RunFailure{failureOf(error).message + "; l0.bs was not touched, l0.mv was removed", true};
@@ -169,16 +170,16 @@ void installOutputs(Run& run, const StructureCursor& input) {
 // l0.bs and l0.mv as they were. Returns what it did, for the diagnostic.
 std::string installPartialOutputs(Run& run, const StructureCursor& input) {
   static constexpr const char* kKept = "; l0.bs and l0.mv were not touched";
-  const bool sceneFinished = !run.scene.isOpen();
+  const bool sceneFinished = !run.sceneFile.isOpen();
   const bool movieBegun = run.movie.created;
   closeOutputs(run);
-  if (!run.scene.awaitsInstall() || (!sceneFinished && run.atoms.nat() == 0)) {
-    run.scene.discard();
+  if (!run.sceneFile.awaitsInstall() || (!sceneFinished && run.nat() == 0)) {
+    run.sceneFile.discard();
     run.movie.file.discard();
     return std::string("no atom was read") + kKept;
   }
   if (input.isSameFileAs(kPartialScene) || (movieBegun && input.isSameFileAs(kPartialMovie))) {
-    run.scene.discard();
+    run.sceneFile.discard();
     run.movie.file.discard();
     return std::string("nothing was written: l0.partial.* is the structure file") + kKept;
   }
@@ -188,7 +189,7 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input) {
   } else {
     removeLeftover(input, kPartialMovie);
   }
-  run.scene.installAs(kPartialScene);
+  run.sceneFile.installAs(kPartialScene);
   if (!sceneFinished) return std::string("l0.partial.bs is incomplete") + kKept;
   if (!movieBegun) return std::string("l0.partial.bs is complete, no movie was written") + kKept;
   return std::string("l0.partial.bs is complete, l0.partial.mv is incomplete") + kKept;
@@ -197,7 +198,7 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input) {
 // After a failure: nothing is put in place, and the report keeps what can
 // still be written.
 void discardOutputs(Run& run) {
-  run.scene.discard();
+  run.sceneFile.discard();
   run.movie.file.discard();
   try {
     run.out.flush();
@@ -270,7 +271,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     started = true;
     readStructure(run, input, current);
     endOfRun(run, input);
-    if (!run.scene.isOpen()) {
+    if (!run.sceneFile.isOpen()) {
       closeOutputs(run);
       installOutputs(run, input);
       const char* written = run.movie.created ? "l0.bs and l0.mv were written" : "l0.bs was written";

@@ -9,11 +9,6 @@ namespace quorvel::html {
 
 namespace {
 
-// Surface points are named by their colour class, a number.
-bool isSurfaceClassName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void appendColour(std::string& out, const Colour& colour) {
   out += '[';
   appendNumber(out, colour[0]);
@@ -127,6 +122,11 @@ void appendSpecies(std::string& out, const Scene& scene) {
     appendNumber(out, rule.radius);
     out += ",\"colour\":";
     appendColour(out, rule.colour);
+    // The distances it joins, for the sticks the page finds between repeats of the cell.
+    out += ",\"shortest\":";
+    appendNumber(out, rule.shortest);
+    out += ",\"longest\":";
+    appendNumber(out, rule.longest);
     out += '}';
   }
   out += "],";
@@ -169,11 +169,7 @@ std::size_t expectedSize(const Scene& scene, const Movie& movie, const StickSets
 }  // namespace
 
 AtomKind atomKind(const Scene& scene, std::size_t atom) {
-  const std::string& name = scene.species[scene.atomSpecies[atom]].name;
-  if (isCellCornerName(name)) return AtomKind::kCellCorner;
-  if (isSurfaceClassName(name)) return AtomKind::kSurfacePoint;
-  if (atom < scene.atomIsImage.size() && scene.atomIsImage[atom]) return AtomKind::kImage;
-  return AtomKind::kAtom;
+  return atom < scene.atomKinds.size() ? scene.atomKinds[atom] : AtomKind::kAtom;
 }
 
 bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie) {

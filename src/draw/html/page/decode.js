@@ -63,6 +63,7 @@ export function decodePage(data) {
   });
   return {
     title: data.title,
+    cell: Array.isArray(data.cell) && data.cell.length === 9 ? data.cell : null,  // a, b, c, where the converter wrote the page
     width: data.width,
     height: data.height,
     view: data.view,
@@ -83,6 +84,9 @@ export function decodePage(data) {
       positions: floatsOf(movie.positions),
       headers: movie.headers,
       stickSet: movie.stickSet,
+      energies: movie.energies,
+      gradients: movie.gradients,
+      modeFrequencies: movie.modeFrequencies,
     },
     speciesOf: (atom) => species[atomSpecies[atom]],
     ruleOf: (i, j) => data.rules[ruleOfPair.get(atomSpecies[i] * species.length + atomSpecies[j])],
