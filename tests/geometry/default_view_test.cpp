@@ -30,10 +30,12 @@ Scene sceneOf(const std::vector<Vec3>& points, const std::vector<Vec3>& corners 
   scene.species = {{"C", true, 0.5f, {0.5f, 0.5f, 0.5f}}, {"A1", true, 0.05f, {1.0f, 0.0f, 0.0f}}};
   for (const Vec3& p : points) {
     scene.atomSpecies.push_back(0);
+    scene.atomKinds.push_back(AtomKind::kAtom);
     scene.atomPositions.insert(scene.atomPositions.end(), p.begin(), p.end());
   }
   for (const Vec3& p : corners) {
     scene.atomSpecies.push_back(1);
+    scene.atomKinds.push_back(AtomKind::kCellCorner);
     scene.atomPositions.insert(scene.atomPositions.end(), p.begin(), p.end());
   }
   return scene;

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "elements/colour.hpp"
@@ -48,10 +47,5 @@ struct Scene {
 
   std::size_t atomCount() const { return atomSpecies.size(); }
 };
-
-// The cell box's corner balls are named "A1".."A4" and "B1".."B4".
-inline bool isCellCornerName(std::string_view name) {
-  return name.size() == 2 && (name[0] == 'A' || name[0] == 'B') && name[1] >= '1' && name[1] <= '4';
-}
 
 }  // namespace quorvel

@@ -166,7 +166,8 @@ View defaultView(const Scene& scene) {
   for (std::size_t i = 0; i < scene.atomCount(); ++i) {
     const Species& species = scene.species[scene.atomSpecies[i]];
     const auto p = scene.atomPositions.begin() + static_cast<std::ptrdiff_t>(3 * i);
-    if (isCellCornerName(species.name)) box.insert(box.end(), p, p + 3);
+    if (i < scene.atomKinds.size() && scene.atomKinds[i] == AtomKind::kCellCorner)
+      box.insert(box.end(), p, p + 3);
     if (species.described) drawn.insert(drawn.end(), p, p + 3);
   }
   if (!box.empty()) return turnedOffItsAxes(principalView(box));

@@ -11,7 +11,7 @@ namespace quorvel {
 // them (the movie's frames do not move it), the largest spread across the
 // picture, the next up, the smallest along the line of sight.
 //
-// A scene with a cell box (corner balls A1..B4 or line records) takes the
+// A scene with a cell box (corner balls or line records) takes the
 // axes of the box's corners instead, and is then turned 20 degrees about the
 // picture's up axis and 15 degrees about its right axis, so that a crystal
 // shows its box in depth rather than edge-on.
