@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "driver/extra_outputs.hpp"
 #include "driver/phase_table.hpp"
 #include "driver/usage.hpp"
 #include "movie/phases.hpp"
@@ -118,30 +119,40 @@ void closeOutputs(Run& run) {
 }
 
 // Puts the finished files of the run in place, under a lock on the folder so
-// that the scene and the movie on disk always come from one run: first the
-// movie, or instead the removal of an old one, then the scene. A scene that
-// cannot replace its name takes the new movie away with it.
-void installOutputs(Run& run, const StructureCursor& input) {
+// that the files on disk always come from one run: first the files asked for
+// besides the scene (l0.xyz, l0.html), then the movie, or instead the removal
+// of an old one, then the scene. A file that cannot replace its name takes
+// the new files before it away with it.
+void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   if (!run.scene.awaitsInstall()) return;
   const FolderLock lock(".");
-  if (run.movie.file.awaitsInstall()) {
-    run.movie.file.install();
-  } else {
-    removeStaleMovie(input);
+  try {
+    extras.install();
+    if (run.movie.file.awaitsInstall()) {
+      run.movie.file.install();
+    } else {
+      removeStaleMovie(input);
+    }
+  } catch (...) {
+    extras.removeInstalled();
+    throw;
   }
   try {
     run.scene.install();
   } catch (const IoError& error) {
     ::unlink("l0.mv");
-    throw RunFailure{failureOf(error).message + "; l0.bs was not touched, l0.mv was removed", true};
+    extras.removeInstalled();
+    throw RunFailure{
+        failureOf(error).message + "; l0.bs was not touched, l0.mv was removed" + extras.removedNote(), true};
   }
 }
 
 // After a failure: nothing is put in place, and the report keeps what can
 // still be written.
-void discardOutputs(Run& run) {
+void discardOutputs(Run& run, ExtraOutputs& extras) {
   run.scene.discard();
   run.movie.file.discard();
+  extras.discard();
   try {
     run.out.flush();
   } catch (const IoError&) {
@@ -182,11 +193,16 @@ class Diagnostics {
 
 }  // namespace
 
-int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err) {
+int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err, PageWriter page) {
   const CommandArguments sorted = sortArguments(commandLine);
   const Diagnostics diagnostics(err);
   if (!sorted.unknownOption.empty()) {
     diagnostics.line(unknownOptionMessage(sorted.unknownOption));
+    return 2;
+  }
+  ExtraOutputs extras(page);
+  if (sorted.html && !extras.canWritePage() && sorted.information.empty()) {
+    diagnostics.line("quorvel: --html cannot be had in this build: it has no page writer");
     return 2;
   }
   if (!sorted.information.empty()) {
@@ -195,6 +211,8 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
   }
   const std::vector<std::string>& args = sorted.operands;
   Run run(out);
+  run.command.xyz = sorted.xyz;
+  run.command.html = sorted.html;
   StructureCursor input(run.out);
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
@@ -205,7 +223,8 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     endOfRun(run, input);
     const bool sceneUnfinished = run.scene.isOpen();
     closeOutputs(run);
-    installOutputs(run, input);
+    if (run.scene.awaitsInstall()) extras.write(run, input);
+    installOutputs(run, input, extras);
     if (!sceneUnfinished) return 0;
     const std::int64_t lines = input.lineNumber();
     const std::string cause =
@@ -218,7 +237,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     // A structure file that changed while it was read explains a line that
     // cannot be read better than the line does, and leaves nothing.
     if (input.changed()) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failureOf(input.changeError())));
       return 2;
     }
@@ -227,13 +246,14 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     const std::string outcome = outputState(run, started);
     try {
       closeOutputs(run);
-      installOutputs(run, input);
+      if (run.scene.awaitsInstall()) extras.write(run, input);
+      installOutputs(run, input, extras);
     } catch (const RunFailure& failure) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failure));
       return 2;
     } catch (const IoError& error) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failureOf(error)));
       return 2;
     }
@@ -241,15 +261,15 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
     return 1;
   } catch (const RunFailure& failure) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(input.changed() ? failureOf(input.changeError()) : failure));
     return 2;
   } catch (const IoError& error) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(failureOf(input.changed() ? input.changeError() : error)));
     return 2;
   } catch (const std::exception& error) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(RunFailure{std::string("quorvel: internal error: ") + error.what()}));
     return 2;
   }

@@ -118,6 +118,7 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
 
   run.atoms.coor0.push_back(position);
   read.symbols.push_back(symbol);
+  if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
 
   if (!opt.unwrap && cell) {
     // The slab test takes the folded position; the slab box has to enclose
@@ -188,6 +189,11 @@ void writeAtomRecords(Run& run, AtomsRead& read) {
   }
 }
 
+// The structure as the scene places it, for the outputs that follow it.
+void traceStructure(Run& run) {
+  if (run.command.followsStructure()) run.trajectory.setStructure(run.atoms.coor0, run.header.xtal);
+}
+
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
 // to the end of the file make a scene all the same; a file that ends before
 // the first atom leaves no scene to make.
@@ -223,6 +229,7 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
     // The section stops early at an unreadable line: the atoms read before
     // stay in the scene, where they were placed.
     writeAtomRecords(run, read);
+    traceStructure(run);
     throw;
   }
   // The movie scan starts after this line: the header and the atoms are no
@@ -230,6 +237,7 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
   writeAtomRecords(run, read);
+  traceStructure(run);
   return Flow::Continue;
 }
 

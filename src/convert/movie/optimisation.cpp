@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/step_energy.hpp"
 #include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
 #include "movie/step_lines.hpp"
@@ -60,6 +61,7 @@ struct StepLoop {
   Flow handleLine();
   void latticeStepEnd();
   void takeCoordinateLine();
+  void traceStep();
   void writeFrame();
   void placeImages();
   void readNewCell();
@@ -106,6 +108,7 @@ Flow StepLoop::handleLine() {
   }
   if (isEmptyStepLine(line)) return Flow::Continue;
   if (stepEnd || latfinal) {
+    if (stepEnd) traceStep();
     if (mayWriteFrame(framegate)) writeFrame();
     if (latfinal) framegate = afterLatticeStepEnd(framegate);
     latfinal = false;
@@ -169,6 +172,20 @@ void StepLoop::takeCoordinateLine() {
   ++ncur;
 }
 
+// Every step, framed or not, for the outputs that follow the structure: its
+// numbers, energy and cell, and the atoms where the movie places them.
+void StepLoop::traceStep() {
+  if (!run.command.followsStructure()) return;
+  const StepEnergy energy = readStepEnergy(input.line());
+  StructureState state;
+  state.step = istep;
+  state.latstep = latstep;
+  state.energy = energy.energy;
+  state.gradient = energy.gradient;
+  state.cell = movie.cell.cellvec;
+  run.trajectory.addStep(std::move(state), movie.curgeom);
+}
+
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static constexpr Layout kFrameNo("(a,4i4,a)");
@@ -180,6 +197,7 @@ void StepLoop::writeFrame() {
   const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
   movie.file.writeFrame(istep, latstep, label,
                         {movie.curgeom, corners ? &movie.corners : nullptr, run.surfacePoints});
+  if (run.command.followsStructure()) run.trajectory.noteFrame(run.trajectory.lastState());
 }
 
 // Each image follows its source atom. Until the cell changes it is shifted

@@ -51,9 +51,17 @@ void ModeAnimation::animate() {
   if (modes == 0) return;
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
   frame_.assign(run_.atoms.coor0.size() + run_.images.size(), Vec3{});
+  const bool traced = run_.command.followsStructure();
+  if (traced) run_.trajectory.setModeBase(run_.movie.curgeom);
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
+    if (traced) {
+      for (std::int32_t m = 0; m < nblk; ++m) {
+        run_.trajectory.addMode(freq_[m],
+                                vib_.data() + static_cast<std::size_t>(m) * 3 * run_.atoms.coor0.size());
+      }
+    }
     writeFrames(mode0, nblk);
   }
   // The run ends here: "End, last line " then shows the second line after
@@ -166,6 +174,7 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       counter_ = static_cast<std::int32_t>(3 * points);
       run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude,
                                      {frame_, corners ? &run_.movie.corners : nullptr, run_.surfacePoints});
+      if (run_.command.followsStructure()) run_.trajectory.noteFrame(-1);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "elements/elements.hpp"
 #include "formats/movie_file.hpp"
 #include "formats/scene_file.hpp"
+#include "formats/trajectory.hpp"
 #include "lattice/lattice.hpp"
 #include "run/options.hpp"
 #include "run/records.hpp"
@@ -24,6 +25,10 @@ namespace quorvel {
 struct CommandLine {
   std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
   char drawmode = ' ';                           // first character of argument 2
+  bool xyz = false;                              // --xyz: l0.xyz as well
+  bool html = false;                             // --html: l0.html as well
+  // The outputs that follow the structure's own atoms through the run.
+  bool followsStructure() const { return xyz || html; }
 };
 
 // Written by the keyword header.
@@ -98,14 +103,18 @@ struct Run {
   // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
   ElementTable elements;
 
-  CommandLine command;               // start-up
-  HeaderResult header;               // keyword header
-  AtomStores atoms;                  // coordinate section
-  std::vector<Image> images;         // bond images, then face copies, in scene order
-  std::array<Vec3, 8> cellcorner{};  // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
-  SolvationFacts solvation;          // solvation surface
-  std::vector<Vec3> surfacePoints;   // solvation surface: the points drawn, in scene order (bohr)
-  MovieState movie;                  // movie phases
+  CommandLine command;                  // start-up
+  HeaderResult header;                  // keyword header
+  AtomStores atoms;                     // coordinate section
+  std::vector<Image> images;            // bond images, then face copies, in scene order
+  std::array<Vec3, 8> cellcorner{};     // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
+  SolvationFacts solvation;             // solvation surface
+  std::vector<Vec3> surfacePoints;      // solvation surface: the points drawn, in scene order (bohr)
+  std::vector<float> surfaceDensities;  // their averaged charge densities; none for plain points
+  // The structure's own atoms through the run, kept only when an output
+  // that follows them is asked for (command.followsStructure()).
+  Trajectory trajectory;
+  MovieState movie;  // movie phases
   // Cell outline: the box's lower and upper end along the third cell vector,
   // as multiples of it from the centre (twice the fractions): -1 and 1 for
   // the whole cell, a slab's layer otherwise. Every new cell keeps them.

@@ -36,6 +36,7 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float scaled = density / kAveragedClassStep;
     run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);
     run.surfacePoints.push_back(p);
+    run.surfaceDensities.push_back(density);
   }
 }
 

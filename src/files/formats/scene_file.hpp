@@ -57,6 +57,8 @@ class SceneFile {
   void install() { sink_.install(); }
   void discard() { sink_.discard(); }
   bool awaitsInstall() const { return sink_.awaitsInstall(); }
+  // The closed scene, before it is put in place.
+  const std::string& contentPath() const { return sink_.contentPath(); }
 
   void writeAtom(const Symbol& symbol, const Vec3& position);
   void writeImageAtom(const ImageAtomRecord& record);
