@@ -87,8 +87,9 @@
     return true;
   }
 
-  // ---- Cell vectors, from the corner balls or the box's lines ------------
+  // ---- Cell vectors: the converter's, or from the corner balls or the box's lines
   function cellVectors() {
+    if (data.cell) return [0, 1, 2].map((v) => new Vector3(...data.cell.slice(3 * v, 3 * v + 3)));
     const corner = {};
     for (let i = 0; i < atomCount; ++i) {
       if (atomKind[i] === KIND_CORNER) corner[species[atomSpecies[i]].name] = i;
@@ -635,9 +636,16 @@
     updateSticks(k === 0 ? 0 : movie.stickSet[k - 1]);
     frameSlider.value = String(k);
     frameNumber.textContent = k === 0 ? 'scene' : `${k} / ${movie.frames}`;
-    frameHeader.textContent = k === 0 ? '' : movie.headers[k - 1];
+    frameHeader.textContent = k === 0 ? '' : movie.headers[k - 1] + energyText(k - 1);
     showPicks();
     return true;
+  }
+  // The step's energy and gradient as numbers, where the converter wrote them.
+  function energyText(f) {
+    const energy = movie.energies ? movie.energies[f] : null;
+    const gradient = movie.gradients ? movie.gradients[f] : null;
+    if (energy === null || energy === undefined) return '';
+    return `\nenergy ${energy}` + (gradient === null || gradient === undefined ? '' : `  gradient ${gradient}`);
   }
   function playRange() {
     if (range) return range;
@@ -688,6 +696,9 @@
   const picksText = document.getElementById('picks');
   const at = (i) => new Vector3(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
   const fixed = (v) => v.toFixed(3);
+  // The unit of the lengths, where the converter wrote the page.
+  const UNIT_SYMBOLS = { bohr: ' bohr', angstrom: ' \u00c5', picometre: ' pm' };
+  const unitText = UNIT_SYMBOLS[data.unit] || '';
   function describe(i) {
     const p = at(i);
     return `${species[atomSpecies[i]].name} ${i + 1} at ${fixed(p.x)} ${fixed(p.y)} ${fixed(p.z)}`;
@@ -696,7 +707,7 @@
     const lines = picks.map(describe);
     if (picks.length >= 2) {
       const n = picks.length;
-      lines.push(`distance ${picks[n - 2] + 1}-${picks[n - 1] + 1}: ${fixed(at(picks[n - 2]).distanceTo(at(picks[n - 1])))}`);
+      lines.push(`distance ${picks[n - 2] + 1}-${picks[n - 1] + 1}: ${fixed(at(picks[n - 2]).distanceTo(at(picks[n - 1])))}${unitText}`);
     }
     if (picks.length === 3) {
       const u = at(picks[0]).sub(at(picks[1]));
