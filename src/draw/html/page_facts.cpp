@@ -20,7 +20,7 @@ const char* unitName(LengthUnit unit) {
   return "bohr";
 }
 
-std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : jsonNumber(text); }
+std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : plainNumber(text); }
 
 void appendTexts(std::string& out, const char* name, const std::vector<std::string>& values) {
   out += '"';

@@ -50,7 +50,7 @@ StepEnergy readStepEnergy(std::string_view line) {
   return found;
 }
 
-std::string jsonNumber(std::string_view text) {
+std::string plainNumber(std::string_view text) {
   std::string out;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     if (text[0] == '-') out += '-';

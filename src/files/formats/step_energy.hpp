@@ -15,8 +15,9 @@ struct StepEnergy {
 
 StepEnergy readStepEnergy(std::string_view line);
 
-// A number text of the file as a JSON number ("+1.5" as "1.5", ".5" as
-// "0.5", "2." as "2"); the text must be one that readStepEnergy gives.
-std::string jsonNumber(std::string_view text);
+// A number text of the file in the form every reader takes, JSON's ("+1.5"
+// as "1.5", ".5" as "0.5", "2." as "2", "007" as "7"); the text must be one
+// that readStepEnergy gives.
+std::string plainNumber(std::string_view text);
 
 }  // namespace quorvel

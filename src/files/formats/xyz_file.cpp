@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/step_energy.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -64,8 +65,8 @@ void writeState(const Trajectory& trajectory, const StructureState& state, Sink&
     text += "Properties=species:S:1:pos:R:3 ";
     if (state.isStep) {
       text += "step=" + std::to_string(state.step) + " lattice_step=" + std::to_string(state.latstep) + ' ';
-      if (!state.energy.empty()) text += "energy=" + state.energy + ' ';
-      if (!state.gradient.empty()) text += "gradient=" + state.gradient + ' ';
+      if (!state.energy.empty()) text += "energy=" + plainNumber(state.energy) + ' ';
+      if (!state.gradient.empty()) text += "gradient=" + plainNumber(state.gradient) + ' ';
     }
     appendPeriodicity(text, trajectory);
   });
