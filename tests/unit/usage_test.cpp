@@ -123,6 +123,9 @@ TEST(Usage, ManPageMirrorsHelpAndVersion) {
   EXPECT_EQ(keywordsIn(man), keywordsIn(informationFor("--help")));
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos)
       << "the .TH line of quorvel.1 must name version " QUORVEL_VERSION;
+  for (const char* output : {"\\-\\-xyz", "\\-\\-html", "l0.xyz", "l0.html"}) {
+    EXPECT_NE(man.find(output), std::string::npos) << "quorvel.1 lacks " << output;
+  }
   for (const char* section :
        {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES", ".SH EXIT STATUS",
         ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS", ".SH SEE ALSO"}) {
