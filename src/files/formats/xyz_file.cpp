@@ -25,7 +25,6 @@ constexpr std::size_t kAtomsPerPiece = 2048;
 
 Vec3 angstrom(const Vec3& bohr) { return scaled(kAngstromPerBohr, bohr); }
 
-
 // Numbers between blanks inside quotes: each written in the columns it
 // needs behind one blank, the first without it.
 void appendQuoted(std::string& out, std::string_view key, std::span<const float> values, float factor,
@@ -104,7 +103,8 @@ void writeAtomLines(Sink& out, const std::vector<Symbol>& symbols, std::size_t c
       for (std::size_t k = 0; k < perAtom; ++k) values.push_back(angstrom(triple(a, k)));
     }
     block.clear();
-    appendFixedBlock(block, values, static_cast<int>(3 * perAtom), kWidth, kDecimals, NumberFields::Separated);
+    appendFixedBlock(block, values, static_cast<int>(3 * perAtom), kWidth, kDecimals,
+                     NumberFields::Separated);
     out.record([&](std::string& text) {
       std::size_t line = 0;
       for (std::size_t a = first; a < end; ++a) {
@@ -126,8 +126,9 @@ void writeState(const Trajectory& trajectory, const StructureState& state, Sink&
 void writeModes(const Trajectory& trajectory, Sink& out) {
   const VibrationModes& modes = trajectory.modes();
   out.record([&](std::string& text) { appendModesHead(text, trajectory); });
-  writeAtomLines(out, trajectory.symbols(), modes.equilibrium.size(), 1 + modes.vectors.size(),
-                 [&](std::size_t a, std::size_t k) { return k == 0 ? modes.equilibrium[a] : modes.vectors[k - 1][a]; });
+  writeAtomLines(
+      out, trajectory.symbols(), modes.equilibrium.size(), 1 + modes.vectors.size(),
+      [&](std::size_t a, std::size_t k) { return k == 0 ? modes.equilibrium[a] : modes.vectors[k - 1][a]; });
 }
 
 }  // namespace
