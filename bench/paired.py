@@ -10,8 +10,7 @@ machine whose speed drifts during the comparison still compares like with
 like), the smallest and largest ratio, and whether the two builds wrote the
 same bytes (report, standard error, exit status, l0.bs, l0.mv, and l0.xyz
 and l0.html where the case asks for them) in every run. Exit status 1 when
-any run's outputs differ. A case whose options the old build does not know
-(it refuses them as unknown) is left out with a note.
+any run's outputs differ.
 """
 import os
 import shutil
@@ -51,9 +50,6 @@ def main():
         work = os.path.join(scratch, "case")
         for repeat in range(pairs + 1):  # the first pair warms up
             old_seconds, old_outputs = run_once(old, case_dir, args, work)
-            if repeat == 0 and old_outputs[0] == 2 and b"unknown option" in (old_outputs[2] or b""):
-                print("%-26s the old build does not know %s" % (name, " ".join(args)))
-                return
             new_seconds, new_outputs = run_once(new, case_dir, args, work)
             same = same and old_outputs == new_outputs
             if repeat == 0:
