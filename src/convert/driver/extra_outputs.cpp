@@ -18,7 +18,9 @@ ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
   converted.title = input.name();
   converted.scenePath = run.scene.contentPath();
   if (run.movie.file.awaitsInstall()) converted.moviePath = run.movie.file.contentPath();
-  converted.unit = run.scene.unit();
+  // A scene cut off in the keyword header holds no length: bohr, as the
+  // header would have left it.
+  converted.unit = run.scene.hasUnit() ? run.scene.unit() : LengthUnit::Bohr;
   converted.trajectory = &run.trajectory;
   converted.atoms = run.atoms.coor0.size();
   converted.images = run.images.size();

@@ -50,6 +50,8 @@ class SceneFile {
   void setUnit(LengthUnit unit);
   // The unit set; reading it before is the same programming error.
   LengthUnit unit() const;
+  // Whether the unit is set: a run that ends in the keyword header has none.
+  bool hasUnit() const { return unit_.has_value(); }
   bool isOpen() const { return sink_.isOpen(); }
   void close() { sink_.close(); }
   void flush() { sink_.flush(); }
