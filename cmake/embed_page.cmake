@@ -1,8 +1,9 @@
 # Makes the C++ source that holds quorvel-html's page (cmake -P): the page
 # template with its style sheet and one module script put in, the script
 # being the bundled three.js (its two module files joined into one) and the
-# viewer. The Content-Security-Policy names the script and the style by their
-# SHA-256, so the browser runs no other script.
+# viewer's modules and shaders (joined by join_modules.cmake). The
+# Content-Security-Policy names the script and the style by their SHA-256,
+# so the browser runs no other script.
 # Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three), OUTPUT.
 
 function(read_text path out)
@@ -10,6 +11,8 @@ function(read_text path out)
   string(REPLACE "\r" "" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/join_modules.cmake)
 
 # The SHA-256 of `text` in base64, as a Content-Security-Policy source names it.
 function(sha256_base64 text out)
@@ -41,13 +44,14 @@ endfunction()
 
 read_text(${THREE_DIR}/three.core.js core)
 read_text(${THREE_DIR}/three.module.js module)
-read_text(${PAGE_DIR}/viewer.js viewer)
+join_modules(${PAGE_DIR} viewer)
 read_text(${PAGE_DIR}/page.css style)
 read_text(${PAGE_DIR}/page.html page)
 
 # One script: the two module files become two functions, the core's export
 # list the first one's result and the module file's import its argument, and
-# the viewer takes the classes it uses from their joined results ("three").
+# the viewer's modules take the classes they use from their joined results
+# ("three").
 string(REGEX REPLACE "\nexport {([^}]*)};" "\nreturn {\\1};" core "${core}")
 string(REGEX REPLACE "\nimport {([^}]*)} from './three.core.js';" "\nconst {\\1} = core;" module "${module}")
 string(REGEX REPLACE "\nexport {[^}]*} from './three.core.js';" "\n" module "${module}")

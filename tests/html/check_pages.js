@@ -2,8 +2,9 @@
 // Writes pages with quorvel-html and checks them in headless Chromium through
 // window.quorvel: no network request, the balls and frames the files hold,
 // each species' colour at the centre of one of its balls, picking, drags,
-// views, frames, measurements, pictures, and a file whose names and frame
-// headers try to put markup and script into the page.
+// views, frames, measurements, pictures, a file whose names and frame
+// headers try to put markup and script into the page, and a frame header
+// long enough to hold a page that reads it with a backtracking pattern.
 //
 // Usage: check_pages.js <quorvel-html binary> <source dir> [chromium]
 // Exit status 77 (skipped) when Chromium or the test client is missing.
@@ -201,8 +202,8 @@ async function checkInteraction(browser) {
       assert(await page.evaluate((f) => quorvel.showFrame(f), k), `showFrame(${k}) refused`);
       assert(await page.evaluate(() => quorvel.frame) === k, 'frame does not tell the frame shown');
       const [p, q] = await page.evaluate((i, j) => [quorvel.project(i), quorvel.project(j)], moved, anchor);
-      const f = frames[k - 1];
-      const want = [(f[3 * moved] - f[3 * anchor]) * scale, -(f[3 * moved + 1] - f[3 * anchor + 1]) * scale];
+      const last = frames[k - 1];
+      const want = [(last[3 * moved] - last[3 * anchor]) * scale, -(last[3 * moved + 1] - last[3 * anchor + 1]) * scale];
       const got = [p[0] - q[0], p[1] - q[1]];
       assert(Math.hypot(got[0] - want[0], got[1] - want[1]) < 1.5,
         `ball ${moved} sits at ${got} from ball ${anchor}, frame ${k} puts it at ${want}`);
@@ -414,6 +415,28 @@ async function checkConverterPages(browser) {
   });
 }
 
+// A frame header of "frame mode " and 200,000 digits, which a pattern that
+// backtracks would take minutes over: the page is ready within 2 s of the
+// start of loading, and shows the header whole.
+async function checkLongHeader(browser) {
+  const digits = '7'.repeat(200000);
+  const folder = fs.mkdtempSync(path.join(work, 'long-header-'));
+  fs.writeFileSync(path.join(folder, 'l0.bs'), [' atom      H          0.000     0.000     0.000', '',
+    ' spec      H          0.400     0.970     0.970     0.970', '', 'inc      1.000', ''].join('\n'));
+  fs.writeFileSync(path.join(folder, 'l0.mv'), [`frame mode ${digits}`, '   0.500   0.000   0.000', ''].join('\n'));
+  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'long-header'));
+  try {
+    const ready = await page.evaluate(() => performance.getEntriesByName('quorvel-first-picture')[0].startTime);
+    assert(ready < 2000, `the page was ready ${ready.toFixed(0)} ms after it started loading`);
+    const shown = await page.evaluate(() => quorvel.showFrame(1) && document.getElementById('frame-header').textContent);
+    assert(shown === `frame mode ${digits}`, `the header shown is ${String(shown).length} characters long`);
+    assert(await page.$eval('#modes-row', (e) => e.hidden), 'a header without a frequency made a mode');
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
 // The page's Content-Security-Policy stops a request even when script asks for one.
 async function checkPolicy(browser) {
   const folder = path.join(source, 'examples', 'water', 'out');
@@ -442,6 +465,7 @@ async function checkPolicy(browser) {
     for (const name of EXAMPLES) await check(`example ${name}: balls, frames, colours, no request`, () => checkExample(browser, name));
     await checkInteraction(browser);
     await check('input text cannot put markup or script into the page', () => checkEscaping(browser));
+    await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await checkConverterPages(browser);
   } finally {

@@ -1,0 +1,303 @@
+// Draws the scene with the bundled WebGL library: balls, sticks and the cell
+// box, from the decoded page (decode.js) and the viewer's state (state.js).
+//
+// Balls and sticks are drawn as two triangles each, without instancing
+// (software renderers draw instances one by one): the vertex shader finds
+// its ball or stick from gl_VertexID and reads it, and the atoms' positions,
+// from float textures, so a frame step uploads only the positions. Balls are
+// impostors, shaded as spheres in the fragment shader.
+import {
+  BufferAttribute, BufferGeometry, DataTexture, FloatType, Group, LineBasicMaterial, LineSegments, Matrix4, Mesh,
+  NearestFilter, OrthographicCamera, PerspectiveCamera, Points, RGBAFormat, Scene, ShaderMaterial, Sphere, Vector3,
+  WebGLRenderer,
+} from 'three';
+import { shaders } from 'shaders';
+import { FIELD_OF_VIEW, perspectivePlace } from './view.js';
+
+const BACKGROUND = 0x202428;
+const LINE_COLOUR = 0xc0c0c0;
+const TEXTURE_WIDTH = 2048;  // texels a row of the float textures (TEXTURE_WIDTH in the shaders)
+const SOFTWARE_RENDERERS = ['swiftshader', 'llvmpipe', 'softpipe', 'software'];
+
+// Multisampling smooths the edges for free on a graphics card, but more
+// than doubles the time of every picture in a software renderer.
+function softwareRendering() {
+  const gl = document.createElement('canvas').getContext('webgl2');
+  if (!gl) return false;
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  const name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)).toLowerCase();
+  gl.getExtension('WEBGL_lose_context')?.loseContext();
+  return SOFTWARE_RENDERERS.some((word) => name.includes(word));
+}
+
+function floatTexture(texels) {
+  const rows = Math.max(1, Math.ceil(texels / TEXTURE_WIDTH));
+  const texture = new DataTexture(new Float32Array(4 * TEXTURE_WIDTH * rows), TEXTURE_WIDTH, rows, RGBAFormat,
+    FloatType);
+  texture.magFilter = texture.minFilter = NearestFilter;
+  texture.generateMipmaps = false;
+  return texture;
+}
+
+// Colours go as one number, 256 steps a channel, exact in a float.
+const packColour = (c) => Math.round(c[0] * 255) * 65536 + Math.round(c[1] * 255) * 256 + Math.round(c[2] * 255);
+
+const defines = (more) => ({ TEXTURE_WIDTH, ...more });
+// A shader's text: the shared head, then the named files.
+const shader = (...names) => [shaders.shader_head, ...names.map((name) => shaders[name])].join('\n');
+
+// The renderer of `page` on `stage` for a scene of `geometry` (cell.js's
+// bounds) seen in `frame` (view.js's cameraFrame). Throws where the browser
+// has no WebGL.
+export function createRenderer(page, geometry, frame, stage) {
+  const renderer = new WebGLRenderer({ antialias: !softwareRendering(), preserveDrawingBuffer: false });
+  renderer.setPixelRatio(window.devicePixelRatio || 1);
+  renderer.setSize(frame.width, frame.height);
+  renderer.setClearColor(BACKGROUND, 1);
+  stage.appendChild(renderer.domElement);
+  const canvas = renderer.domElement;
+  const gl = renderer.getContext();
+  const largestPoint = gl.getParameter(gl.ALIASED_POINT_SIZE_RANGE)[1];
+  const { reach } = geometry;
+  const centre = new Vector3(...geometry.centre);
+
+  const box = frame.orthographic;
+  const orthographic = new OrthographicCamera(box.left, box.right, box.top, box.bottom, box.near, box.far);
+  orthographic.position.set(0, 0, box.distance);
+  const perspective = new PerspectiveCamera(FIELD_OF_VIEW, frame.aspect, reach * 0.01, reach * 20);
+
+  const scene = new Scene();
+  const pivot = new Group();  // turned and moved by the user
+  const model = new Group();  // the atoms, centred
+  model.position.copy(centre).negate();
+  pivot.add(model);
+  scene.add(pivot);
+
+  const { drawnAtoms, speciesOf } = page;
+  const positionTexture = floatTexture(page.atomCount);
+  const ballCount = drawnAtoms.length;
+  const ballTexture = floatTexture(ballCount);  // atom, radius (0: hidden), colour
+  const uniforms = {
+    pixelsPerUnit: { value: 1 },
+    projection: { value: orthographic.projectionMatrix },
+    ortho: { value: 1 },
+    positionTexture: { value: positionTexture },
+    itemTexture: { value: ballTexture },
+  };
+  // Each ball is a point where the picture's balls are small enough for the
+  // largest point the renderer draws (one primitive, half the work of a
+  // square), and a square of two triangles otherwise.
+  const ballMaterial = (asPoints) => new ShaderMaterial({
+    uniforms,
+    defines: defines(asPoints ? { AS_POINTS: 1 } : {}),
+    vertexShader: shader('ball_varyings', 'ball_vertex'),
+    fragmentShader: shader('ball_varyings', 'ball_fragment'),
+  });
+  const stickUniforms = { ...uniforms, itemTexture: { value: null } };  // atom, atom, radius, colour
+  const stickMaterial = new ShaderMaterial({
+    uniforms: stickUniforms,
+    defines: defines({}),
+    vertexShader: shader('stick_vertex'),
+    fragmentShader: shader('stick_fragment'),
+  });
+  // Sticks less than a pixel wide are lines (one primitive, not two triangles).
+  const stickLineMaterial = new ShaderMaterial({
+    uniforms: stickUniforms,
+    defines: defines({}),
+    vertexShader: shader('stick_line_vertex'),
+    fragmentShader: shader('stick_line_fragment'),
+  });
+
+  // A geometry of `vertices` vertices whose only attribute counts them (the
+  // vertex shader needs only their numbers); its bounds are given, as the
+  // library cannot find them from it.
+  function countingGeometry(vertices) {
+    const counting = new BufferGeometry();
+    counting.setAttribute('position', new BufferAttribute(new Uint8Array(vertices), 1));
+    counting.boundingSphere = new Sphere(centre.clone(), reach);
+    return counting;
+  }
+  // Four vertices and two triangles per item.
+  function itemMesh(count, material) {
+    const squares = countingGeometry(4 * count);
+    const index = new Uint32Array(6 * count);
+    for (let k = 0, v = 0; k < 6 * count; k += 6, v += 4) {
+      index[k] = v;
+      index[k + 1] = v + 1;
+      index[k + 2] = v + 2;
+      index[k + 3] = v;
+      index[k + 4] = v + 2;
+      index[k + 5] = v + 3;
+    }
+    squares.setIndex(new BufferAttribute(index, 1));
+    const mesh = new Mesh(squares, material);
+    mesh.frustumCulled = false;
+    return mesh;
+  }
+
+  drawnAtoms.forEach((atom, k) => {
+    ballTexture.image.data[4 * k] = atom;
+    ballTexture.image.data[4 * k + 2] = packColour(speciesOf(atom).colour);
+  });
+  // The squares of balls and sticks are made when first needed: a large
+  // scene seen whole needs only points and lines.
+  let ballSquares = null;
+  const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
+  ballPoints.frustumCulled = false;
+  model.add(ballPoints);
+  const largestBall = drawnAtoms.reduce((r, i) => Math.max(r, speciesOf(i).radius), 0);
+  const largestStick = page.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
+
+  let sticks = null;
+  let stickLines = null;
+  let stickSet = -1;
+  let stickShown = null;  // the shown atoms the sticks' radii were set for
+
+  let boxLines = null;  // the line records: the cell box
+  if (page.lineEnds.length > 0) {
+    const lineGeometry = new BufferGeometry();
+    lineGeometry.setAttribute('position', new BufferAttribute(page.lineEnds, 3));
+    boxLines = new LineSegments(lineGeometry, new LineBasicMaterial({ color: LINE_COLOUR }));
+    boxLines.frustumCulled = false;
+    model.add(boxLines);
+  }
+
+  // The atoms' positions of the frame shown.
+  function setPositions(positions) {
+    const p = positionTexture.image.data;
+    for (let i = 0; i < page.atomCount; ++i) {
+      p[4 * i] = positions[3 * i];
+      p[4 * i + 1] = positions[3 * i + 1];
+      p[4 * i + 2] = positions[3 * i + 2];
+    }
+    positionTexture.needsUpdate = true;
+  }
+
+  // Which balls show: `isShown(atom)`.
+  function setBalls(isShown) {
+    const b = ballTexture.image.data;
+    drawnAtoms.forEach((atom, k) => {
+      b[4 * k + 1] = isShown(atom) ? speciesOf(atom).radius : 0;
+    });
+    ballTexture.needsUpdate = true;
+  }
+
+  // Puts stick set `set` in place, a stick shown where both its atoms are;
+  // `shownKey` names the shown atoms, so that the radii are set again only
+  // when they or the set change.
+  function setSticks(set, isShown, shownKey) {
+    const pairs = page.stickSets[set];
+    const count = pairs.length / 2;
+    if (set !== stickSet) {
+      if (stickLines) {
+        model.remove(stickLines);
+        stickLines.geometry.dispose();
+        if (sticks) {
+          model.remove(sticks);
+          sticks.geometry.dispose();
+          sticks = null;
+        }
+        stickUniforms.itemTexture.value.dispose();
+      }
+      stickUniforms.itemTexture.value = floatTexture(count);
+      const s = stickUniforms.itemTexture.value.image.data;
+      for (let k = 0; k < count; ++k) {
+        s[4 * k] = pairs[2 * k];
+        s[4 * k + 1] = pairs[2 * k + 1];
+        s[4 * k + 3] = packColour(page.ruleOf(pairs[2 * k], pairs[2 * k + 1]).colour);
+      }
+      stickLines = new LineSegments(countingGeometry(2 * count), stickLineMaterial);
+      stickLines.frustumCulled = false;
+      model.add(stickLines);
+      stickSet = set;
+    } else if (shownKey === stickShown) {
+      return;
+    }
+    stickShown = shownKey;
+    const texture = stickUniforms.itemTexture.value;
+    const s = texture.image.data;
+    for (let k = 0; k < count; ++k) {
+      const i = pairs[2 * k];
+      const j = pairs[2 * k + 1];
+      s[4 * k + 2] = isShown(i) && isShown(j) ? page.ruleOf(i, j).radius : 0;
+    }
+    texture.needsUpdate = true;
+  }
+
+  function setBox(visible) {
+    if (boxLines) boxLines.visible = visible;
+  }
+
+  // Puts the pivot and the camera where `state` says, and chooses points or
+  // squares, lines or sticks, for the size the picture shows them at.
+  function place(state) {
+    pivot.quaternion.set(...state.turn);
+    pivot.position.set(state.shift[0], state.shift[1], 0);
+    const camera = state.perspective ? perspective : orthographic;
+    if (camera === orthographic) {
+      orthographic.zoom = state.zoom;
+    } else {
+      const { distance, near, far } = perspectivePlace(frame, state.zoom);
+      perspective.position.set(0, 0, distance);
+      perspective.near = near;
+      perspective.far = far;
+    }
+    camera.updateProjectionMatrix();
+    camera.updateMatrixWorld();
+    uniforms.projection.value = camera.projectionMatrix;
+    uniforms.ortho.value = camera === orthographic ? 1 : 0;
+    // Points and lines where they draw the same picture as squares.
+    const ppu = camera.projectionMatrix.elements[5] * gl.drawingBufferHeight / 2;
+    uniforms.pixelsPerUnit.value = ppu;
+    const nearest = camera === orthographic ? 1 : Math.max(perspective.position.z - reach, reach * 0.01);
+    const centreDepth = camera === orthographic ? 1 : perspective.position.z;
+    const asPoints = 2 * largestBall * ppu / nearest <= largestPoint;
+    if (!asPoints && !ballSquares) {
+      ballSquares = itemMesh(ballCount, ballMaterial(false));
+      model.add(ballSquares);
+    }
+    ballPoints.visible = asPoints;
+    if (ballSquares) ballSquares.visible = !asPoints;
+    if (stickLines) {
+      const asLines = largestStick * ppu / centreDepth < 0.5;
+      if (!asLines && !sticks) {
+        sticks = itemMesh(page.stickSets[stickSet].length / 2, stickMaterial);
+        model.add(sticks);
+      }
+      stickLines.visible = asLines;
+      if (sticks) sticks.visible = !asLines;
+    }
+    scene.updateMatrixWorld();
+    return camera;
+  }
+
+  const pixel = new Uint8Array(4);
+  // Draws `state` now; `finish` waits until the picture is complete (for
+  // timing and tests).
+  function draw(state, finish) {
+    renderer.render(scene, place(state));
+    if (finish) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+  }
+
+  const toView = new Matrix4();
+  // The matrices of `state`'s view: from the scene to the camera and the
+  // camera's projection (column-major), for picking (picking.js).
+  function matrices(state) {
+    const camera = place(state);
+    toView.multiplyMatrices(camera.matrixWorldInverse, model.matrixWorld);
+    return { view: toView.elements, projection: camera.projectionMatrix.elements };
+  }
+
+  // A PNG data URL of `state` drawn at `scale` (1 or 2) times the canvas's pixels.
+  function snapshot(state, scale) {
+    const ratio = renderer.getPixelRatio();
+    renderer.setPixelRatio(scale);
+    draw(state, false);
+    const url = canvas.toDataURL('image/png');
+    renderer.setPixelRatio(ratio);
+    draw(state, false);
+    return url;
+  }
+
+  return { canvas, setPositions, setBalls, setSticks, setBox, draw, matrices, snapshot };
+}

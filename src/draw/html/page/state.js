@@ -1,0 +1,77 @@
+// The viewer's state: every value that the user or a script can change, in
+// one object, and the one function that changes it. Each field is a row of
+// FIELDS: its value at the start and the parts of the page that show it.
+// A change sets the fields, refreshes each part that shows a changed field
+// once, in the order of PARTS, and requests one drawing when a drawn part
+// changed. A new feature adds its fields here and its part's refresher.
+
+// The parts of the page, in the order they are refreshed (a part may read
+// what an earlier one has set: the picks' text reads the frame's positions).
+export const PARTS = [
+  'positions',  // the atoms' positions in the frame shown
+  'balls',      // which balls are shown
+  'sticks',     // the frame's sticks and which are shown
+  'box',        // the cell box's lines
+  'camera',     // the turn, shift, zoom and kind of camera
+  'frameText',  // the frame slider, number and header
+  'picksText',  // the picked atoms, their distance and angle
+  'hoverText',  // the atom under the pointer
+  'movie',      // the play button, speed, loop and mode list
+  'toggles',    // the check boxes of the panel
+];
+// The parts that the picture shows: a change of one of them is drawn.
+export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera']);
+
+export const FIELDS = {
+  frame: { initial: () => 0, parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText'] },  // 0: the scene
+  mode: { initial: () => null, parts: ['movie'] },          // the mode whose frames play; null: all frames
+  playing: { initial: () => false, parts: ['movie'] },
+  loop: { initial: () => true, parts: ['toggles'] },
+  speed: { initial: () => 10, parts: ['movie'] },           // frames a second
+  cell: { initial: () => true, parts: ['balls', 'sticks', 'box', 'toggles'] },      // the cell's corners and box
+  images: { initial: () => true, parts: ['balls', 'sticks', 'toggles'] },   // image atoms
+  surface: { initial: () => true, parts: ['balls', 'sticks', 'toggles'] },  // surface points
+  perspective: { initial: () => false, parts: ['camera', 'toggles'] },
+  zoom: { initial: () => 1, parts: ['camera'] },
+  turn: { initial: (start) => start.turn, parts: ['camera'] },  // quaternion, see view.js
+  shift: { initial: () => [0, 0], parts: ['camera'] },          // the scene's move across the screen
+  picks: { initial: () => [], parts: ['picksText'] },           // up to three atoms
+  hover: { initial: () => -1, parts: ['hoverText'] },           // the atom under the pointer, or -1
+};
+
+// The state at the start; `start` gives what the page's data sets (the turn).
+export function initialState(start) {
+  const state = {};
+  for (const [name, field] of Object.entries(FIELDS)) state[name] = field.initial(start);
+  return state;
+}
+
+const same = (a, b) => a === b ||
+  (Array.isArray(a) && Array.isArray(b) && a.length === b.length && a.every((x, k) => Object.is(x, b[k])));
+
+// The change function over `state`: change(patch) sets the fields the patch
+// names (undefined: unchanged), calls refresh[part](state) for each part
+// that shows a changed field, and then requestDraw() once if one of them is
+// drawn. Returns the set of fields that changed. A name that is no field
+// is a fault of the caller's and throws.
+export function changer(state, refresh, requestDraw) {
+  return function change(patch) {
+    const changed = new Set();
+    const dirty = new Set();
+    for (const [name, value] of Object.entries(patch)) {
+      if (!Object.hasOwn(FIELDS, name)) throw new Error(`no state field "${name}"`);
+      if (value === undefined || same(state[name], value)) continue;
+      state[name] = value;
+      changed.add(name);
+      for (const part of FIELDS[name].parts) dirty.add(part);
+    }
+    for (const part of PARTS) if (dirty.has(part) && refresh[part]) refresh[part](state);
+    if ([...dirty].some((part) => DRAWN.has(part))) requestDraw();
+    return changed;
+  };
+}
+
+// Shows the whole state: every part's refresher once, as at the start.
+export function refreshAll(state, refresh) {
+  for (const part of PARTS) if (refresh[part]) refresh[part](state);
+}
