@@ -11,11 +11,12 @@ A case is a folder:
   out/stdout  expected standard output
   out/stderr  expected standard error (absent: must be empty)
   out/status  expected exit status (absent: 0)
-  out/l0.bs, out/l0.mv, out/l0.xyz
+  out/l0.bs, out/l0.mv, out/l0.xyz, out/l0.partial.bs, out/l0.partial.mv,
+  out/l0.partial.xyz
               expected output files; when absent the file must not exist
               after the run (a symbolic link, e.g. to /dev/full, is shown
               as "symlink to <target>")
-  out/l0.html.data
+  out/l0.html.data, out/l0.partial.html.data
               for a page (--html), its title and its data (the JSON the
               viewer reads), one line each: the rest of the page is the
               viewer and its library, which the browser tests check
@@ -31,7 +32,8 @@ import subprocess
 import sys
 import tempfile
 
-OUTPUT_FILES = ("l0.bs", "l0.mv", "l0.xyz", "l0.html")
+OUTPUT_FILES = ("l0.bs", "l0.mv", "l0.xyz", "l0.html", "l0.partial.bs", "l0.partial.mv", "l0.partial.xyz",
+                "l0.partial.html")
 DATA_START = b'<script type="application/json" id="quorvel-data">'
 
 
@@ -43,7 +45,7 @@ def page_data(page: bytes) -> bytes:
 
 
 def expected_name(name: str) -> str:
-    return name + ".data" if name == "l0.html" else name
+    return name + ".data" if name.endswith(".html") else name
 
 
 def first_difference(expected: bytes, actual: bytes) -> str:
@@ -103,7 +105,7 @@ def main() -> int:
                 observed[name] = b"symlink to " + os.readlink(path).encode() + b"\n"
             else:
                 observed[name] = open(path, "rb").read() if os.path.isfile(path) else None
-                if name == "l0.html" and observed[name] is not None:
+                if name.endswith(".html") and observed[name] is not None:
                     observed[name] = page_data(observed[name])
 
     if update:

@@ -2,7 +2,7 @@
 # Faults that the end-to-end case folders cannot describe: standard output on
 # a full device, a FIFO as the structure file, and a movie file that hits the
 # file-size limit half way. Each must end with exit status 2 and a diagnostic
-# naming what failed, never with status 0 and lost output.
+# naming what failed and what was written, never with status 0 and lost output.
 # Usage: bash tests/faults/output_faults.sh QUORVEL_BINARY CASES_DIR
 set -uo pipefail
 binary=$1
@@ -26,11 +26,16 @@ expect() {
   fi
 }
 
-# Standard output on a full device: the report is lost, so the run fails.
+# Standard output on a full device: the report is lost, so the run fails,
+# but the conversion is finished and put in place, and the line says so.
 cp "$cases/water_scene/in/INCOOR" .
 "$binary" >/dev/full 2>"$work/err"
 status=$?
-expect stdout_full 2 "quorvel: cannot write standard output: No space left on device; l0.bs and l0.mv were not touched"
+expect stdout_full 2 "quorvel: cannot write standard output: No space left on device; l0.bs was written"
+if ! cmp -s l0.bs "$cases/water_scene/out/l0.bs"; then
+  echo "FAIL stdout_full: l0.bs is not the scene of the run"
+  failures=$((failures + 1))
+fi
 
 # A FIFO without a writer: refused at once instead of waiting for one.
 rm -rf ./* && mkfifo pipe

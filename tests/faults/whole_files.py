@@ -147,15 +147,22 @@ def check_extra_outputs(work, outside):
           read(os.path.join(folder, "l0.xyz")).startswith(b"3\n") and
           all(read(os.path.join(outside, o + ".target")) == b"mine\n" for o in ("l0.xyz", "l0.html")))
 
-    # A report reader that stops early: none of the four files moves.
-    folder = fresh_with_extras(work, "extras-head", long_structure(60000))
+    # A report reader that stops after one line: the report stops there, and
+    # the four files of the finished conversion are put in place together.
+    steps_3000 = long_structure(3000)
+    with tempfile.TemporaryDirectory() as alone:
+        write(os.path.join(alone, "INCOOR"), steps_3000)
+        subprocess.run([BINARY, "--xyz", "--html"], cwd=alone, stdout=subprocess.DEVNULL, check=True)
+        want_xyz = read(os.path.join(alone, "l0.xyz"))
+    folder = fresh_with_extras(work, "extras-head", steps_3000)
     proc = subprocess.Popen([BINARY, "--xyz", "--html"], cwd=folder, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
     proc.stdout.readline()
     proc.stdout.close()
     err = proc.stderr.read().decode()
-    check("| head -1 with --xyz --html", proc.wait(timeout=120) == 2 and all_old(folder) and
-          leftovers(folder, names) == [], err)
+    check("| head -1 with --xyz --html", proc.wait(timeout=120) == 0 and err == "" and
+          pair(folder) == reference(steps_3000) and read(os.path.join(folder, "l0.xyz")) == want_xyz and
+          read(os.path.join(folder, "l0.html")) != OLD_PAGE and leftovers(folder, names) == [], err)
 
 
 def main():
@@ -224,16 +231,17 @@ def main():
         check("a failed picture keeps the old one", status == 2 and read(os.path.join(folder, "l0.svg")) ==
               b"old picture\n" and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv", "l0.svg"]) == [])
 
-        # A report reader that stops after one line: the run fails with one
-        # line, and the old outputs stay.
-        folder = fresh(work, "head", long_input)
+        # A report reader that stops after one line (`quorvel | head -1` on a
+        # 3,000-step file): the report stops there, the conversion runs to
+        # its end and its pair is put in place, without a word.
+        steps_3000 = long_structure(3000)
+        folder = fresh(work, "head", steps_3000)
         proc = subprocess.Popen([BINARY], cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         proc.stdout.readline()
         proc.stdout.close()
         err = proc.stderr.read().decode()
-        check("| head -1", proc.wait(timeout=60) == 2 and
-              err == f"quorvel: cannot write standard output: Broken pipe; {UNTOUCHED}\n" and
-              pair(folder) == (OLD_SCENE, OLD_MOVIE) and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [],
+        check("| head -1", proc.wait(timeout=60) == 0 and err == "" and
+              pair(folder) == reference(steps_3000) and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv"]) == [],
               err)
 
         # Closed standard descriptors never become an output file.

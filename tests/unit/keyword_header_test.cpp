@@ -139,6 +139,42 @@ TEST(KeywordHeader, CosmoBoundsAndMessages) {
             "cosmo points with z <   0.00000 a0 are shown\n");
 }
 
+// Every header line that looks like a keyword but does nothing is named once;
+// the calculation's own "$" lines and plain text are not.
+TEST(KeywordHeader, IgnoredKeywordLinesAreHeard) {
+  struct Case {
+    const char* line;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"$allbond", "Warning: unknown keyword \"$allbond\" on line 1 (did you mean $allbonds?); ignored\n"},
+      {"$dolnes yes", "Warning: unknown keyword \"$dolnes\" on line 1 (did you mean $dolines?); ignored\n"},
+      {"$cosmxo 1.0", "Warning: unknown keyword \"$cosmxo\" on line 1 (did you mean $cosmox?); ignored\n"},
+      {"$cell vectr", "Warning: unknown keyword \"$cell\" on line 1 (did you mean $cell vector?); ignored\n"},
+      {"$frobnicate", "Warning: unknown keyword \"$frobnicate\" on line 1; ignored\n"},
+      {"$slab on",
+       "Warning: \"$slab on\" on line 1 is not the keyword $slab (only blanks may follow it); line "
+       "ignored\n"},
+      {"  $allbonds",
+       "Warning: $allbonds on line 1 does not start in column 1 (keywords start in column 1); line "
+       "ignored\n"},
+      {"\t$dopm",
+       "Warning: $dopm on line 1 does not start in column 1 (keywords start in column 1); line ignored\n"},
+      {"$title", ""},
+      {"$end", ""},
+      {"  some text with $allbonds in it", ""},
+      {"plain title", ""},
+  };
+  for (const Case& c : cases) {
+    TempRun t(std::string(c.line) + "\n$coordinates\n");
+    readKeywordHeader(*t.run, *t.input);
+    EXPECT_FALSE(t.run->header.keywords.allbonds || t.run->header.keywords.slab ||
+                 t.run->header.keywords.dopm)
+        << c.line;
+    EXPECT_EQ(t.console(), c.warning) << c.line;
+  }
+}
+
 TEST(KeywordHeader, KeywordInAnotherLetterCaseIsIgnoredWithAWarning) {
   TempRun t("$ALLBONDS\n$Dopm\n$coordinates\n");
   readKeywordHeader(*t.run, *t.input);
@@ -163,7 +199,7 @@ TEST(KeywordHeader, FlagsInFileOrder) {
   EXPECT_TRUE(o.dolines && o.doangs && o.dopm && o.unwrap && o.allstrain && o.allsteps && o.latopt);
   EXPECT_EQ(t.run->header.xtal.ndim, 0);
   EXPECT_FALSE(t.run->header.completion.allface);  // no cell
-  EXPECT_EQ(t.console(), "");
+  EXPECT_EQ(t.console(), "Warning: unknown keyword \"$slabx\" on line 4 (did you mean $slab?); ignored\n");
   // The header ends at "$coordinates": the next line is the one after it.
   ASSERT_TRUE(t.input->next());
   EXPECT_EQ(t.input->line().substr(0, 10), "$allbonds ");

@@ -1,7 +1,9 @@
 #include "text/sink.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,6 +60,34 @@ TEST(Sink, FailuresAreThrownOrKept) {
   ASSERT_TRUE(unopened.failed());
   EXPECT_EQ(unopened.failure().describe(), "cannot create " + missing + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A report whose reader has left (a closed pipe) drops the rest without a
+// failure when asked to, and fails as any other write otherwise; a full
+// device is a failure either way.
+TEST(Sink, AReaderThatLeavesIsNoFailureWhenAskedSo) {
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  for (const bool drop : {true, false}) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    Sink report(::fdopen(ends[1], "w"), "standard output", true);
+    report.recordFailures();
+    if (drop) report.dropWhenReaderLeaves();
+    report.text(std::string(100000, 'x'));
+    report.line("more");
+    report.close();
+    EXPECT_EQ(report.readerLeft(), drop);
+    EXPECT_EQ(report.failed(), !drop);
+  }
+  Sink full(std::fopen("/dev/full", "w"), "/dev/full", true);
+  full.recordFailures();
+  full.dropWhenReaderLeaves();
+  full.line("lost");
+  full.close();
+  EXPECT_TRUE(full.failed());
+  EXPECT_FALSE(full.readerLeft());
+  std::signal(SIGPIPE, previous);
 }
 
 }  // namespace

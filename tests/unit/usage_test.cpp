@@ -99,9 +99,10 @@ TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
     const std::set<std::string> expected = {
-        "$cell vector", "$allbonds", "$allface", "$onlycell", "$slab",     "$allstrain",   "$allsteps",
-        "$dolines",     "$doangs",   "$dopm",    "$unwrap",   "$vibampli", "$cosmox",      "$cosmoX",
-        "$cosmoy",      "$cosmoY",   "$cosmoz",  "$cosmoZ",   "lat_opt",   "$coordinates", "$end"};
+        "$cell vector", "$allbonds",    "$allface", "$onlycell", "$slab",   "$allstrain",
+        "$allsteps",    "$dolines",     "$doangs",  "$dopm",     "$unwrap", "$vibampli",
+        "$cosmox",      "$cosmoX",      "$cosmoy",  "$cosmoY",   "$cosmoz", "$cosmoZ",
+        "lat_opt",      "$coordinates", "$end",     "$title"};
     EXPECT_EQ(keywordsIn(help), expected);
   }
 }

@@ -50,6 +50,16 @@ void removeStaleMovie(const StructureCursor& input) {
       std::string("quorvel: cannot remove the old l0.mv: ") + std::strerror(errno) + "; " + kUntouched, true};
 }
 
+// "ATOMR" is read from the current folder only: one beside a structure file
+// in another folder is said to be left unread, rather than silently.
+void warnAtomrBesideStructure(Run& run, const std::string& structure) {
+  const std::size_t slash = structure.rfind('/');
+  if (slash == std::string::npos || fileExists("ATOMR")) return;
+  const std::string beside = structure.substr(0, slash + 1) + "ATOMR";
+  if (!fileExists(beside)) return;
+  run.out.line("Warning: " + beside + " is not read: ATOMR is read from the current folder only");
+}
+
 // Start-up: command line, existence check, the structure file and "l0.bs".
 void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& args) {
   CommandLine& command = run.command;
@@ -76,6 +86,7 @@ void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& a
     run.out.line("analyzing file: " + command.strucname);
   }
   input.open(name);
+  warnAtomrBesideStructure(run, name);
   if (command.drawmode != ' ') {
     run.out.line("enforce drawing of all ", std::string_view(&command.drawmode, 1));
   }
@@ -101,9 +112,9 @@ void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
 void endOfRun(Run& run, const StructureCursor& input) {
   run.out.line("End, last line ", input.line());
   if (run.scene.isOpen()) {
-    // The file ended before the scene was finished: keep what was written,
-    // but say so rather than let the file pass for complete.
-    run.out.line("Warning: the structure file ended early; l0.bs has no species, bond or closing records");
+    // The file ended before its first atom (atoms that run to its end make
+    // a scene): there is nothing to convert, and the report says so.
+    run.out.line("Warning: the structure file ended before any atom; no scene is written");
   }
   warnStepsWithoutEnd(run);
   removeEmptyMovie(run);
@@ -118,16 +129,31 @@ void closeOutputs(Run& run) {
   run.out.flush();
 }
 
+// What a failed run could read is put aside under these names, so that it
+// never takes the place of a good conversion.
+constexpr const char* kPartialScene = "l0.partial.bs";
+constexpr const char* kPartialMovie = "l0.partial.mv";
+
+// Removes what an earlier failed run put aside, unless it is the structure
+// file itself; one that cannot be removed is left (it is only a leftover).
+void removeLeftover(const StructureCursor& input, const char* name) {
+  struct stat info {};
+  if (::lstat(name, &info) != 0 || S_ISDIR(info.st_mode) || input.isSameFileAs(name)) return;
+  ::unlink(name);
+}
+
 // Puts the finished files of the run in place, under a lock on the folder so
 // that the files on disk always come from one run: first the files asked for
 // besides the scene (l0.xyz, l0.html), then the movie, or instead the removal
 // of an old one, then the scene. A file that cannot replace its name takes
-// the new files before it away with it.
+// the new files before it away with it. A complete conversion leaves no
+// l0.partial.* of an earlier failed run beside it.
 void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   if (!run.scene.awaitsInstall()) return;
+  extras.write(run, input);
   const FolderLock lock(".");
   try {
-    extras.install();
+    extras.install(ExtraOutputs::Names::Final);
     if (run.movie.file.awaitsInstall()) {
       run.movie.file.install();
     } else {
@@ -145,6 +171,42 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
     throw RunFailure{
         failureOf(error).message + "; l0.bs was not touched, l0.mv was removed" + extras.removedNote(), true};
   }
+  removeLeftover(input, kPartialScene);
+  removeLeftover(input, kPartialMovie);
+  for (const char* name : ExtraOutputs::partialNames()) removeLeftover(input, name);
+}
+
+// A run that ends with exit status 1 puts what it wrote aside as
+// l0.partial.bs (and l0.partial.mv, or no such movie beside it), leaving
+// l0.bs and l0.mv as they were. Returns what it did, for the diagnostic.
+std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
+  static constexpr const char* kKept = "; l0.bs and l0.mv were not touched";
+  const bool sceneFinished = !run.scene.isOpen();
+  const bool movieBegun = run.movie.created;
+  closeOutputs(run);
+  if (!run.scene.awaitsInstall() || (!sceneFinished && run.atoms.nat() == 0)) {
+    run.scene.discard();
+    run.movie.file.discard();
+    return std::string("no atom was read") + kKept;
+  }
+  if (input.isSameFileAs(kPartialScene) || (movieBegun && input.isSameFileAs(kPartialMovie))) {
+    run.scene.discard();
+    run.movie.file.discard();
+    return std::string("nothing was written: l0.partial.* is the structure file") + kKept;
+  }
+  // l0.xyz and l0.html, when asked for, are put aside with them.
+  extras.write(run, input);
+  const FolderLock lock(".");
+  extras.install(ExtraOutputs::Names::Partial);
+  if (run.movie.file.awaitsInstall()) {
+    run.movie.file.installAs(kPartialMovie);
+  } else {
+    removeLeftover(input, kPartialMovie);
+  }
+  run.scene.installAs(kPartialScene);
+  if (!sceneFinished) return std::string("l0.partial.bs is incomplete") + kKept;
+  if (!movieBegun) return std::string("l0.partial.bs is complete, no movie was written") + kKept;
+  return std::string("l0.partial.bs is complete, l0.partial.mv is incomplete") + kKept;
 }
 
 // After a failure: nothing is put in place, and the report keeps what can
@@ -165,14 +227,6 @@ std::string untouched(const RunFailure& failure) {
   return failure.toldOutputs ? failure.message : failure.message + "; " + kUntouched;
 }
 
-// What a fatal stop leaves behind, for its diagnostic line.
-std::string outputState(const Run& run, bool started) {
-  if (!started) return "l0.bs and l0.mv were not touched";
-  if (run.scene.isOpen()) return "l0.bs is incomplete";
-  if (!run.movie.created) return "l0.bs is complete, no movie was written";
-  return "l0.bs is complete, l0.mv is incomplete";
-}
-
 // Standard error carries the file name and quoted input text in its
 // diagnostics; on a terminal their control characters are masked as in the
 // report.
@@ -190,6 +244,15 @@ class Diagnostics {
   std::FILE* err_;
   bool mask_;
 };
+
+// A report that could not be written (other than to a reader that left)
+// fails the run once its files are in place: one line says what failed and
+// what was written. Returns whether it failed.
+bool reportFailure(const Run& run, const Diagnostics& diagnostics, const std::string& outputs) {
+  if (!run.out.failed()) return false;
+  diagnostics.line(failureOf(run.out.failure()).message + "; " + outputs);
+  return true;
+}
 
 }  // namespace
 
@@ -210,7 +273,16 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     return std::fflush(out) == 0 ? 0 : 2;
   }
   const std::vector<std::string>& args = sorted.operands;
+  if (const std::string refused = surplusOperandsMessage(args, fileExists); !refused.empty()) {
+    diagnostics.line(refused);
+    return 2;
+  }
   Run run(out);
+  // A reader of the report that leaves early (`quorvel | head`) costs the
+  // run its report, not its conversion; any other failure to write the report
+  // is said once the files are in place.
+  run.out.dropWhenReaderLeaves();
+  run.out.recordFailures();
   run.command.xyz = sorted.xyz;
   run.command.html = sorted.html;
   StructureCursor input(run.out);
@@ -221,18 +293,20 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     started = true;
     readStructure(run, input, current);
     endOfRun(run, input);
-    const bool sceneUnfinished = run.scene.isOpen();
-    closeOutputs(run);
-    if (run.scene.awaitsInstall()) extras.write(run, input);
-    installOutputs(run, input, extras);
-    if (!sceneUnfinished) return 0;
+    if (!run.scene.isOpen()) {
+      closeOutputs(run);
+      installOutputs(run, input, extras);
+      const char* written = run.movie.created ? "l0.bs and l0.mv were written" : "l0.bs was written";
+      return reportFailure(run, diagnostics, written) ? 2 : 0;
+    }
     const std::int64_t lines = input.lineNumber();
     const std::string cause =
         lines == 0 ? input.name() + " is empty"
                    : input.name() + " ends after line " + std::to_string(lines) + ", " +
                          (current != nullptr && current->section != nullptr ? current->section : "early");
-    diagnostics.line("quorvel: " + cause + "; l0.bs is incomplete");
-    return 1;
+    const std::string outcome = installPartialOutputs(run, input, extras);
+    diagnostics.line("quorvel: " + cause + "; " + outcome);
+    return reportFailure(run, diagnostics, outcome) ? 2 : 1;
   } catch (const FatalStop& stop) {
     // A structure file that changed while it was read explains a line that
     // cannot be read better than the line does, and leaves nothing.
@@ -242,12 +316,14 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
       return 2;
     }
     // What the stop leaves (an unfinished scene, a scene and an unfinished
-    // movie) is put in place, so that it can still be looked at.
-    const std::string outcome = outputState(run, started);
+    // movie) is put aside, so that it can still be looked at.
+    std::string outcome = kUntouched;
     try {
-      closeOutputs(run);
-      if (run.scene.awaitsInstall()) extras.write(run, input);
-      installOutputs(run, input, extras);
+      if (started) {
+        outcome = installPartialOutputs(run, input, extras);
+      } else {
+        closeOutputs(run);
+      }
     } catch (const RunFailure& failure) {
       discardOutputs(run, extras);
       diagnostics.line(untouched(failure));
@@ -259,7 +335,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     }
     if (!stop.stoptext.empty()) diagnostics.line("STOP " + stop.stoptext);
     diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
-    return 1;
+    return reportFailure(run, diagnostics, outcome) ? 2 : 1;
   } catch (const RunFailure& failure) {
     discardOutputs(run, extras);
     diagnostics.line(untouched(input.changed() ? failureOf(input.changeError()) : failure));

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "formats/xyz_file.hpp"
 
 namespace quorvel {
@@ -32,40 +34,43 @@ ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
 }  // namespace
 
 void ExtraOutputs::write(const Run& run, const StructureCursor& input) {
+  input_ = &input;
   if (run.command.xyz) {
-    if (input.isSameFileAs(kXyzName)) {
-      throw RunFailure{"quorvel: cannot create l0.xyz: it is the structure file " + input.name() +
-                       " being read"};
-    }
     xyz_.create(kXyzName);
     writeExtendedXyz(run.trajectory, xyz_);
     xyz_.close();
   }
   if (run.command.html) {
-    if (input.isSameFileAs(kPageName)) {
-      throw RunFailure{"quorvel: cannot create l0.html: it is the structure file " + input.name() +
-                       " being read"};
-    }
     html_.create(kPageName);
     page_(convertedRun(run, input), html_);
     html_.close();
   }
 }
 
-void ExtraOutputs::install() {
+void ExtraOutputs::install(Names names) {
+  const bool partial = names == Names::Partial;
+  const std::array<const char*, 2> partials = partialNames();
+  xyzName_ = partial ? partials[0] : kXyzName;
+  htmlName_ = partial ? partials[1] : kPageName;
+  for (const auto& [sink, name] : {std::pair{&xyz_, xyzName_}, std::pair{&html_, htmlName_}}) {
+    if (sink->awaitsInstall() && input_ != nullptr && input_->isSameFileAs(name)) {
+      throw RunFailure{std::string("quorvel: cannot create ") + name + ": it is the structure file " +
+                       input_->name() + " being read"};
+    }
+  }
   if (xyz_.awaitsInstall()) {
-    xyz_.install();
+    xyz_.installAs(xyzName_);
     xyzInstalled_ = true;
   }
   if (html_.awaitsInstall()) {
-    html_.install();
+    html_.installAs(htmlName_);
     htmlInstalled_ = true;
   }
 }
 
 void ExtraOutputs::removeInstalled() const {
-  if (xyzInstalled_) ::unlink(kXyzName);
-  if (htmlInstalled_) ::unlink(kPageName);
+  if (xyzInstalled_) ::unlink(xyzName_);
+  if (htmlInstalled_) ::unlink(htmlName_);
 }
 
 void ExtraOutputs::discard() {
@@ -74,9 +79,10 @@ void ExtraOutputs::discard() {
 }
 
 std::string ExtraOutputs::removedNote() const {
-  if (xyzInstalled_ && htmlInstalled_) return ", l0.xyz and l0.html were removed";
-  if (xyzInstalled_) return ", l0.xyz was removed";
-  if (htmlInstalled_) return ", l0.html was removed";
+  if (xyzInstalled_ && htmlInstalled_)
+    return std::string(", ") + xyzName_ + " and " + htmlName_ + " were removed";
+  if (xyzInstalled_) return std::string(", ") + xyzName_ + " was removed";
+  if (htmlInstalled_) return std::string(", ") + htmlName_ + " was removed";
   return {};
 }
 

@@ -33,17 +33,25 @@ Arguments:
   --              ends the options, for a structure file whose name begins
                   with "-" (quorvel -- -x); any other argument beginning
                   with "-" that is not an option is refused (exit status 2)
+One structure file per run: more than two arguments, or a second one that
+names a file rather than a drawing mode, are refused (exit status 2); the
+README's "Batch conversion" converts many.
 
 Structure file: a header with keyword lines, then "$coordinates" and one
 atom per line: element symbol in columns 1-2, x, y, z in bohr in columns
-11-30, 31-50, 51-70. The next line beginning with "$" (e.g. "$end") ends
-the atoms. Solvation-surface data, optimisation steps and vibration modes
-later in the file are found on their own.
+11-30, 31-50, 51-70 (blanks inside a field are ignored). The next line
+beginning with "$" (e.g. "$end") ends the atoms. Solvation-surface data,
+optimisation steps and vibration modes later in the file are found on their
+own.
 
-Keywords (header lines before "$coordinates", matched at the start of the
-line, letter case counting; later lines override earlier ones):
+Keywords (header lines before "$coordinates", matched from column 1,
+letter case counting; later lines override earlier ones; an unknown "$"
+word, an indented keyword and one after the atoms are ignored with a
+warning, the calculation's own $title and $end lines without one):
   $cell vector    the next three lines hold the cell vectors in bohr, in the
-                  columns of an atom line; the structure is then periodic
+                  columns of an atom line; the structure is then periodic;
+                  atoms written as read get the box, along each cell vector,
+                  from -0.5 to 0.5 or from 0 to 1, whichever holds more
   $allbonds       add image atoms for bonds that cross a cell face
   $allface        repeat atoms on a face, edge or corner of the cell (within
                   0.01 of it in fractional coordinates, upper or lower) on
@@ -53,8 +61,8 @@ line, letter case counting; later lines override earlier ones):
                   layer (a vacuum gap of 15 bohr or more along z, anywhere
                   along the third cell vector, is found without it; a layer
                   cut by the cell boundary is written whole above the gap);
-                  only blanks may follow the keyword; image atoms across the
-                  side faces need $allbonds as well
+                  only blanks may follow the keyword; a slab is completed as
+                  with $allbonds (unless $allface is given)
   $allstrain      let every new cell in the file start a lattice step
   $allsteps       write a movie frame for every optimisation step
   $dolines        draw the cell box as lines instead of corner balls and sticks
@@ -80,17 +88,22 @@ radii. The element lines in the report have this format.
 
 Outputs are written under temporary names and renamed into place when the
 run ends, so each is whole and all come from one run; a link at l0.bs,
-l0.mv, l0.xyz or l0.html is replaced, never followed. Exit status (l0.bs,
-and l0.mv when written, are complete exactly when it is 0):
+l0.mv, l0.xyz or l0.html is replaced, never followed. A report reader that
+leaves early (quorvel | head -1) costs the report only. Exit status (l0.bs,
+and l0.mv when written, are replaced, complete, exactly when it is 0):
   0  the conversion is complete, warnings in the report included; an old
-     l0.mv is removed when the run wrote none
+     l0.mv is removed when the run wrote none, and l0.partial.* of an
+     earlier failed run are removed
   1  the run stopped: a missing structure file, an "Error" stop or a
-     "STOP ..." line, or a structure file that ends before the atoms are
-     complete; one line on standard error says why and what was written
+     "STOP ..." line, or a structure file that ends before any atom;
+     l0.bs and l0.mv are not touched, what was read is written as
+     l0.partial.bs (and l0.partial.mv, l0.partial.xyz, l0.partial.html),
+     and one line on standard error says why and what was written
   2  a file cannot be opened, read or written, a number cannot be read
      where the file must hold one, or the input is refused or changed
      while read; a diagnostic goes to standard error, and l0.bs and l0.mv
-     are not touched (nor by SIGINT, SIGTERM or SIGHUP)
+     are not touched (nor by SIGINT, SIGTERM or SIGHUP), except that a
+     report that cannot be written still lets the finished pair in place
 
 More in the manual page (man quorvel): limits, examples, reporting problems.
 )";
@@ -124,7 +137,26 @@ CommandArguments sortArguments(const std::vector<std::string>& args) {
 
 std::string unknownOptionMessage(std::string_view option) {
   return "quorvel: unknown option \"" + std::string(option) +
-         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more)";
+         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more); l0.bs and l0.mv were "
+         "not "
+         "touched";
+}
+
+std::string surplusOperandsMessage(const std::vector<std::string>& operands,
+                                   bool (*fileExists)(const std::string&)) {
+  static constexpr const char* kOnePerRun =
+      "quorvel converts one structure file per run (the README's \"Batch conversion\" converts many); l0.bs "
+      "and l0.mv were not touched";
+  if (operands.size() > 2) {
+    return "quorvel: " + std::to_string(operands.size()) + " arguments given, at most 2: " + kOnePerRun;
+  }
+  // The documented drawing modes stay modes even where a file has that name.
+  if (operands.size() == 2 && operands[1] != "f" && operands[1] != "b" && !operands[1].empty() &&
+      fileExists(operands[1])) {
+    return "quorvel: the second argument \"" + operands[1] +
+           "\" is a file, not a drawing mode: " + kOnePerRun;
+  }
+  return {};
 }
 
 void printInformation(std::string_view arg, std::FILE* out) {

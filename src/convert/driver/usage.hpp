@@ -24,5 +24,10 @@ struct CommandArguments {
 CommandArguments sortArguments(const std::vector<std::string>& args);
 // The one line on standard error for an option that is no option.
 std::string unknownOptionMessage(std::string_view option);
+// The one line on standard error for operands that are not one structure
+// file and a drawing mode: more than two, or a second one that names a file
+// (`fileExists` tells) other than "f" or "b". Empty when they are fine.
+std::string surplusOperandsMessage(const std::vector<std::string>& operands,
+                                   bool (*fileExists)(const std::string&));
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/atom_line.hpp"
+#include "input/keyword_warnings.hpp"
 #include "input/phases.hpp"
 #include "input/slab_vacuum.hpp"
 #include "lattice/lattice.hpp"
@@ -44,6 +45,7 @@ void unwrapIntoCell(Run& run, Vec3& position) {
 // where the atoms are written: the records wait for it.
 struct AtomsRead {
   std::vector<Symbol> symbols;
+  std::vector<int> elements;  // each atom's element number, 0 when unknown
   // Without "$unwrap", in a cell: each atom's third fractional coordinate
   // folded into the cell (what the slab test measures), and its entry in
   // `coor` (-1 when not stored). A stored atom is written folded.
@@ -53,9 +55,24 @@ struct AtomsRead {
   bool spacedReported = false;  // an atom line out of its fields was reported
 };
 
-// Appends an atom of element z selected for periodic completion.
-void storeForCompletion(Run& run, const Vec3& position, int z) {
-  run.atoms.coor.push_back(StoredAtom{position, z, run.atoms.nat()});
+// Appends atom `source` (counted from 0), of element z, selected for
+// periodic completion.
+void storeForCompletion(Run& run, const Vec3& position, int z, std::size_t source) {
+  run.atoms.coor.push_back(StoredAtom{position, z, static_cast<std::int32_t>(source)});
+}
+
+// Without "$unwrap", in a cell: where atom `i` lies along the third cell
+// vector. The slab test takes its folded position; the slab box has to
+// enclose the atom where it is written, folded or not.
+void measureAtom(Run& run, AtomsRead& read, std::size_t i, bool selected) {
+  const Vec3& position = run.atoms.coor0[i];
+  Vec3 folded = position;
+  Vec3 f{};
+  redresa(run.header.xtal, folded, f);
+  widen(run.atoms.fmin3, run.atoms.fmax3, f[2]);
+  widen(run.atoms.writtenMin3, run.atoms.writtenMax3, toFractional(position, run.header.xtal.recvec)[2]);
+  read.folded3.push_back(f[2]);
+  read.stored.push_back(selected ? static_cast<std::int32_t>(run.atoms.coor.size()) - 1 : -1);
 }
 
 void warnUnknownSymbol(Run& run, const StructureCursor& input, const Symbol& symbol) {
@@ -109,29 +126,52 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
   const bool selected = known && (completion.allbonds || (completion.allface && z <= kLastChemicalElement));
   if (opt.unwrap && cell) {
     unwrapIntoCell(run, position);
-    if (selected) storeForCompletion(run, position, z);
+    if (selected) storeForCompletion(run, position, z, run.atoms.coor0.size());
   } else if (selected) {
     Vec3 f{};
     redresa(run.header.xtal, position, f);
-    storeForCompletion(run, position, z);
+    storeForCompletion(run, position, z, run.atoms.coor0.size());
   }
 
   run.atoms.coor0.push_back(position);
   read.symbols.push_back(symbol);
+  read.elements.push_back(known ? z : 0);
   if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
 
-  if (!opt.unwrap && cell) {
-    // The slab test takes the folded position; the slab box has to enclose
-    // the atom where it is written, folded or not.
-    Vec3 folded = position;
-    Vec3 f{};
-    redresa(run.header.xtal, folded, f);
-    widen(run.atoms.fmin3, run.atoms.fmax3, f[2]);
-    widen(run.atoms.writtenMin3, run.atoms.writtenMax3, toFractional(position, run.header.xtal.recvec)[2]);
-    read.folded3.push_back(f[2]);
-    read.stored.push_back(selected ? static_cast<std::int32_t>(run.atoms.coor.size()) - 1 : -1);
-  }
+  if (!opt.unwrap && cell) measureAtom(run, read, run.atoms.coor0.size() - 1, selected);
   if (known) useElement(run.elements, z, symbol, run.out);
+}
+
+// A slab found, or "$slab", with no completion mode chosen: the atoms are
+// folded and stored for bond completion as if "$allbonds" had stood before
+// the coordinates, so that the slab is drawn as a completed layer. Their
+// place along the third cell vector is measured again from the folded
+// positions, exactly as the atom lines would have been.
+void completeAsSlab(Run& run, AtomsRead& read) {
+  AtomStores& atoms = run.atoms;
+  run.header.completion.allbonds = true;
+  if (run.header.keywords.unwrap) {
+    // "$unwrap" has already placed every atom; they are stored as placed.
+    for (std::size_t i = 0; i < atoms.coor0.size(); ++i) {
+      if (read.elements[i] != 0) storeForCompletion(run, atoms.coor0[i], read.elements[i], i);
+    }
+    return;
+  }
+  atoms.fmin3 = 1.0f;
+  atoms.fmax3 = -1.0f;
+  atoms.writtenMin3 = 1.0f;
+  atoms.writtenMax3 = -1.0f;
+  read.folded3.clear();
+  read.stored.clear();
+  for (std::size_t i = 0; i < atoms.coor0.size(); ++i) {
+    const bool selected = read.elements[i] != 0;
+    if (selected) {
+      Vec3 f{};
+      redresa(run.header.xtal, atoms.coor0[i], f);
+      storeForCompletion(run, atoms.coor0[i], read.elements[i], i);
+    }
+    measureAtom(run, read, i, selected);
+  }
 }
 
 // The layer straddles the fold boundary: the atoms stored (and so written)
@@ -157,25 +197,45 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
   }
 }
 
+struct Vacuum {
+  bool detected = false;  // the gap along z makes the cell a slab
+  InnerGap inner;         // found: the layer straddles the fold boundary
+};
+
 // A layer with a vacuum gap of at least 15 bohr along z is a slab. The gap is
 // the largest empty stretch of the folded third fractions round the cell:
 // across the fold boundary, as the extent measures it, unless a longer one
 // lies inside the cell. Without any atom there is no layer, and the empty
 // extent must not pass for a gap.
-void testForSlab(Run& run, const AtomsRead& read) {
+Vacuum findVacuum(const Run& run, const AtomsRead& read) {
+  const AtomStores& atoms = run.atoms;
+  Vacuum vacuum;
+  float gap = 1.0f - (atoms.fmax3 - atoms.fmin3);
+  vacuum.inner = largestInnerGap(read.folded3);
+  if (vacuum.inner.found && vacuum.inner.length() > gap) {
+    gap = vacuum.inner.length();
+  } else {
+    vacuum.inner.found = false;
+  }
+  vacuum.detected = gap * run.header.xtal.cellvec[2][2] >= kSlabGap;
+  return vacuum;
+}
+
+// The slab test. A slab (found, or "$slab") whose atoms were read with no
+// completion mode is completed as with "$allbonds", and measured again.
+void testForSlab(Run& run, AtomsRead& read) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
   if (atoms.nat() == 0) return;
-  float gap = 1.0f - (atoms.fmax3 - atoms.fmin3);
-  InnerGap inner = largestInnerGap(read.folded3);
-  if (inner.found && inner.length() > gap) {
-    gap = inner.length();
-  } else {
-    inner.found = false;
+  Vacuum vacuum = findVacuum(run, read);
+  const Completion& completion = run.header.completion;
+  const bool cell = run.header.xtal.ndim == 3;
+  if ((vacuum.detected || run.header.keywords.slab) && cell && !completion.allbonds && !completion.allface) {
+    completeAsSlab(run, read);
+    vacuum = findVacuum(run, read);
   }
-  const float t = gap * run.header.xtal.cellvec[2][2];
-  const bool detected = t >= kSlabGap;
-  if (inner.found && (detected || run.header.keywords.slab)) joinLayer(run, read, inner);
+  const bool detected = vacuum.detected;
+  if (vacuum.inner.found && (detected || run.header.keywords.slab)) joinLayer(run, read, vacuum.inner);
   if (detected) {
     run.out.write(kSlabReport, {"slab detected!", atoms.fmin3, atoms.fmax3});
     atoms.slabFound = true;
@@ -209,7 +269,10 @@ Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
       run.out.line("showing Q marker section");
       continue;
     }
-    if (input.line()[0] == '$') return Flow::Continue;
+    if (input.line()[0] == '$') {
+      warnKeywordAfterCoordinates(run, input);
+      return Flow::Continue;
+    }
     readAtom(run, input, read);
   }
 }

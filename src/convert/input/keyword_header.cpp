@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "input/header_keywords.hpp"
+#include "input/keyword_warnings.hpp"
 #include "input/phases.hpp"
 #include "input/settle_options.hpp"
 #include "lattice/lattice.hpp"
@@ -113,17 +114,6 @@ bool applyKeyword(Run& run, StructureCursor& input, const HeaderKeyword* keyword
   return false;
 }
 
-// A "$" line that is a keyword only in another letter case is ignored, but
-// not silently.
-void warnKeywordCase(Run& run, const StructureCursor& input) {
-  const std::string meant = keywordsIgnoringCase(input.line());
-  if (meant.empty()) return;
-  const std::size_t length = meant.substr(0, meant.find(" or ")).size();
-  run.out.line("Warning: \"" + input.line().substr(0, length) + "\" on line " +
-               std::to_string(input.lineNumber()) + " is not the keyword " + meant +
-               " (letter case counts); line ignored");
-}
-
 // The completion the coordinate section stores atoms for, and its report.
 void chooseAndReportCompletion(Run& run) {
   static constexpr Layout kModeReport("(a,i3)");
@@ -139,7 +129,7 @@ Flow readKeywordHeader(Run& run, StructureCursor& input) {
   for (;;) {
     if (!input.next()) return Flow::InputEnded;
     const HeaderKeyword* keyword = matchHeaderKeyword(input.line());
-    if (keyword == nullptr && input.line()[0] == '$') warnKeywordCase(run, input);
+    if (keyword == nullptr) warnUnmatchedHeaderLine(run, input);
     if (applyKeyword(run, input, keyword)) break;
   }
   // The keywords are final: the scene writes lengths in their unit from the

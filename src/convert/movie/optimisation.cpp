@@ -243,11 +243,13 @@ void StepLoop::readNewCell() {
 }
 
 // The box of the new cell: the whole cell, or a slab's layer at the same
-// fractions of the new third vector as in the scene.
+// fractions of the new third vector as in the scene, centred at the same
+// fractions as the scene's.
 void StepLoop::recomputeCorners() {
   const Cell& cell = movie.cell.cellvec;
   movie.corners =
       cellBoxCorners(cell[0], cell[1], scaled(run.boxEnds[0], cell[2]), scaled(run.boxEnds[1], cell[2]));
+  centreBox(movie.corners, cell, run.boxCentre);
 }
 
 }  // namespace

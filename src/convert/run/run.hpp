@@ -34,7 +34,7 @@ struct CommandLine {
 // Written by the keyword header.
 struct HeaderResult {
   KeywordOptions keywords;
-  Completion completion;    // chosen from the keywords, the drawing mode and the cell
+  Completion completion;    // chosen from the keywords, the drawing mode and the cell (and a slab)
   Lattice xtal;             // the header's cell; ndim 0 for a molecule
   float cellVolume = 0.0f;  // of that cell
   CellParameters abcstart;  // its parameters (angstrom, degrees)
@@ -119,6 +119,10 @@ struct Run {
   // as multiples of it from the centre (twice the fractions): -1 and 1 for
   // the whole cell, a slab's layer otherwise. Every new cell keeps them.
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
+  // Cell outline: the box's centre as fractions of the cell vectors, 0 or
+  // 1/2 along each (the box from 0 to 1 around atoms written as read there).
+  // Every new cell keeps them.
+  Vec3 boxCentre{};
 
   // The settled options. Reading them before they are settled is a
   // programming error (std::logic_error): they would silently be defaults.

@@ -1,6 +1,9 @@
 // The cell drawn as a box: twelve line records, or eight corner pseudo-atoms
 // joined by twelve pseudo-bonds. For a slab the box is cut along the third
 // cell vector to the occupied layer.
+#include <array>
+#include <cstdint>
+
 #include "scene/phases.hpp"
 #include "text/layout.hpp"
 
@@ -18,9 +21,38 @@ constexpr Colour kMagenta{1.0f, 0.0f, 1.0f};
 Vec3 halfSum(const Vec3& u, const Vec3& w) { return scaled(0.5f, plus(u, w)); }
 Vec3 halfDifference(const Vec3& u, const Vec3& w) { return scaled(0.5f, minus(u, w)); }
 
+// Atoms written as read stand where the calculation put them, often at
+// fractions from 0 to 1: along each cell vector the box takes the unit
+// window, -1/2 to 1/2 or 0 to 1, that holds more of them, the first on a
+// tie. Folded atoms (a completion mode, "$unwrap") keep the box centred.
+constexpr float kWindowSlack = 1.0e-4f;  // an atom on a face counts as inside
+
+Vec3 boxCentreFor(const Run& run) {
+  const RunOptions& opt = run.opt();
+  if (opt.allbonds || opt.allface || opt.unwrap) return {};
+  std::array<std::int64_t, 3> centred{};
+  std::array<std::int64_t, 3> fromZero{};
+  for (const Vec3& position : run.atoms.coor0) {
+    const Vec3 f = toFractional(position, run.header.xtal.recvec);
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (f[k] >= -0.5f - kWindowSlack && f[k] <= 0.5f + kWindowSlack) ++centred[k];
+      if (f[k] >= -kWindowSlack && f[k] <= 1.0f + kWindowSlack) ++fromZero[k];
+    }
+  }
+  Vec3 centre{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (fromZero[k] > centred[k]) centre[k] = 0.5f;
+  }
+  return centre;
+}
+
 // Twelve line records: the four edges along each cell direction.
 void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[2]) {
-  auto line = [&run](const Vec3& from, const Vec3& to) { run.scene.writeLine(from, to); };
+  auto line = [&run](Vec3 from, Vec3 to) {
+    std::array<Vec3, 2> ends{from, to};
+    centreBox(ends, run.header.xtal.cellvec, run.boxCentre);
+    run.scene.writeLine(ends[0], ends[1]);
+  };
   auto endOf = [&end](float sign) -> const Vec3& { return sign < 0.0f ? end[0] : end[1]; };
   for (const float m : {-1.0f, 1.0f}) {
     for (const float l : {-1.0f, 1.0f}) {
@@ -76,6 +108,7 @@ Flow writeCellOutline(Run& run) {
     upper = high * 2.0f;
     lower = low * 2.0f;
   }
+  run.boxCentre = boxCentreFor(run);
   // end[0] = E(-1), end[1] = E(+1).
   const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
 
@@ -86,6 +119,7 @@ Flow writeCellOutline(Run& run) {
   }
   run.scene.writeEmpty();
   run.cellcorner = cellBoxCorners(v1, v2, end[0], end[1]);
+  centreBox(run.cellcorner, run.header.xtal.cellvec, run.boxCentre);
   writeCornerBox(run, run.cellcorner);
   return Flow::Continue;
 }

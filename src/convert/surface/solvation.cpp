@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/keyword_warnings.hpp"
 #include "surface/phases.hpp"
 #include "surface/segment_block.hpp"
 #include "surface/surface_constants.hpp"
@@ -32,6 +33,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
     // The end of the file only ends this phase.
     if (!input.next()) return Flow::Continue;
     const std::string_view line = input.line();
+    warnKeywordAfterCoordinates(run, input);
     if (columnsHold(line, 3, "Surface")) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         input.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);

@@ -36,6 +36,8 @@ class MovieFile {
   // The closed file takes the place of "l0.mv"; discard() drops it instead,
   // leaving that name as it was.
   void install() { sink_.install(); }
+  // The closed file takes the name `path` instead (a failed run's l0.partial.*).
+  void installAs(const std::string& path) { sink_.installAs(path); }
   void discard() { sink_.discard(); }
   bool awaitsInstall() const { return sink_.awaitsInstall(); }
   // The closed movie, before it is put in place.

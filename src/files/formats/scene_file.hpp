@@ -57,6 +57,8 @@ class SceneFile {
   void flush() { sink_.flush(); }
   // The closed file takes the place of "l0.bs"; discard() drops it instead.
   void install() { sink_.install(); }
+  // The closed file takes the name `path` instead (a failed run's l0.partial.*).
+  void installAs(const std::string& path) { sink_.installAs(path); }
   void discard() { sink_.discard(); }
   bool awaitsInstall() const { return sink_.awaitsInstall(); }
   // The closed scene, before it is put in place.

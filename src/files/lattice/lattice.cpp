@@ -109,6 +109,12 @@ std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& l
   return corners;
 }
 
+void centreBox(std::span<Vec3> box, const Cell& cellvec, const Vec3& centre) {
+  if (centre == Vec3{}) return;
+  const Vec3 shift = fromFractional(centre, cellvec);
+  for (Vec3& point : box) point = plus(point, shift);
+}
+
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional) {
   if (xtal.ndim <= 0) return;
   fold(xtal, point, fractional);

@@ -2,6 +2,7 @@
 // The lattice record and its routines: reciprocal vectors, cell parameters,
 // lengths, angles and folding of points into the home cell.
 #include <array>
+#include <span>
 
 #include "lattice/vec3.hpp"
 
@@ -66,5 +67,10 @@ bool cellIsUsable(const Lattice& xtal, float volume);
 // lower and upper ends of the box along the third direction.
 std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& lowerEnd,
                                    const Vec3& upperEnd);
+
+// The box moved from the origin to its centre at fractions `centre` of the
+// cell vectors (each 0 or 1/2): the points of `box` are left exactly as they
+// are when every fraction is 0.
+void centreBox(std::span<Vec3> box, const Cell& cellvec, const Vec3& centre);
 
 }  // namespace quorvel

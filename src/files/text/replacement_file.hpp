@@ -8,6 +8,7 @@
 // written directly.
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace quorvel {
 
@@ -31,6 +32,10 @@ class ReplacementFile {
   // Renames the finished file over its final name. Returns an empty text,
   // or why not.
   std::string install();
+  // The final name becomes `path`, in the same folder, before install(): a
+  // run that fails puts what it wrote aside under another name. A file
+  // written directly (a device, a FIFO) has no name to change.
+  void retarget(std::string path) { path_ = std::move(path); }
   // Closes and removes the temporary file: the final name is left as it was.
   void discard();
   // Opened and neither put in place nor discarded.

@@ -31,7 +31,7 @@ void Sink::flush() {
 }
 
 bool Sink::writeOut(const char* data, std::size_t size) {
-  if (failed()) return true;
+  if (failed() || readerLeft_) return true;
   errno = 0;
   if (output_.isOpen()) return output_.write(data, size);
   if (file_ == nullptr) return true;
@@ -41,6 +41,10 @@ bool Sink::writeOut(const char* data, std::size_t size) {
 }
 
 void Sink::fail(IoError::Action action, std::string reason) {
+  if (dropOnClosedPipe_ && action == IoError::Action::Write && reason.empty() && errno == EPIPE) {
+    readerLeft_ = true;
+    return;
+  }
   if (reason.empty()) reason = std::strerror(errno != 0 ? errno : EIO);
   if (!recording_) throw IoError{action, name_, std::move(reason)};
   if (!failure_) failure_ = IoError{action, name_, std::move(reason)};

@@ -37,6 +37,10 @@ class Sink {
   // is kept (see failure()) instead of thrown; after it nothing more is
   // written, as after a throw.
   void recordFailures() { recording_ = true; }
+  // For a report read through a pipe: when its reader leaves (EPIPE), the
+  // rest is dropped without a failure, so that the run still finishes.
+  void dropWhenReaderLeaves() { dropOnClosedPipe_ = true; }
+  bool readerLeft() const { return readerLeft_; }
   bool failed() const { return failure_.has_value(); }
   // The failure kept; only when failed().
   const IoError& failure() const { return *failure_; }
@@ -98,6 +102,13 @@ class Sink {
   // A closed output file takes the place of its name; throws IoError when
   // it cannot (unless recording).
   void install();
+  // The same, under the name `path` (in the same folder) instead of the
+  // name it was created for.
+  void installAs(const std::string& path) {
+    name_ = path;
+    output_.retarget(path);
+    install();
+  }
   // An output file created and neither installed nor discarded.
   bool awaitsInstall() const { return output_.pending(); }
   // Where a closed output file that awaits its place can be read back.
@@ -127,6 +138,8 @@ class Sink {
   bool owned_ = false;
   bool maskControls_ = false;
   bool recording_ = false;
+  bool dropOnClosedPipe_ = false;
+  bool readerLeft_ = false;
   std::optional<IoError> failure_;
   std::string buffer_;
 };
