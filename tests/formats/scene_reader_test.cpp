@@ -89,6 +89,26 @@ TEST(SceneReader, ReadsEveryRecordKindOfTheConverter) {
   EXPECT_EQ(grey[0], 1.0f);
   EXPECT_EQ(grey[1], 1.0f);
   EXPECT_EQ(grey[2], 1.0f);
+  EXPECT_TRUE(scene.averagedSurface);
+}
+
+// Only a record that goes on with three numbers is an averaged surface
+// point: not a bond image, nor a surface point of plain charges.
+TEST(SceneReader, AveragedSurfacePointsAreTold) {
+  WorkFolder folder;
+  const struct {
+    const char* atom;
+    bool averaged;
+  } kCases[] = {
+      {" atom      17     1.20055   0.00000   3.45438     1   0.00346   6.17103\n", true},
+      {" atom      17     1.201     0.000     3.454     1\n", false},
+      {" atom      Si    -2.566     2.566     7.697 Si   2   7  2.570  2.570  4.444\n", false},
+      {" atom      Si     0.000     5.131    -5.131\n", false},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(readText(folder, std::string(c.atom) + "inc      1.000\n").scene.averagedSurface, c.averaged)
+        << c.atom;
+  }
 }
 
 TEST(SceneReader, LaterRecordsReplaceEarlierOnesAndColoursAreClamped) {

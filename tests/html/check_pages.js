@@ -4,7 +4,8 @@
 // each species' colour at the centre of one of its balls, picking, drags,
 // views, frames, measurements, pictures, a file whose names and frame
 // headers try to put markup and script into the page, and a frame header
-// long enough to hold a page that reads it with a backtracking pattern.
+// long enough to hold a page that reads it with a backtracking pattern;
+// then screen_checks.js.
 //
 // Usage: check_pages.js <quorvel-html binary> <source dir> [chromium]
 // Exit status 77 (skipped) when Chromium or the test client is missing.
@@ -29,6 +30,7 @@ try {
 }
 const { decodePng } = require('./png');
 const scenes = require('./scene_files');
+const screenChecks = require('./screen_checks');
 
 const WIDTH = 640;
 const HEIGHT = 480;
@@ -50,7 +52,7 @@ function writePage(scene, name, ...options) {
 }
 
 // Opens `file` in a new tab; every request and script error is recorded.
-async function open(browser, file) {
+async function open(browser, file, fragment = '') {
   const page = await browser.newPage();
   await page.setViewport({ width: WIDTH + 400, height: HEIGHT + 40, deviceScaleFactor: 1 });
   const seen = { requests: [], errors: [] };
@@ -60,10 +62,10 @@ async function open(browser, file) {
     if (message.type() === 'error') seen.errors.push(message.text());
   });
   const url = `file://${file}`;
-  await page.goto(url);
+  await page.goto(`${url}${fragment}`);
   await page.waitForFunction('window.quorvel !== undefined');
   await page.evaluate(() => window.quorvel.ready);
-  const others = seen.requests.filter((request) => request !== url);
+  const others = seen.requests.filter((request) => request !== url && request !== `${url}${fragment}`);
   if (others.length > 0) throw new Error(`requests besides the page: ${others.join(', ')}`);
   return { page, seen };
 }
@@ -236,7 +238,7 @@ async function checkInteraction(browser) {
       }
       assert(chosen.length === 3, 'fewer than three silicon balls can be seen');
       for (const [, x, y] of chosen) await page.mouse.click(box[0] + x, box[1] + y);
-      const text = await page.$eval('#picks', (e) => e.textContent);
+      const text = await page.$eval('#picks', (e) => e.textContent) + await page.$eval('#measures', (e) => e.textContent);
       const at = (i) => scene.positions.slice(3 * i, 3 * i + 3);
       const [a, b, c] = chosen.map(([i]) => at(i));
       const sub = (u, v) => u.map((x, k) => x - v[k]);
@@ -253,17 +255,20 @@ async function checkInteraction(browser) {
     await check('zoomed far in, a ball still shows its colour at its centre', async () => {
       await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
       const scale = await pixelScale(page, scene, scene.positions);
-      // The seen ball nearest the canvas's centre, which zooming keeps in view.
+      // The seen ball nearest the canvas's centre, which zooming keeps in
+      // view once the folded panel leaves the scene centred on the canvas.
+      await page.click('#fold');
+      const canvas = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
       let best = null;
       for (const i of scene.drawnAtoms) {
         const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-        const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
+        const d = Math.hypot(x - canvas.width / 2, y - canvas.height / 2);
         if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d };
       }
       const radius = scene.species.get(scene.atoms[best.i]).radius * scale;
       // Zoom until the ball is wider than the largest point (1023 pixels here), so the page draws squares.
       const presses = Math.ceil(Math.log(1100 / (2 * radius)) / Math.log(1.2));
-      assert(best.d * 1.2 ** presses < HEIGHT / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
+      assert(best.d * 1.2 ** presses < canvas.height / 2 - 10, `no ball near enough the centre (${best.d} pixels)`);
       await page.focus('#stage');
       for (let k = 0; k < presses; ++k) await page.keyboard.press('+');
       const [x, y] = await page.evaluate((k) => quorvel.project(k), best.i);
@@ -272,6 +277,7 @@ async function checkInteraction(browser) {
       const want = scene.species.get(scene.atoms[best.i]).colour.map((c) => Math.round(c * 255));
       assert(seen.every((v, c) => Math.abs(v - want[c]) <= TOLERANCE), `ball ${best.i} shows ${seen}, not ${want}`);
       await page.keyboard.press('r');
+      await page.click('#fold');
     });
 
     await check('snapshot(2) is a PNG twice the size', async () => {
@@ -468,6 +474,7 @@ async function checkPolicy(browser) {
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await checkConverterPages(browser);
+    await screenChecks.run(browser, { source, work, writePage, open, check, assert });
   } finally {
     await browser.close();
     fs.rmSync(work, { recursive: true, force: true });

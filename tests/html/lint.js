@@ -11,7 +11,7 @@ const js = require('@eslint/js');
 const source = path.resolve(process.argv[2] || path.join(__dirname, '..', '..'));
 const readonly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
 const browser = readonly(['atob', 'document', 'window', 'performance', 'requestAnimationFrame', 'Option',
-  'HTMLInputElement', 'HTMLSelectElement']);
+  'HTMLInputElement', 'HTMLSelectElement', 'ResizeObserver', 'navigator', 'setTimeout', 'clearTimeout']);
 const node = readonly(['require', 'module', 'process', 'console', 'Buffer', '__dirname']);
 
 // Regular expressions, which the page does without (its input is text from

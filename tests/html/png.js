@@ -1,5 +1,5 @@
 // Reads the 8-bit RGB or RGBA PNG pictures that Chromium's screenshots are,
-// into { width, height, rgb(x, y) }.
+// into { width, height, rgb(x, y), alpha(x, y) }.
 'use strict';
 const zlib = require('zlib');
 
@@ -56,6 +56,9 @@ function decodePng(buffer) {
     rgb(x, y) {
       const i = Math.round(y) * stride + Math.round(x) * channels;
       return [pixels[i], pixels[i + 1], pixels[i + 2]];
+    },
+    alpha(x, y) {
+      return channels === 4 ? pixels[Math.round(y) * stride + Math.round(x) * channels + 3] : 255;
     },
   };
 }

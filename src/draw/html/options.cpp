@@ -15,10 +15,11 @@ constexpr const char* kHelpHead = R"(usage: quorvel-html [options] [SCENE [MOVIE
 
 Writes a ball-and-stick scene file (default l0.bs) and its movie as one
 web page that any current browser opens from disk, with no network and no
-server: the scene turns, zooms and pans under the mouse, a click on a ball
-shows its species, number and coordinates, two and three clicks a distance
-and an angle, and the movie's frames play on a slider. The movie is MOVIE,
-or the scene's name with .bs replaced by .mv when that file exists.
+server: the picture fills the window and turns, zooms and pans under the
+mouse, a click on a ball shows its species, number and coordinates, two,
+three and four clicks a distance, an angle and a dihedral, and the movie's
+frames play on a slider. The movie is MOVIE, or the scene's name with .bs
+replaced by .mv when that file exists.
 
 Options:
 )";
@@ -68,12 +69,24 @@ constexpr OptionRow kOptions[] = {
      "                  -z or three numbers such as 1,1,1 (default z: x to the\n"
      "                  right, y up); up is the z axis, or the y axis when the\n"
      "                  view lies closest to the z axis\n"},
+    {nullptr, "--unit", true,
+     [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       options.unit = value;
+       return readable(value == "bohr" || value == "angstrom" || value == "pm",
+                       "--unit takes bohr, angstrom or pm", value, problem);
+     },
+     false,
+     "  --unit U        the scene file's length unit, bohr, angstrom or pm, for\n"
+     "                  the measured values (default: not known; values are\n"
+     "                  given in the file's length unit)\n"},
     {nullptr, "--size", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
        return readable(drawing::readSize(value, kLargestSize, options.width, options.height),
                        "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, problem);
      },
-     false, "  --size WxH      first size of the picture in pixels (default 800x600)\n"},
+     false,
+     "  --size WxH      size of the saved pictures in pixels (default 800x600);\n"
+     "                  the picture on the page fills the window\n"},
     {"-h", "--help", false,
      [](Options& options, const std::string&, const std::string&, std::string&) {
        options.request = drawing::Request::kHelp;

@@ -13,8 +13,9 @@ struct Options {
   std::string movie;  // empty: none named
   std::string output = "l0.html";
   std::string title;  // empty: the scene's file name
+  std::string unit;   // the scene file's length unit, "bohr", "angstrom" or "pm"; empty: not known
   View view;
-  int width = 800;  // initial canvas, CSS pixels
+  int width = 800;  // the saved picture, CSS pixels
   int height = 600;
 };
 

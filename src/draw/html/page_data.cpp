@@ -204,6 +204,19 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
   appendView(out, options.view);
+  out += "\"unit\":";
+  if (options.unit.empty()) {
+    out += "null,";
+  } else {
+    appendJsonString(out, options.unit);
+    out += ',';
+  }
+  // How the converter made the surface points' charge classes, for the page to name their densities.
+  const bool surface =
+      std::ranges::find(kinds, static_cast<std::uint8_t>(AtomKind::kSurfacePoint)) != kinds.end();
+  out += !surface                ? "\"surfaceForm\":null,"
+         : scene.averagedSurface ? R"("surfaceForm":"averaged",)"
+                                 : R"("surfaceForm":"plain",)";
   if (facts != nullptr) appendFacts(out, *facts);
   appendSpecies(out, scene);
   out += "\"atoms\":" + std::to_string(scene.atomCount()) + ",\"atomSpecies\":";

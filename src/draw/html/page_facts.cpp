@@ -6,19 +6,19 @@
 
 namespace quorvel::html {
 
-namespace {
-
 const char* unitName(LengthUnit unit) {
   switch (unit) {
     case LengthUnit::Angstrom:
       return "angstrom";
     case LengthUnit::Picometre:
-      return "picometre";
+      return "pm";
     case LengthUnit::Bohr:
       break;
   }
   return "bohr";
 }
+
+namespace {
 
 std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : plainNumber(text); }
 
@@ -48,7 +48,6 @@ void appendNumbers(std::string& out, const char* name, const std::vector<float>&
 
 PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movie) {
   PageFacts facts;
-  facts.unit = unitName(run.unit);
   const Trajectory& trajectory = *run.trajectory;
   if (trajectory.periodic() && !trajectory.states().empty()) {
     const Cell& cell = trajectory.states().front().cell;
@@ -89,9 +88,7 @@ PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movi
 }
 
 void appendFacts(std::string& out, const PageFacts& facts) {
-  out += "\"unit\":";
-  appendJsonString(out, facts.unit);
-  out += ",\"cell\":";
+  out += "\"cell\":";
   if (facts.cell) {
     out += '[';
     for (std::size_t i = 0; i < 9; ++i) {

@@ -57,6 +57,7 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
   }
   Options options;
   options.title = run.title;
+  options.unit = unitName(run.unit);
   const PageFacts facts = factsOf(run, scene, frames);
   std::string title;
   appendHtmlText(title, options.title);

@@ -36,6 +36,10 @@ struct Scene {
   std::vector<BondRule> bondRules;         // one per pair of species
   std::vector<float> lines;                // x1, y1, z1, x2, y2, z2 of each line
   bool closed = false;                     // the closing "inc" record was read
+  // Some atom record goes on with three numbers: a point number and an
+  // averaged charge density and its class steps, as the converter writes
+  // the surface points of averaged charges.
+  bool averagedSurface = false;
 
   std::size_t atomCount() const { return atomSpecies.size(); }
 };

@@ -53,6 +53,7 @@ class SceneBuilder {
     scene_.atomPositions.insert(scene_.atomPositions.end(), xyz, xyz + 3);
     // A bond image's record goes on with the symbol of the atom it bonds to.
     scene_.atomIsImage.push_back(f.size() > 5 && !readNumbers(f, 5, 1, xyz));
+    if (f.size() >= 8 && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
     return true;
   }
 

@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { ACTIONS, KEYS, POINTER_MOVES, keyAction, pointerAction } from '../../../src/draw/html/page/actions.js';
 import { initialState } from '../../../src/draw/html/page/state.js';
 
-const context = { frames: 6, modes: new Map([['1', { frequency: 10, frames: [4, 5, 6] }]]), startTurn: [0, 0, 0, 1] };
+const context = { frames: 6, modes: new Map([['1', { frequency: 10, frames: [4, 5, 6] }]]), startTurn: [0, 0, 0, 1],
+  positions: new Float32Array(30).map((_, k) => (k % 3 === 0 ? k : 0)) };
 const state = (fields = {}) => ({ ...initialState({ turn: [0, 0, 0, 1] }), ...fields });
 const act = (name, fields, detail = {}, where = context) => ACTIONS[name](state(fields), where, detail);
 
@@ -45,4 +46,16 @@ test('a move follows the pointer across the screen; a click picks; reset goes ba
   assert.deepEqual(act('reset', { zoom: 3, shift: [2, 2], turn: [1, 0, 0, 0] }),
     { turn: [0, 0, 0, 1], shift: [0, 0], zoom: 1 });
   assert.notDeepEqual(act('drag', {}, { dx: 5, dy: 0 }).turn, [0, 0, 0, 1]);
+});
+
+test('each pick after the first adds its measurement, in the frame shown, to the list', () => {
+  const one = act('click', { frame: 2 }, { atom: 1 });
+  assert.deepEqual(one, { picks: [1] });
+  const two = act('click', { picks: [1], frame: 2 }, { atom: 4 });
+  assert.deepEqual(two.measures, [{ kind: 'distance', atoms: [1, 4], value: 9, frame: 2 }]);
+  const fifth = act('click', { picks: [1, 2, 3, 4], measures: two.measures }, { atom: 5 });
+  assert.deepEqual(fifth, { picks: [5] });
+  // A click beside the balls ends the picks and keeps the list; Esc clears both.
+  assert.deepEqual(act('click', { picks: [1, 4], measures: two.measures }, { atom: -1 }), { picks: [] });
+  assert.deepEqual(act('clearMeasures', { picks: [1], measures: two.measures }), { picks: [], measures: [] });
 });

@@ -26,17 +26,14 @@ test('a pick takes the ball nearest the viewer at the point, and misses beside t
   assert.equal(pick(100, 50, [0], (i) => radii[i], positions, view, projection, canvas), 0);
 });
 
-test('picks: one atom, then a distance, then an angle; a fourth click or a miss starts again', () => {
-  assert.deepEqual([[[], 4], [[4], 5], [[4, 5, 6], 7], [[4, 5], -1]].map(([p, a]) => nextPicks(p, a)),
-    [[4], [4, 5], [7], []]);
+test('picks: one atom, then a distance, an angle, a dihedral; a fifth click or a miss starts again', () => {
+  assert.deepEqual([[[], 4], [[4], 5], [[4, 5, 6], 7], [[4, 5, 6, 7], 8], [[4, 5], -1]].map(([p, a]) => nextPicks(p, a)),
+    [[4], [4, 5], [4, 5, 6, 7], [8], []]);
   const positions = new Float32Array([0, 0, 0, 3, 0, 0, 3, 4, 0]);
   const names = ['O', 'H', 'H'];
-  assert.equal(picksText([1, 0, 2], (i) => names[i], positions), [
+  assert.equal(picksText([1, 0, 2], (i) => names[i], positions, 'angstrom'), [
     'H 2 at 3.000 0.000 0.000', 'O 1 at 0.000 0.000 0.000', 'H 3 at 3.000 4.000 0.000',
-    'distance 1-3: 5.000', 'angle 2-1-3: 53.13 degrees'].join('\n'));
-  assert.equal(picksText([], (i) => names[i], positions), '');
-  // A page the converter writes knows its unit.
-  const unit = (u) => picksText([0, 1], (i) => names[i], positions, u).split('\n')[2];
-  assert.deepEqual(['bohr', 'angstrom', 'picometre', null].map(unit),
-    ['distance 1-2: 3.000 bohr', 'distance 1-2: 3.000 \u00c5', 'distance 1-2: 3.000 pm', 'distance 1-2: 3.000']);
+    'angle H2-O1-H3: 53.13 degrees'].join('\n'));
+  assert.equal(picksText([0, 2], (i) => names[i], positions, 'angstrom').split('\n')[2], 'distance O1-H3: 5.000 \u00c5');
+  assert.equal(picksText([], (i) => names[i], positions, null), '');
 });

@@ -25,16 +25,16 @@ test('a change refreshes each part once, in order, and asks for one drawing', ()
   assert.deepEqual([...changed].sort(), ['cell', 'frame', 'zoom']);
   assert.deepEqual(state.frame, 3);
   assert.deepEqual(calls, ['positions', 'balls', 'sticks', 'box', 'camera', 'frameText', 'picksText', 'hoverText',
-    'toggles', 'draw']);
+    'toggles', 'overlay', 'address', 'draw']);
 });
 
 test('a change of text alone draws nothing; an unchanged value refreshes nothing', () => {
   const { calls, change } = recorded();
-  change({ picks: [4] });
-  assert.deepEqual(calls, ['picksText']);
+  change({ hover: 4 });
+  assert.deepEqual(calls, ['hoverText']);
   calls.length = 0;
   // Equal arrays, the same number, and undefined (no change asked) leave all as it is.
-  assert.equal(change({ picks: [4], turn: [0, 0, 0, 1], zoom: 1, frame: undefined }).size, 0);
+  assert.equal(change({ hover: 4, turn: [0, 0, 0, 1], zoom: 1, frame: undefined }).size, 0);
   assert.deepEqual(calls, []);
 });
 

@@ -64,6 +64,8 @@ TEST(HtmlProgram, MistakesGiveStatusTwoAndOneLine) {
        "quorvel-html: --size takes WIDTHxHEIGHT in pixels, each from 16 to 8192, not '9000x600' (see "
        "quorvel-html --help)\n"},
       {{"--title"}, "quorvel-html: option --title needs a value (see quorvel-html --help)\n"},
+      {{"--unit", "nm"},
+       "quorvel-html: --unit takes bohr, angstrom or pm, not 'nm' (see quorvel-html --help)\n"},
       {{"-o", ""}, "quorvel-html: option -o needs a file name (see quorvel-html --help)\n"},
       {{"a", "b", "c"},
        "quorvel-html: too many files: c (at most a scene and a movie) (see quorvel-html --help)\n"},
@@ -110,7 +112,7 @@ TEST(HtmlProgram, HelpVersionAndManPage) {
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos);
   // The scripting interface is documented member by member.
   for (const char* member : {"ready", "balls", "frames", "frame", "showFrame(", "play()", "pause()", "view(",
-                             "project(", "pick(", "snapshot("}) {
+                             "project(", "pick(", "snapshot(", "state()", "measurements"}) {
     EXPECT_NE(man.find(member), std::string::npos) << "quorvel-html.1 lacks " << member;
   }
 }
@@ -119,7 +121,8 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
   WorkFolder folder;
   folder.write("l0.bs", kScene);
   folder.write("l0.mv", kMovie);
-  const HtmlRun run = runHtml({"--title", "<Si> & \"O\"", "--size", "320x200", "--view", "x"});
+  const HtmlRun run =
+      runHtml({"--title", "<Si> & \"O\"", "--size", "320x200", "--view", "x", "--unit", "pm"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "quorvel-html: species 'Xx' has no spec record; its 1 atom is not drawn\n");
   const std::string page = folder.read("l0.html");
@@ -133,7 +136,7 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
 
   const std::string data = pageData(page);
   EXPECT_TRUE(data.starts_with(R"({"title":"\u003cSi\u003e \u0026 \"O\"","width":320,"height":200,)"
-                               R"("view":[0,1,0,0,0,1,1,0,0],)"))
+                               R"("view":[0,1,0,0,0,1,1,0,0],"unit":"pm","surfaceForm":"plain",)"))
       << data.substr(0, 200);
   EXPECT_NE(data.find(R"("species":[{"name":"Si","drawn":true,"radius":0.771,"colour":[0.5,0.5,0.5]},)"
                       R"({"name":"A1","drawn":true,)"),
@@ -159,6 +162,8 @@ TEST(HtmlProgram, StandardOutputAndAMovieNamedOnTheCommandLine) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("<!DOCTYPE html>"));
   EXPECT_NE(pageData(run.out).find(R"("movie":{"frames":2,)"), std::string::npos);
+  // Without --unit the page does not know the file's unit.
+  EXPECT_NE(pageData(run.out).find(R"("unit":null,)"), std::string::npos);
   EXPECT_FALSE(folder.exists("l0.html"));
   // Without a movie beside it, the page has no frames.
   const HtmlRun alone = runHtml({"scene.bs", "-o", "-"});

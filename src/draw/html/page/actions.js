@@ -4,12 +4,23 @@
 // key or gesture is one row; a new action is one entry of ACTIONS.
 import { ZOOM_MAX, ZOOM_MIN, clampZoom, turned } from './view.js';
 import { nextPicks } from './picking.js';
+import { measurement } from './measure.js';
 import { playRange, stepFrom } from './frames.js';
 
 const KEY_TURN = 5 * Math.PI / 180;  // radians per arrow key
 const DRAG_TURN = 0.01;              // radians per pixel dragged
 const KEY_ZOOM = 1.2;
 const WHEEL_ZOOM = 0.0015;           // per unit of the wheel's deltaY
+const MEASURES_KEPT = 100;           // the list keeps the latest measurements
+
+// The picks after a click on `atom`, and with two to four picks their
+// measurement added to the list. `context.positions` are the frame's.
+function picked(state, context, atom) {
+  const picks = nextPicks(state.picks, atom);
+  if (picks.length < 2) return { picks };
+  const taken = { ...measurement(picks, context.positions), frame: state.frame };
+  return { picks, measures: [...state.measures, taken].slice(-MEASURES_KEPT) };
+}
 
 // A step of the frames, which stops the play. `context` has { frames, modes }.
 function stepped(state, context, by) {
@@ -29,6 +40,8 @@ export const ACTIONS = {
   stepBack: (state, context) => stepped(state, context, -1),
   stepOn: (state, context) => stepped(state, context, 1),
   reset: (state, context) => ({ turn: context.startTurn, shift: [0, 0], zoom: 1 }),
+  toggleLabels: (state) => ({ labels: !state.labels }),
+  clearMeasures: () => ({ picks: [], measures: [] }),
   // Gestures: `detail` has the pointer's move { dx, dy } in pixels, and
   // the scene length per pixel (worldPerPixel) or the pinch's spread ratio.
   drag: (state, context, { dx, dy }) => ({ turn: turned(state.turn, dy * DRAG_TURN, dx * DRAG_TURN) }),
@@ -37,7 +50,7 @@ export const ACTIONS = {
   pinch: (state, context, { ratio }) => ({ zoom: clampZoom(state.zoom * ratio) }),
   wheel: (state, context, { deltaY }) => ({ zoom: clampZoom(state.zoom * Math.exp(-deltaY * WHEEL_ZOOM)) }),
   // A click that did not drag: `atom` is the ball under it, or -1.
-  click: (state, context, { atom }) => ({ picks: nextPicks(state.picks, atom) }),
+  click: (state, context, { atom }) => picked(state, context, atom),
   hover: (state, context, { atom }) => ({ hover: atom }),
 };
 
@@ -53,6 +66,8 @@ export const KEYS = [
   { keys: ['['], action: 'stepBack' },
   { keys: [']'], action: 'stepOn' },
   { keys: ['r', 'R'], action: 'reset' },
+  { keys: ['l', 'L'], action: 'toggleLabels' },
+  { keys: ['Escape'], action: 'clearMeasures' },
 ];
 
 // What a moving pointer does, the first row that fits: `pointer` has the

@@ -1,5 +1,8 @@
 // A ball as an impostor: where the line of sight meets the sphere, so balls
-// cut into each other and into sticks as solid spheres do.
+// cut into each other and into sticks as solid spheres do. A ball that
+// stands out too little from the background gets a rim of rimColour, which
+// leaves its centre its own colour.
+uniform vec3 rimColour;
 void main() {
 #ifdef AS_POINTS
   vec3 point = vec3(vCentre.xy + (2.0 * gl_PointCoord - 1.0) * vec2(1.0, -1.0) * vRadius, vPoint.z);
@@ -22,6 +25,8 @@ void main() {
     hit = ray * (b - sqrt(disc));
     toEye = -ray;
   }
-  gl_FragColor = vec4(shade(vColour, (hit - vCentre) / vRadius, toEye), 1.0);
+  vec3 normal = (hit - vCentre) / vRadius;
+  float edge = 1.0 - max(dot(normal, toEye), 0.0);
+  gl_FragColor = vec4(mix(shade(vColour, normal, toEye), rimColour, vRim * edge * edge), 1.0);
   gl_FragDepth = depthOf(hit);
 }

@@ -3,3 +3,4 @@ varying vec3 vPoint;
 varying vec3 vCentre;
 varying float vRadius;
 varying vec3 vColour;
+varying float vRim;

@@ -1,5 +1,6 @@
 // A ball: a point (with AS_POINTS) or a square of four vertices in front of
-// its sphere, from the item texture's atom, radius (0: hidden) and colour.
+// its sphere, from the item texture's atom, radius (0: hidden), colour and
+// rim (0 to 1).
 uniform float pixelsPerUnit;
 void main() {
 #ifdef AS_POINTS
@@ -13,6 +14,7 @@ void main() {
   vCentre = c.xyz;
   vRadius = ball.y;
   vColour = unpackColour(ball.z);
+  vRim = ball.w;
   // The square lies at the sphere's front, so nothing of the sphere is in front of it.
   vPoint = vec3(c.xy + corner * ball.y, c.z + ball.y);
   gl_Position = ball.y > 0.0 ? projectionMatrix * vec4(vPoint, 1.0) : hidden;

@@ -4,10 +4,9 @@ import { KIND_CORNER } from './decode.js';
 
 const CORNERS = ['A1', 'B2', 'B3', 'B4'];
 
-// The three cell vectors: the converter's, or else from the corner balls,
-// or else from the box's lines; null for a molecule.
-export function cellVectors(page) {
-  if (page.cell) return [0, 3, 6].map((k) => page.cell.slice(k, k + 3));
+// The cell's corner it starts from and its three vectors, from the corner
+// balls, or else from the box's lines; null for a molecule.
+export function cellFrame(page) {
   const { positions, lineEnds, atomKind } = page;
   const corner = new Map();
   for (let i = 0; i < page.atomCount; ++i) {
@@ -16,18 +15,26 @@ export function cellVectors(page) {
   const at = (i) => [positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]];
   if (CORNERS.every((name) => corner.has(name))) {
     const origin = at(corner.get('A1'));
-    return CORNERS.slice(1).map((name) => {
+    return { origin, vectors: CORNERS.slice(1).map((name) => {
       const p = at(corner.get(name));
       return [p[0] - origin[0], p[1] - origin[1], p[2] - origin[2]];
-    });
+    }) };
   }
   if (lineEnds.length >= 18) {
-    // The box's first three edges run along the third, second and first vector.
+    // The box's first three edges start at one corner and run along the
+    // third, second and first vector.
     const edge = (k) => [lineEnds[6 * k + 3] - lineEnds[6 * k], lineEnds[6 * k + 4] - lineEnds[6 * k + 1],
       lineEnds[6 * k + 5] - lineEnds[6 * k + 2]];
-    return [edge(2), edge(1), edge(0)];
+    return { origin: [lineEnds[0], lineEnds[1], lineEnds[2]], vectors: [edge(2), edge(1), edge(0)] };
   }
   return null;
+}
+
+// The three cell vectors: the converter's where the page has them (a slab's
+// drawn box is cut to its layer), or else the drawn box's; null for a molecule.
+export function cellVectors(page) {
+  if (page.cell) return [0, 3, 6].map((k) => page.cell.slice(k, k + 3));
+  return cellFrame(page)?.vectors ?? null;
 }
 
 // The box around the drawn atoms in the scene and every frame and the

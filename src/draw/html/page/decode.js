@@ -66,6 +66,8 @@ export function decodePage(data) {
     width: data.width,
     height: data.height,
     view: data.view,
+    unit: data.unit ?? null,                // the file's length unit (measure.js's UNITS), null: not known
+    surfaceForm: data.surfaceForm ?? null,  // surface.js's CLASS_STEP form of the surface points, null: not known
     species,
     rules: data.rules,
     atomCount,
@@ -73,9 +75,8 @@ export function decodePage(data) {
     atomKind,
     positions: floatsOf(data.positions),
     lineEnds: floatsOf(data.lines),
-    // What a page the converter writes adds: the unit of the lengths and the
-    // cell vectors (nine numbers); null on a page of files alone.
-    unit: data.unit ?? null,
+    // The cell vectors (nine numbers) of a page the converter writes; null
+    // on a page of files alone.
     cell: data.cell ?? null,
     stickSets: data.stickSets.map(unpackPairs),
     drawnAtoms,

@@ -19,7 +19,8 @@ export function listen(viewer, stage) {
   let pinch = 0;  // the two pointers' last spread, 0 before it is known
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
   stage.addEventListener('pointerdown', (event) => {
-    stage.focus();
+    // A press focuses the picture for its keys without the keyboard focus edge.
+    stage.focus({ focusVisible: false });
     stage.setPointerCapture(event.pointerId);
     pointers.set(event.pointerId, { x: event.clientX, y: event.clientY, button: event.button,
       shiftKey: event.shiftKey });

@@ -1,26 +1,42 @@
 // The viewer: reads the data quorvel-html wrote into the page, and joins the
-// state, the renderer, the panel, the inputs and the scripting interface.
+// state, the renderer, the overlay, the panel, the inputs and the scripting
+// interface; keeps the picture the size of the window and the view in the
+// page's URL fragment.
 import { decodePage, framePositions, kindShown } from './decode.js';
-import { bounds, cellVectors } from './cell.js';
+import { bounds, cellFrame, cellVectors } from './cell.js';
 import { cameraFrame, turnOfView } from './view.js';
 import { pick, screenOf } from './picking.js';
 import { modesOf, playRange, stepFrom } from './frames.js';
 import { changer, initialState, refreshAll } from './state.js';
+import { changeOf, fragmentOf } from './fragment.js';
+import { THEMES, themeShown } from './theme.js';
 import { createRenderer } from './renderer.js';
+import { overlayShows, paintOverlay } from './overlay.js';
 import { createPanel } from './panel.js';
 import { listen } from './input.js';
 import { scriptingInterface } from './scripting.js';
+
+const ADDRESS_DELAY = 250;  // ms after the last change before the URL fragment is written
 
 performance.mark('quorvel-script-start');
 const page = decodePage(JSON.parse(document.getElementById('quorvel-data').textContent));
 performance.mark('quorvel-data-read');
 
 const geometry = bounds(page);
-const cameras = cameraFrame(geometry.reach, page.width, page.height);
 const stage = document.getElementById('stage');
+// The picture's size on the page: the window's, or the size of the saved
+// pictures where the page has no layout (as in some test runners).
+const stageSize = () => ({ width: stage.clientWidth || page.width, height: stage.clientHeight || page.height });
+let cameras = cameraFrame(geometry.reach, stageSize().width, stageSize().height);
+const prefersDark = window.matchMedia('(prefers-color-scheme: dark)');
+const context = { frames: page.movie.frames, modes: modesOf(page.movie.headers), startTurn: turnOfView(page.view),
+  positions: new Float32Array(page.positions) };
+const initial = initialState({ turn: context.startTurn });
+const state = { ...initial, ...changeOf(window.location.hash, context) };
+const themeOf = () => THEMES[themeShown(state.theme, prefersDark.matches)];
 let drawer = null;
 try {
-  drawer = createRenderer(page, geometry, cameras, stage);
+  drawer = createRenderer(page, geometry, cameras, stage, themeOf());
 } catch (error) {
   stage.textContent = 'This browser cannot draw the scene: WebGL is not available.';
   window.quorvel = { ready: Promise.reject(error) };
@@ -28,27 +44,60 @@ try {
 if (drawer) start(drawer);
 
 function start(renderer) {
-  const context = { frames: page.movie.frames, modes: modesOf(page.movie.headers), startTurn: turnOfView(page.view) };
-  const state = initialState({ turn: context.startTurn });
-  const positions = new Float32Array(page.positions);
+  const { positions } = context;
   const isShown = (atom) => kindShown(page.atomKind[atom], state);
+  const overlay = document.getElementById('overlay');
+  stage.insertBefore(renderer.canvas, overlay);
+  let overlayEmpty = true;
+
+  const canvasSize = (frame) => ({ width: frame.width, height: frame.height, orthographic: !state.perspective });
+  // picking.js's screenOf in the view the renderer is set for.
+  function projector() {
+    const { view, projection } = renderer.matrices(state);
+    const size = canvasSize(renderer.frame());
+    return (points, i) => screenOf(points, i, view, projection, size);
+  }
 
   // Drawing: a change requests one picture at the next animation frame,
-  // which is skipped when a script has drawn the same state meanwhile.
+  // which is skipped when a script has drawn the same state meanwhile; a
+  // change of the overlay alone repaints only the overlay.
   let stale = false;
+  let overlayStale = false;
   let drawPending = false;
   function drawNow(finish) {
     stale = false;
+    overlayStale = false;
     renderer.draw(state, finish);
+    paintOver();
   }
-  function requestDraw() {
-    stale = true;
+  function requestDraw(parts) {
+    if (parts.size === 1 && parts.has('overlay')) overlayStale = true;
+    else stale = true;
     if (drawPending) return;
     drawPending = true;
     requestAnimationFrame(() => {
       drawPending = false;
       if (stale) drawNow(false);
+      else if (overlayStale) {
+        overlayStale = false;
+        paintOver();
+      }
     });
+  }
+
+  // The URL fragment, written a moment after the last change.
+  let addressTimer = 0;
+  function writeAddress() {
+    clearTimeout(addressTimer);
+    addressTimer = setTimeout(() => {
+      const fragment = fragmentOf(state, initial);
+      const { pathname, search } = window.location;
+      try {
+        window.history.replaceState(null, '', fragment ? `#${fragment}` : `${pathname}${search}`);
+      } catch {
+        // A frame that may not change its address (sandboxed) keeps the view without it.
+      }
+    }, ADDRESS_DELAY);
   }
 
   // The refreshers of the picture's parts; the panel adds its own below.
@@ -58,8 +107,51 @@ function start(renderer) {
     balls: () => renderer.setBalls(isShown),
     sticks: () => renderer.setSticks(stickSetOf(state.frame), isShown, `${state.cell} ${state.images} ${state.surface}`),
     box: () => renderer.setBox(state.cell),
+    theme: () => {
+      document.documentElement.dataset.theme = themeShown(state.theme, prefersDark.matches);
+      renderer.setTheme(themeOf());
+    },
+    address: writeAddress,
   };
   const change = changer(state, refresh, requestDraw);
+  const shownAtoms = () => page.drawnAtoms.filter(isShown);
+  // What the panel, the inputs and the scripting interface share.
+  const viewer = {
+    page, state, change, context, positions, drawNow, playing, shownAtoms, initial,
+    cameras,
+    cell: cellVectors(page),
+    cellFrame: cellFrame(page),
+    canvas: renderer.canvas,
+    screenOf(i) {
+      return projector()(positions, i);
+    },
+    pick(x, y) {
+      const { view, projection } = renderer.matrices(state);
+      return pick(x, y, shownAtoms(), (i) => page.speciesOf(i).radius, positions, view, projection,
+        canvasSize(renderer.frame()));
+    },
+    snapshot,
+    savePicture(scale) {
+      const link = document.createElement('a');
+      link.href = snapshot(scale);
+      link.download = 'quorvel.png';
+      link.click();
+    },
+  };
+  function paintOver() {
+    if (!overlayShows(state) && overlayEmpty) return;
+    const ctx = overlay.getContext('2d');
+    const ratio = renderer.pixelRatio();
+    ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+    paintOverlay(ctx, cameras, projector(), viewer, themeOf());
+    overlayEmpty = !overlayShows(state);
+  }
+
+  prefersDark.addEventListener('change', () => {
+    refresh.theme();
+    drawNow(false);
+  });
+  window.addEventListener('hashchange', () => change(changeOf(window.location.hash, context)));
 
   // Playing: one frame on each tick that `speed` allows, drawn at once.
   let ticking = false;
@@ -84,30 +176,88 @@ function start(renderer) {
     requestAnimationFrame(tick);
   }
 
-  const canvasSize = () => ({ width: page.width, height: page.height, orthographic: !state.perspective });
-  const shownAtoms = () => page.drawnAtoms.filter(isShown);
-  // What the panel, the inputs and the scripting interface share.
-  const viewer = {
-    page, state, change, context, positions, drawNow, playing, shownAtoms,
-    cameras,
-    cell: cellVectors(page),
-    canvas: renderer.canvas,
-    screenOf(i) {
-      const { view, projection } = renderer.matrices(state);
-      return screenOf(positions, i, view, projection, canvasSize());
-    },
-    pick(x, y) {
-      const { view, projection } = renderer.matrices(state);
-      return pick(x, y, shownAtoms(), (i) => page.speciesOf(i).radius, positions, view, projection, canvasSize());
-    },
-    snapshot: (scale) => renderer.snapshot(state, scale),
-    savePicture(scale) {
-      const link = document.createElement('a');
-      link.href = renderer.snapshot(state, scale);
-      link.download = 'quorvel.png';
-      link.click();
-    },
-  };
+  // The picture drawn at `frame` and `ratio` pixels a CSS pixel with the
+  // overlay over it, into a new 2D canvas; the page's own picture after.
+  function pictureAt(frame, ratio, opaque) {
+    const shown = renderer.frame();
+    const shownRatio = renderer.pixelRatio();
+    renderer.setFrame(frame, ratio, false);
+    const at = projector();
+    const picture = document.createElement('canvas');
+    picture.width = Math.round(frame.width * ratio);
+    picture.height = Math.round(frame.height * ratio);
+    const ctx = picture.getContext('2d');
+    renderer.drawInto(state, opaque ? 1 : 0, (canvas) => ctx.drawImage(canvas, 0, 0, picture.width, picture.height));
+    if (overlayShows(state)) {
+      // On a layer of its own, as the painter clears what it paints on.
+      const layer = document.createElement('canvas');
+      layer.width = picture.width;
+      layer.height = picture.height;
+      const layerCtx = layer.getContext('2d');
+      layerCtx.setTransform(ratio, 0, 0, ratio, 0, 0);
+      paintOverlay(layerCtx, frame, at, viewer, themeOf());
+      ctx.drawImage(layer, 0, 0);
+    }
+    renderer.setFrame(shown, shownRatio, false);
+    drawNow(false);
+    return picture;
+  }
+  // A PNG data URL of the view at the page's picture size (--size) times `scale`.
+  function snapshot(scale) {
+    return pictureAt(cameraFrame(geometry.reach, page.width, page.height), scale, !state.transparent)
+      .toDataURL('image/png');
+  }
+
+  // Printing shows the picture as it stands, on a canvas the print shows
+  // in place of the page's own (a WebGL canvas keeps no picture to print).
+  let printed = -Infinity;
+  function preparePrint() {
+    // Browsers that both send beforeprint and switch to print media draw it once.
+    if (performance.now() - printed < 1000) return;
+    printed = performance.now();
+    const picture = pictureAt(cameras, Math.max(2, renderer.pixelRatio()), true);
+    const print = document.getElementById('print-picture');
+    print.width = picture.width;
+    print.height = picture.height;
+    print.style.width = `${cameras.width}px`;
+    print.getContext('2d').drawImage(picture, 0, 0);
+  }
+  window.addEventListener('beforeprint', preparePrint);
+  window.matchMedia('print').addEventListener('change', (event) => {
+    if (event.matches) preparePrint();
+  });
+
+  // The picture follows the stage's size, the window's, and where the
+  // window is wide enough the scene fits beside the open panel.
+  const panel = document.getElementById('panel');
+  function covered(width) {
+    if (panel.classList.contains('folded')) return 0;
+    const box = panel.getBoundingClientRect();
+    return width >= 2 * box.width ? Math.max(width - box.left, 0) : 0;
+  }
+  // Sets the cameras for the stage's size; false when it has not changed.
+  function resize() {
+    const { width, height } = stageSize();
+    const ratio = window.devicePixelRatio || 1;
+    const cover = covered(width);
+    if (width === cameras.width && height === cameras.height && ratio === renderer.pixelRatio() &&
+      cover === 2 * cameras.offset) return false;
+    cameras = cameraFrame(geometry.reach, width, height, cover);
+    viewer.cameras = cameras;
+    renderer.setFrame(cameras, ratio, true);
+    sizeOverlay();
+    return true;
+  }
+  const fit = () => resize() && drawNow(false);
+  function sizeOverlay() {
+    const ratio = renderer.pixelRatio();
+    overlay.width = Math.round(cameras.width * ratio);
+    overlay.height = Math.round(cameras.height * ratio);
+    overlay.style.width = `${cameras.width}px`;
+    overlay.style.height = `${cameras.height}px`;
+    overlayEmpty = false;
+  }
+
   Object.assign(refresh, createPanel(viewer));
   listen(viewer, stage);
 
@@ -115,11 +265,16 @@ function start(renderer) {
   const ready = new Promise((resolve) => { resolveReady = resolve; });
   window.quorvel = scriptingInterface(viewer, ready);
 
+  sizeOverlay();
   refreshAll(state, refresh);
+  resize();
   performance.mark('quorvel-scene-built');
   requestAnimationFrame(() => {
     drawNow(true);
     performance.mark('quorvel-first-picture');
+    const follow = new ResizeObserver(fit);
+    follow.observe(stage);
+    follow.observe(panel);
     resolveReady();
   });
 }

@@ -1,14 +1,36 @@
-// The panel beside the picture: its controls ask for changes of the state
-// (state.js), and its refreshers show the state. `viewer` has the decoded
-// page, the state, change, the cell, the modes and the context of the
-// actions (actions.js).
+// The panel over the picture: a header with the title and buttons that
+// fold it and fill the screen, and sections that fold one by one. Its
+// controls ask for changes of the state (state.js), and its refreshers show
+// the state. `viewer` has the decoded page, the state, change, the cell,
+// the modes and the context of the actions (actions.js).
+//
+// A feature with controls of its own adds a section with addSection and
+// fills it from its own module; the sections here stay as they are.
 import { KIND_IMAGE, KIND_SURFACE, hasKind } from './decode.js';
 import { frameHeaderText, modeChoices, playRange } from './frames.js';
 import { describe, picksText } from './picking.js';
+import { UNITS, UNKNOWN_UNIT, measurementsText } from './measure.js';
 import { ACTIONS } from './actions.js';
 import { directionOf, turnToward } from './view.js';
+import { classColours, surfaceText } from './surface.js';
+import { cssColour } from './theme.js';
 
 const $ = (id) => document.getElementById(id);
+const NARROW = 600;  // pixels: a window narrower than this opens with the panel folded
+
+// A new folding section of the panel, titled `title`, before the help
+// section at the panel's end; gives the element to fill.
+export function addSection(id, title, open = true) {
+  const section = document.createElement('details');
+  section.className = 'section';
+  section.id = id;
+  section.open = open;
+  const summary = document.createElement('summary');
+  summary.textContent = title;
+  section.append(summary);
+  $('sections').insertBefore(section, $('help-section'));
+  return section;
+}
 
 // The check boxes of the panel and the state fields they switch.
 const TOGGLES = [
@@ -17,6 +39,8 @@ const TOGGLES = [
   { id: 'show-surface', field: 'surface' },
   { id: 'perspective', field: 'perspective' },
   { id: 'loop', field: 'loop' },
+  { id: 'labels', field: 'labels' },
+  { id: 'transparent', field: 'transparent' },
 ];
 
 export function createPanel(viewer) {
@@ -30,13 +54,53 @@ export function createPanel(viewer) {
   const modeList = $('modes');
   const hoverText = $('hover');
   const picksLines = $('picks');
+  const measuresLines = $('measures');
   const nameOf = (i) => page.speciesOf(i).name;
+  const panel = $('panel');
+  const fold = $('fold');
+
+  const setFolded = (folded) => {
+    panel.classList.toggle('folded', folded);
+    fold.setAttribute('aria-expanded', String(!folded));
+  };
+  setFolded(window.innerWidth < NARROW);
+  fold.addEventListener('click', () => setFolded(!panel.classList.contains('folded')));
+  const fullscreen = $('fullscreen');
+  fullscreen.hidden = !document.fullscreenEnabled;
+  fullscreen.addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen();
+  });
+  $('theme').addEventListener('change', (event) => change({ theme: event.target.value }));
+  $('unit-note').textContent = UNITS[page.unit] ? `lengths in ${UNITS[page.unit].symbol}` : `lengths ${UNKNOWN_UNIT}`;
+  const listText = () => measurementsText(state.measures, nameOf, page.unit);
+  // Copies the list; where the browser gives no clipboard, selects it to copy by hand.
+  const copy = $('copy-measures');
+  copy.addEventListener('click', () => {
+    const said = () => {
+      copy.textContent = 'Copied';
+      setTimeout(() => { copy.textContent = 'Copy'; }, 1500);
+    };
+    const select = () => window.getSelection().selectAllChildren(measuresLines);
+    if (navigator.clipboard) navigator.clipboard.writeText(listText()).then(said, select);
+    else select();
+  });
+  $('clear-measures').addEventListener('click', () => change(ACTIONS.clearMeasures(state, context)));
 
   $('title').textContent = page.title;
   document.title = page.title;
   if (!viewer.cell) document.querySelectorAll('.cell').forEach((e) => { e.hidden = true; });
   $('images-toggle').hidden = !hasKind(page, KIND_IMAGE);
   $('surface-toggle').hidden = !hasKind(page, KIND_SURFACE);
+  $('show-section').hidden = !viewer.cell && !hasKind(page, KIND_IMAGE) && !hasKind(page, KIND_SURFACE);
+  // The surface points' colour scale, from the classes' own colours.
+  const classes = classColours(page.species);
+  if (hasKind(page, KIND_SURFACE) && classes.length > 1) {
+    $('surface-colours').style.background = `linear-gradient(to right, ${classes.map((c) => cssColour(c.colour)).join(', ')})`;
+    $('surface-low').textContent = `class ${classes[0].k}: negative`;
+    $('surface-high').textContent = `class ${classes[classes.length - 1].k}: positive charge density`;
+    $('surface-scale').hidden = false;
+  }
 
   for (const { id, field } of TOGGLES) {
     $(id).addEventListener('change', (event) => change({ [field]: event.target.checked }));
@@ -77,8 +141,14 @@ export function createPanel(viewer) {
     picksText() {
       picksLines.textContent = picksText(state.picks, nameOf, viewer.positions, page.unit);
     },
+    measures() {
+      measuresLines.textContent = listText();
+    },
     hoverText() {
-      hoverText.textContent = state.hover >= 0 ? describe(state.hover, nameOf(state.hover), viewer.positions) : '';
+      const i = state.hover;
+      if (i < 0) hoverText.textContent = '';
+      else if (page.atomKind[i] === KIND_SURFACE) hoverText.textContent = surfaceText(i, nameOf(i), page.surfaceForm);
+      else hoverText.textContent = describe(i, nameOf(i), viewer.positions);
     },
     movie() {
       playButton.textContent = state.playing ? 'Pause' : 'Play';
@@ -88,6 +158,7 @@ export function createPanel(viewer) {
     },
     toggles() {
       for (const { id, field } of TOGGLES) $(id).checked = state[field];
+      $('theme').value = state.theme;
     },
   };
 }

@@ -1,5 +1,6 @@
 // Where atoms land on the canvas, which ball a canvas point shows, and the
-// text of the picked atoms: each atom, the last two's distance, three's angle.
+// text of the picked atoms: each atom and their measurement.
+import { measurement, measurementText } from './measure.js';
 
 // Canvas pixel (CSS pixels) and depth of atom i, and pixels per length unit
 // at its depth. `view` is the column-major matrix from the scene to the
@@ -44,53 +45,24 @@ export function pick(px, py, atoms, radiusOf, positions, view, projection, canva
   return best;
 }
 
-// The picks after a click on `atom` (-1: on no ball): a fourth pick, or a
+// The picks after a click on `atom` (-1: on no ball): a fifth pick, or a
 // click beside the balls, starts again.
 export function nextPicks(picks, atom) {
   if (atom < 0) return [];
-  return picks.length === 3 ? [atom] : [...picks, atom];
+  return picks.length === 4 ? [atom] : [...picks, atom];
 }
 
 const fixed = (v) => v.toFixed(3);
-const at = (positions, i) => [positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]];
-const difference = (u, v) => [u[0] - v[0], u[1] - v[1], u[2] - v[2]];
-const lengthSq = (v) => v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
 
 // "Si 3 at 0.000 1.000 2.000": an atom's species, number and position.
 export function describe(i, name, positions) {
-  const p = at(positions, i);
-  return `${name} ${i + 1} at ${fixed(p[0])} ${fixed(p[1])} ${fixed(p[2])}`;
+  return `${name} ${i + 1} at ${fixed(positions[3 * i])} ${fixed(positions[3 * i + 1])} ${fixed(positions[3 * i + 2])}`;
 }
 
-// The angle between u and v in radians (a right angle where one has no length).
-function angleBetween(u, v) {
-  const denominator = Math.sqrt(lengthSq(u) * lengthSq(v));
-  if (denominator === 0) return Math.PI / 2;
-  const theta = (u[0] * v[0] + u[1] * v[1] + u[2] * v[2]) / denominator;
-  return Math.acos(Math.min(Math.max(theta, -1), 1));
-}
-
-// The unit a distance is shown in, from the page's unit (none on a page of
-// files alone, which do not say it).
-const UNIT_SYMBOLS = { bohr: ' bohr', angstrom: ' \u00c5', picometre: ' pm' };
-export const unitSuffix = (unit) => UNIT_SYMBOLS[unit] ?? '';
-
-// The lines that tell the picks: each atom, the distance of the last two
-// (with `unit`, the page's) and the angle at the middle one of three.
-export function picksText(picks, nameOf, positions, unit = null) {
+// The lines that tell the picks: each atom, then the distance of two, the
+// angle of three or the dihedral of four (measure.js).
+export function picksText(picks, nameOf, positions, unit) {
   const lines = picks.map((i) => describe(i, nameOf(i), positions));
-  const n = picks.length;
-  if (n >= 2) {
-    const [i, j] = [picks[n - 2], picks[n - 1]];
-    const distance = Math.sqrt(lengthSq(difference(at(positions, i), at(positions, j))));
-    lines.push(`distance ${i + 1}-${j + 1}: ${fixed(distance)}${unitSuffix(unit)}`);
-  }
-  if (n === 3) {
-    const middle = at(positions, picks[1]);
-    const u = difference(at(positions, picks[0]), middle);
-    const v = difference(at(positions, picks[2]), middle);
-    const degrees = (angleBetween(u, v) * 180 / Math.PI).toFixed(2);
-    lines.push(`angle ${picks[0] + 1}-${picks[1] + 1}-${picks[2] + 1}: ${degrees} degrees`);
-  }
+  if (picks.length >= 2) lines.push(measurementText(measurement(picks, positions), nameOf, unit));
   return lines.join('\n');
 }

@@ -13,9 +13,8 @@ import {
 } from 'three';
 import { shaders } from 'shaders';
 import { FIELD_OF_VIEW, perspectivePlace } from './view.js';
+import { rimStrength } from './theme.js';
 
-const BACKGROUND = 0x202428;
-const LINE_COLOUR = 0xc0c0c0;
 const TEXTURE_WIDTH = 2048;  // texels a row of the float textures (TEXTURE_WIDTH in the shaders)
 const SOFTWARE_RENDERERS = ['swiftshader', 'llvmpipe', 'softpipe', 'software'];
 
@@ -47,13 +46,16 @@ const defines = (more) => ({ TEXTURE_WIDTH, ...more });
 const shader = (...names) => [shaders.shader_head, ...names.map((name) => shaders[name])].join('\n');
 
 // The renderer of `page` on `stage` for a scene of `geometry` (cell.js's
-// bounds) seen in `frame` (view.js's cameraFrame). Throws where the browser
-// has no WebGL.
-export function createRenderer(page, geometry, frame, stage) {
-  const renderer = new WebGLRenderer({ antialias: !softwareRendering(), preserveDrawingBuffer: false });
+// bounds) seen in `frame` (view.js's cameraFrame), in `theme` (theme.js).
+// Throws where the browser has no WebGL.
+export function createRenderer(page, geometry, startFrame, stage, startTheme) {
+  let frame = startFrame;
+  let theme = startTheme;
+  // With alpha, a picture can be saved without its background.
+  const renderer = new WebGLRenderer({ antialias: !softwareRendering(), alpha: true, preserveDrawingBuffer: false });
   renderer.setPixelRatio(window.devicePixelRatio || 1);
   renderer.setSize(frame.width, frame.height);
-  renderer.setClearColor(BACKGROUND, 1);
+  renderer.setClearColor(packColour(theme.background), 1);
   stage.appendChild(renderer.domElement);
   const canvas = renderer.domElement;
   const gl = renderer.getContext();
@@ -65,6 +67,7 @@ export function createRenderer(page, geometry, frame, stage) {
   const orthographic = new OrthographicCamera(box.left, box.right, box.top, box.bottom, box.near, box.far);
   orthographic.position.set(0, 0, box.distance);
   const perspective = new PerspectiveCamera(FIELD_OF_VIEW, frame.aspect, reach * 0.01, reach * 20);
+  if (frame.offset > 0) placeOffset();
 
   const scene = new Scene();
   const pivot = new Group();  // turned and moved by the user
@@ -83,6 +86,7 @@ export function createRenderer(page, geometry, frame, stage) {
     ortho: { value: 1 },
     positionTexture: { value: positionTexture },
     itemTexture: { value: ballTexture },
+    rimColour: { value: new Vector3(...theme.rim) },
   };
   // Each ball is a point where the picture's balls are small enough for the
   // largest point the renderer draws (one primitive, half the work of a
@@ -135,10 +139,20 @@ export function createRenderer(page, geometry, frame, stage) {
     return mesh;
   }
 
+  // Each ball's rim on the theme's background, found once a species.
+  function setRims() {
+    const rimOf = page.species.map((species) => (species.drawn ? rimStrength(species.colour, theme.background) : 0));
+    const b = ballTexture.image.data;
+    drawnAtoms.forEach((atom, k) => {
+      b[4 * k + 3] = rimOf[page.atomSpecies[atom]];
+    });
+    ballTexture.needsUpdate = true;
+  }
   drawnAtoms.forEach((atom, k) => {
     ballTexture.image.data[4 * k] = atom;
     ballTexture.image.data[4 * k + 2] = packColour(speciesOf(atom).colour);
   });
+  setRims();
   // The squares of balls and sticks are made when first needed: a large
   // scene seen whole needs only points and lines.
   let ballSquares = null;
@@ -157,7 +171,7 @@ export function createRenderer(page, geometry, frame, stage) {
   if (page.lineEnds.length > 0) {
     const lineGeometry = new BufferGeometry();
     lineGeometry.setAttribute('position', new BufferAttribute(page.lineEnds, 3));
-    boxLines = new LineSegments(lineGeometry, new LineBasicMaterial({ color: LINE_COLOUR }));
+    boxLines = new LineSegments(lineGeometry, new LineBasicMaterial({ color: packColour(theme.line) }));
     boxLines.frustumCulled = false;
     model.add(boxLines);
   }
@@ -228,6 +242,38 @@ export function createRenderer(page, geometry, frame, stage) {
     if (boxLines) boxLines.visible = visible;
   }
 
+  // The background, the lines' and the rims' colours of `next` (theme.js).
+  function setTheme(next) {
+    if (next === theme) return;
+    theme = next;
+    renderer.setClearColor(packColour(theme.background), 1);
+    if (boxLines) boxLines.material.color.setHex(packColour(theme.line));
+    uniforms.rimColour.value.set(...theme.rim);
+    setRims();
+  }
+
+  // The scene's centre moved left by the frame's offset (for the panel).
+  function placeOffset() {
+    for (const camera of [orthographic, perspective]) {
+      if (frame.offset > 0) camera.setViewOffset(frame.width, frame.height, frame.offset, 0, frame.width, frame.height);
+      else camera.clearViewOffset();
+    }
+  }
+
+  // The canvas of `next` (view.js's cameraFrame), drawn at `pixelRatio`;
+  // `restyle`: its size on the page follows (not for a saved picture).
+  function setFrame(next, pixelRatio, restyle) {
+    frame = next;
+    const planes = frame.orthographic;
+    Object.assign(orthographic, { left: planes.left, right: planes.right, top: planes.top, bottom: planes.bottom,
+      near: planes.near, far: planes.far });
+    orthographic.position.set(0, 0, planes.distance);
+    perspective.aspect = frame.aspect;
+    placeOffset();
+    renderer.setPixelRatio(pixelRatio);
+    renderer.setSize(frame.width, frame.height, restyle);
+  }
+
   // Puts the pivot and the camera where `state` says, and chooses points or
   // squares, lines or sticks, for the size the picture shows them at.
   function place(state) {
@@ -288,16 +334,15 @@ export function createRenderer(page, geometry, frame, stage) {
     return { view: toView.elements, projection: camera.projectionMatrix.elements };
   }
 
-  // A PNG data URL of `state` drawn at `scale` (1 or 2) times the canvas's pixels.
-  function snapshot(state, scale) {
-    const ratio = renderer.getPixelRatio();
-    renderer.setPixelRatio(scale);
+  // Draws `state` at once with the background's alpha `opaque` (1 or 0) and
+  // calls `use(canvas)` before the picture is gone.
+  function drawInto(state, opaque, use) {
+    renderer.setClearAlpha(opaque);
     draw(state, false);
-    const url = canvas.toDataURL('image/png');
-    renderer.setPixelRatio(ratio);
-    draw(state, false);
-    return url;
+    use(canvas);
+    renderer.setClearAlpha(1);
   }
 
-  return { canvas, setPositions, setBalls, setSticks, setBox, draw, matrices, snapshot };
+  return { canvas, setPositions, setBalls, setSticks, setBox, setTheme, setFrame, draw, drawInto, matrices,
+    pixelRatio: () => renderer.getPixelRatio(), frame: () => frame };
 }

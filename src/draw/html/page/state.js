@@ -14,29 +14,44 @@ export const PARTS = [
   'box',        // the cell box's lines
   'camera',     // the turn, shift, zoom and kind of camera
   'frameText',  // the frame slider, number and header
-  'picksText',  // the picked atoms, their distance and angle
+  'theme',      // the colours of the page and the picture
+  'picksText',  // the picked atoms and their measurement
+  'measures',   // the list of measurements
   'hoverText',  // the atom under the pointer
   'movie',      // the play button, speed, loop and mode list
   'toggles',    // the check boxes of the panel
+  'overlay',    // what is drawn over the balls: picks, measurements, labels
+  'address',    // the page's URL fragment, which keeps the view
 ];
 // The parts that the picture shows: a change of one of them is drawn.
-export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera']);
+export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera', 'theme', 'overlay']);
+
+// The themes the user can choose: auto follows the system's light or dark scheme.
+export const THEME_CHOICES = ['auto', 'dark', 'light'];
+
+// A field with `kept` is kept in the page's URL fragment, written and read
+// as fragment.js's reader of that name says; a change of one refreshes the
+// address part too.
 
 export const FIELDS = {
-  frame: { initial: () => 0, parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText'] },  // 0: the scene
-  mode: { initial: () => null, parts: ['movie'] },          // the mode whose frames play; null: all frames
+  frame: { initial: () => 0, kept: 'frame', parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText', 'overlay'] },  // 0: the scene
+  mode: { initial: () => null, kept: 'mode', parts: ['movie'] },  // the mode whose frames play; null: all frames
   playing: { initial: () => false, parts: ['movie'] },
-  loop: { initial: () => true, parts: ['toggles'] },
-  speed: { initial: () => 10, parts: ['movie'] },           // frames a second
-  cell: { initial: () => true, parts: ['balls', 'sticks', 'box', 'toggles'] },      // the cell's corners and box
-  images: { initial: () => true, parts: ['balls', 'sticks', 'toggles'] },   // image atoms
-  surface: { initial: () => true, parts: ['balls', 'sticks', 'toggles'] },  // surface points
-  perspective: { initial: () => false, parts: ['camera', 'toggles'] },
-  zoom: { initial: () => 1, parts: ['camera'] },
-  turn: { initial: (start) => start.turn, parts: ['camera'] },  // quaternion, see view.js
-  shift: { initial: () => [0, 0], parts: ['camera'] },          // the scene's move across the screen
-  picks: { initial: () => [], parts: ['picksText'] },           // up to three atoms
-  hover: { initial: () => -1, parts: ['hoverText'] },           // the atom under the pointer, or -1
+  loop: { initial: () => true, kept: 'flag', parts: ['toggles'] },
+  speed: { initial: () => 10, kept: 'speed', parts: ['movie'] },  // frames a second
+  cell: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'box', 'toggles', 'overlay'] },  // the cell's corners and box
+  images: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'toggles', 'overlay'] },  // image atoms
+  surface: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'toggles', 'overlay'] },  // surface points
+  perspective: { initial: () => false, kept: 'flag', parts: ['camera', 'toggles', 'overlay'] },
+  zoom: { initial: () => 1, kept: 'zoom', parts: ['camera', 'overlay'] },
+  turn: { initial: (start) => start.turn, kept: 'turn', parts: ['camera', 'overlay'] },  // quaternion, see view.js
+  shift: { initial: () => [0, 0], kept: 'shift', parts: ['camera', 'overlay'] },  // the scene's move across the screen
+  labels: { initial: () => false, kept: 'flag', parts: ['toggles', 'overlay'] },  // element and number on the atoms
+  theme: { initial: () => 'auto', kept: 'theme', parts: ['theme', 'toggles', 'overlay'] },  // one of THEME_CHOICES
+  transparent: { initial: () => false, kept: 'flag', parts: ['toggles'] },  // PNG pictures without background
+  picks: { initial: () => [], parts: ['picksText', 'overlay'] },  // up to four atoms
+  measures: { initial: () => [], parts: ['measures', 'overlay'] },  // measure.js's measurements, with their frame
+  hover: { initial: () => -1, parts: ['hoverText'] },  // the atom under the pointer, or -1
 };
 
 // The state at the start; `start` gives what the page's data sets (the turn).
@@ -51,8 +66,8 @@ const same = (a, b) => a === b ||
 
 // The change function over `state`: change(patch) sets the fields the patch
 // names (undefined: unchanged), calls refresh[part](state) for each part
-// that shows a changed field, and then requestDraw() once if one of them is
-// drawn. Returns the set of fields that changed. A name that is no field
+// that shows a changed field, and then requestDraw(parts) once with the
+// drawn ones among them, if any. Returns the set of fields that changed. A name that is no field
 // is a fault of the caller's and throws.
 export function changer(state, refresh, requestDraw) {
   return function change(patch) {
@@ -64,9 +79,11 @@ export function changer(state, refresh, requestDraw) {
       state[name] = value;
       changed.add(name);
       for (const part of FIELDS[name].parts) dirty.add(part);
+      if (FIELDS[name].kept) dirty.add('address');
     }
     for (const part of PARTS) if (dirty.has(part) && refresh[part]) refresh[part](state);
-    if ([...dirty].some((part) => DRAWN.has(part))) requestDraw();
+    const drawn = [...dirty].filter((part) => DRAWN.has(part));
+    if (drawn.length > 0) requestDraw(new Set(drawn));
     return changed;
   };
 }

@@ -95,20 +95,25 @@ export function directionOf(dir, cell) {
 
 // Where the cameras stand for a scene of `reach` on a canvas of
 // width x height: the orthographic camera's box, the perspective camera's
-// distance at zoom 1, and their near and far planes.
-export function cameraFrame(reach, width, height) {
+// distance at zoom 1, and their near and far planes. With `covered`, the
+// pixels at the canvas's right edge that the panel covers, the scene fits
+// the rest and its centre moves to the middle of the rest (`offset`
+// pixels to the left).
+export function cameraFrame(reach, width, height, covered = 0) {
   const aspect = width / height;
+  const fitAspect = (width - covered) / height;
   const fit = reach * 1.04;  // a little margin around the farthest ball
-  const halfWidth = fit * Math.max(aspect, 1);
-  const halfHeight = fit / Math.min(aspect, 1);
+  const halfHeight = fit / Math.min(fitAspect, 1);
+  const halfWidth = covered > 0 ? halfHeight * aspect : fit * Math.max(aspect, 1);
   return {
     reach,
     width,
     height,
     aspect,
+    offset: covered / 2,
     orthographic: { left: -halfWidth, right: halfWidth, top: halfHeight, bottom: -halfHeight,
       near: reach * 0.5, far: reach * 8, distance: reach * 4 },
-    perspectiveDistance: fit / Math.sin((FIELD_OF_VIEW / 2) * Math.PI / 180) / Math.min(aspect, 1),
+    perspectiveDistance: fit / Math.sin((FIELD_OF_VIEW / 2) * Math.PI / 180) / Math.min(fitAspect, 1),
   };
 }
 
