@@ -12,39 +12,28 @@ pair with the smallest and largest, so that a busy machine still compares
 like with like. Exit status 1 when a run does not end with status 0.
 """
 import os
-import statistics
 import sys
-import tempfile
 
-from paired import run_once
+from paired import case_args, run_once, run_pairs
 
 
 def main():
     binary, option = os.path.abspath(sys.argv[1]), sys.argv[2]
     case_dir, name = os.path.abspath(sys.argv[3]), sys.argv[4]
     pairs = int(sys.argv[5]) if len(sys.argv) > 5 else 7
-    args = []
-    if os.path.exists(os.path.join(case_dir, "args")):
-        with open(os.path.join(case_dir, "args")) as f:
-            args = [line.rstrip("\n") for line in f]
-    seconds = {"without": [], "with": []}
-    ratios = []
-    with tempfile.TemporaryDirectory() as scratch:
-        work = os.path.join(scratch, "case")
-        for repeat in range(pairs + 1):  # the first pair warms up
-            without, plain = run_once(binary, case_dir, args, work)
-            with_option, added = run_once(binary, case_dir, [option] + args, work)
-            if plain[0] != 0 or added[0] != 0:
-                print(f"{name}: exit status {plain[0]} without {option}, {added[0]} with it")
-                sys.exit(1)
-            if repeat == 0:
-                continue
-            seconds["without"].append(without)
-            seconds["with"].append(with_option)
-            ratios.append(with_option / without if without > 0 else 1.0)
-    print("%-26s %8.3f %8.3f %7.3f %7.3f %7.3f" % (
-        name, statistics.median(seconds["without"]), statistics.median(seconds["with"]),
-        statistics.median(ratios), min(ratios), max(ratios)))
+    args = case_args(case_dir)
+    failed = []
+
+    def both_succeed(plain, added):
+        if plain[0] != 0 or added[0] != 0:
+            failed.append(f"{name}: exit status {plain[0]} without {option}, {added[0]} with it")
+
+    row = run_pairs(lambda work: run_once(binary, case_dir, args, work),
+                    lambda work: run_once(binary, case_dir, [option] + args, work), pairs, both_succeed)
+    if failed:
+        print(failed[0])
+        sys.exit(1)
+    print("%-26s %8.3f %8.3f %7.3f %7.3f %7.3f" % ((name,) + row))
 
 
 if __name__ == "__main__":
