@@ -15,9 +15,9 @@ namespace {
 
 // The full scan: every home atom, every offset a, b, c from -1 to 1, every
 // partner, in that order. The cell list must agree with it exactly.
-std::vector<BondImage> fullScan(const std::vector<float>& coor, const std::vector<float>& radius,
-                                const Cell& v) {
-  std::vector<BondImage> found;
+std::vector<FoundImage> fullScan(const std::vector<float>& coor, const std::vector<float>& radius,
+                                 const Cell& v) {
+  std::vector<FoundImage> found;
   const auto n = static_cast<std::int32_t>(radius.size());
   for (std::int32_t i = 0; i < n; ++i) {
     const float* home = &coor[static_cast<std::size_t>(4 * i)];
@@ -35,7 +35,7 @@ std::vector<BondImage> fullScan(const std::vector<float>& coor, const std::vecto
             const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
             const bool homeCell = a == 0 && b == 0 && c == 0;
             if (radius[static_cast<std::size_t>(i)] + radius[static_cast<std::size_t>(k)] >= d && !homeCell) {
-              found.push_back(BondImage{i, k, 9 * (a + 1) + 3 * (b + 1) + (c + 1), p, d});
+              found.push_back(FoundImage{i, k, 9 * (a + 1) + 3 * (b + 1) + (c + 1), p, d});
             }
           }
         }
@@ -45,25 +45,25 @@ std::vector<BondImage> fullScan(const std::vector<float>& coor, const std::vecto
   return found;
 }
 
-std::vector<BondImage> searched(const std::vector<float>& coor, const std::vector<float>& radius,
-                                const Cell& cell, bool* grid = nullptr) {
+std::vector<FoundImage> searched(const std::vector<float>& coor, const std::vector<float>& radius,
+                                 const Cell& cell, bool* grid = nullptr) {
   std::vector<Vec3> positions;
   for (std::size_t i = 0; i + 3 < coor.size(); i += 4)
     positions.push_back({coor[i], coor[i + 1], coor[i + 2]});
   const BondImageSearch search(positions, radius, cell);
   if (grid != nullptr) *grid = search.usesGrid();
-  std::vector<BondImage> found;
+  std::vector<FoundImage> found;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(radius.size()); ++i) search.imagesOf(i, found);
   return found;
 }
 
 std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-void expectSame(const std::vector<BondImage>& expected, const std::vector<BondImage>& actual) {
+void expectSame(const std::vector<FoundImage>& expected, const std::vector<FoundImage>& actual) {
   ASSERT_EQ(expected.size(), actual.size());
   for (std::size_t n = 0; n < expected.size(); ++n) {
-    const BondImage& e = expected[n];
-    const BondImage& a = actual[n];
+    const FoundImage& e = expected[n];
+    const FoundImage& a = actual[n];
     ASSERT_EQ(e.home, a.home) << "image " << n;
     ASSERT_EQ(e.offset, a.offset) << "image " << n;
     ASSERT_EQ(e.partner, a.partner) << "image " << n;
@@ -156,7 +156,7 @@ TEST(BondImageSearch, AgreesAtExactlyTheBondLength) {
       // float), nudged by one step on a third of them.
       std::vector<bool> taken(s.radius.size(), false);
       int exact = 0;
-      for (const BondImage& c : candidates) {
+      for (const FoundImage& c : candidates) {
         const auto i = static_cast<std::size_t>(c.home), k = static_cast<std::size_t>(c.partner);
         if (i == k || taken[i] || taken[k]) continue;
         taken[i] = taken[k] = true;

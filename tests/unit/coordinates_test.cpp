@@ -23,6 +23,9 @@ std::string atomLine(const char* symbol, float x, float y, float z) {
   return text;
 }
 
+// Every atom read, where the scene places it.
+std::vector<Vec3> sceneAtoms(const quorvel::Run& run) { return run.scene.atoms().positions(); }
+
 // Folding multiplies by reciprocal vectors, so folded values may be off by an ulp.
 void expectNear(const std::vector<Vec3>& actual, const std::vector<Vec3>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
@@ -55,8 +58,8 @@ TEST(Coordinates, FaceModeStoresChemicalElementsOnly) {
   const quorvel::Run& run = *t.run;
   EXPECT_EQ(run.atoms.ncoor(), 8);
   expectStored(run.atoms.coor, {{5, 0, 0}, {2, 0, 0}}, {6, 8}, {1, 3});
-  EXPECT_EQ(run.atoms.nat(), 4);
-  expectNear(run.atoms.coor0, {{0, 0, 0}, {5, 0, 0}, {1, 1, 1}, {2, 0, 0}});
+  EXPECT_EQ(run.nat(), 4);
+  expectNear(sceneAtoms(run), {{0, 0, 0}, {5, 0, 0}, {1, 1, 1}, {2, 0, 0}});
   EXPECT_EQ(t.scene(),
             " atom      Qa         0.000     0.000     0.000\n"
             " atom      C          5.000     0.000     0.000\n"
@@ -87,10 +90,10 @@ TEST(Coordinates, UnwrapKeepsLayersTogether) {
   readCoordinates(*t.run, *t.input);
   const quorvel::Run& run = *t.run;
   EXPECT_TRUE(run.atoms.coor.empty());
-  ASSERT_EQ(run.atoms.coor0.size(), 2u);
-  EXPECT_NEAR(run.atoms.coor0[0][2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
-  EXPECT_NEAR(run.atoms.coor0[1][0], 2.0f, 1e-5f);
-  EXPECT_EQ(run.atoms.coor0[1][2], -0.09f);  // f3 -0.005 stays
+  ASSERT_EQ(sceneAtoms(run).size(), 2u);
+  EXPECT_NEAR(sceneAtoms(run)[0][2], 12.6f, 1e-5f);  // f3 -0.3 moves up to 0.7
+  EXPECT_NEAR(sceneAtoms(run)[1][0], 2.0f, 1e-5f);
+  EXPECT_EQ(sceneAtoms(run)[1][2], -0.09f);  // f3 -0.005 stays
   EXPECT_NEAR(run.atoms.fmax3, 0.7f, 1e-6f);
   EXPECT_NEAR(run.atoms.fmin3, -0.005f, 1e-6f);
 }
@@ -177,7 +180,7 @@ TEST(Coordinates, SlabFoundWhereverItLiesIsWrittenWhole) {
                     static_cast<double>(z));
       records += record;
     }
-    expectNear(run.atoms.coor0, written);
+    expectNear(sceneAtoms(run), written);
     if (c.allbonds)
       expectNear(std::vector<Vec3>{run.atoms.coor[0].position, run.atoms.coor[1].position}, written);
     EXPECT_EQ(t.scene(), records);

@@ -60,8 +60,8 @@ TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   RunOptions options;
   options.dolines = true;
   scratch_.settle(options);
-  run.atoms.coor0 = {{1.0f, 2.0f, 3.0f}};
-  run.images.assign(1000, Image{{4.0f, 4.0f, 4.0f}, 0});
+  run.scene.add(StructureAtom{{'C', ' '}, {1.0f, 2.0f, 3.0f}});
+  for (int i = 0; i < 1000; ++i) run.scene.add(FaceCopy{{'C', ' '}, {4.0f, 4.0f, 4.0f}, {0, {}}});
 
   std::string structure = "df            x\ndf    1  1.5 2.0 3.0\n";
   for (int i = 0; i < 32; ++i) structure += "df  bin\n";
@@ -70,7 +70,7 @@ TEST_F(MovieLoop, RepeatedStepEndLinesRepeatTheWholeFrame) {
   const std::vector<std::size_t> frameValues = valuesPerFrame(scratch_.readFile("l0.mv"));
   ASSERT_EQ(frameValues.size(), 32u);
   for (std::size_t values : frameValues) EXPECT_EQ(values, 3003u);
-  EXPECT_EQ(run.movie.curgeom.size(), 1001u);
+  EXPECT_EQ(run.nat() + run.nimg(), 1001);
   EXPECT_EQ(console().find("Warning:"), std::string::npos);
 }
 
@@ -83,10 +83,13 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   RunOptions options;
   options.dopm = true;
   scratch_.settle(options);
-  run.atoms.coor0 = {{1.0f, 0.0f, 0.0f}};
-  run.images = {Image{{-9.0f, 0.0f, 0.0f}, 0, {-1, 0, 0}}};
-  for (std::size_t i = 0; i < 8; ++i) run.cellcorner[i] = i % 2 == 0 ? Vec3{1, 1, 1} : Vec3{-1, -1, -1};
-  run.surfacePoints = {{1.0f, 2.0f, 3.0f}};
+  run.scene.add(StructureAtom{{'C', ' '}, {1.0f, 0.0f, 0.0f}});
+  run.scene.add(FaceCopy{{'C', ' '}, {-9.0f, 0.0f, 0.0f}, {0, {-1, 0, 0}}});
+  for (std::int32_t i = 0; i < 8; ++i) {
+    run.scene.add(
+        CellCorner{i % 2 == 0 ? 'A' : 'B', i / 2 + 1, i % 2 == 0 ? Vec3{1, 1, 1} : Vec3{-1, -1, -1}});
+  }
+  run.scene.add(PlainSurfacePoint{1, {1.0f, 2.0f, 3.0f}, 1});
 
   runMovie("df            x\ndf    1  2.0 0.0 0.0\ndf  bin\n");
 
@@ -100,7 +103,7 @@ TEST_F(MovieLoop, FramesShowTheSceneUnit) {
   EXPECT_EQ(lines[2], cornerPair + cornerPair);
   EXPECT_EQ(lines[3], cornerPair + cornerPair);
   EXPECT_EQ(lines[4], "  52.918 105.835 158.753");
-  EXPECT_EQ(run.movie.curgeom[0], (Vec3{2.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(run.scene.atoms().positions()[0], (Vec3{2.0f, 0.0f, 0.0f}));
 }
 
 // The frame gate over sequences of step lines: which step ends write a frame,
@@ -180,8 +183,9 @@ TEST_F(MovieLoop, FrameGateDecidesWhichStepsBecomeFrames) {
 TEST_F(MovieLoop, LargeStructuresKeepWholeFrames) {
   quorvel::Run& run = *run_;
   scratch_.settle(RunOptions{});
-  run.atoms.coor0.assign(40000, Vec3{0.5f, 0.5f, 0.5f});
-  run.images = {Image{{1.0f, 1.0f, 1.0f}, 0}, Image{{1.0f, 1.0f, 1.0f}, 39999}};
+  for (int i = 0; i < 40000; ++i) run.scene.add(StructureAtom{{'C', ' '}, {0.5f, 0.5f, 0.5f}});
+  run.scene.add(FaceCopy{{'C', ' '}, {1.0f, 1.0f, 1.0f}, {0, {}}});
+  run.scene.add(FaceCopy{{'C', ' '}, {1.0f, 1.0f, 1.0f}, {39999, {}}});
   std::string structure = "df            x\n";
   for (int i = 0; i < 40000; ++i) structure += "df    1  0.5 0.5 0.5\n";
   structure += "df  bin\ndf  bin\n";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "text/layout.hpp"
@@ -60,5 +61,33 @@ TEST(MovieBlocks, FrameHeaders) {
   appendModeFrameHeader(out, 12345, -12345.6f, 1000.0f);
   EXPECT_EQ(out, "frame mode 12345 -12345.6 cm-1 1000.000\n");
 }
+// Frame headers read back: the values written, and no header of the other
+// kind or of none.
+TEST(MovieFrameHeaders, ReadBackAsWritten) {
+  std::string step;
+  appendFrameHeader(step, 12, 3, "step   4 energy");
+  step.pop_back();
+  const std::optional<StepFrameHeader> steps = readStepFrameHeader(step);
+  ASSERT_TRUE(steps.has_value());
+  EXPECT_EQ(steps->istep, 12);
+  EXPECT_EQ(steps->latstep, 3);
+  EXPECT_EQ(steps->label, "step   4 energy");
+  EXPECT_FALSE(readModeFrameHeader(step).has_value());
+  EXPECT_TRUE(isFrameHeader(step));
+
+  std::string mode;
+  appendModeFrameHeader(mode, 123456, 1595.3f, -0.866f);  // the mode number wider than its field
+  mode.pop_back();
+  const std::optional<ModeFrameHeader> modes = readModeFrameHeader(mode);
+  ASSERT_TRUE(modes.has_value());
+  EXPECT_EQ(modes->mode, 123456);
+  EXPECT_FLOAT_EQ(modes->frequency, 1595.3f);
+  EXPECT_FLOAT_EQ(modes->amplitude, -0.866f);
+  EXPECT_FALSE(readStepFrameHeader(mode).has_value());
+
+  EXPECT_FALSE(isFrameHeader("   1.000   2.000   3.000"));
+  EXPECT_FALSE(readStepFrameHeader("frame").has_value());
+}
+
 }  // namespace
 }  // namespace quorvel

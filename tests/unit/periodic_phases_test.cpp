@@ -1,6 +1,7 @@
 // Bond images, face copies and the cell outline, run on a Run filled by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,25 +21,43 @@ const Cell kCube{{{10, 0, 0}, {0, 10, 0}, {0, 0, 10}}};
 class PeriodicPhases : public ::testing::Test {
  protected:
   PeriodicPhases() { started(); }
-  void started() { scratch_->run->scene.create((scratch_->dir() / "l0.bs").string()); }
+  void started() { scratch_->run->sceneFile.create((scratch_->dir() / "l0.bs").string()); }
 
   quorvel::Run& run() { return *scratch_->run; }
 
   // The header's cell, with its reciprocal vectors and volume.
   void setCell(const Cell& cell) { scratch_->apply(testing_support::RunSetup().inCell(cell)); }
-  // Appends a stored atom; every atom is also counted as read.
+  // Appends a stored atom; every atom is also an atom read, a structure
+  // atom of the scene.
   void store(float x, float y, float z, int element) {
-    run().atoms.coor.push_back(StoredAtom{{x, y, z}, element, run().atoms.nat()});
-    run().atoms.coor0.push_back({x, y, z});
+    run().atoms.coor.push_back(StoredAtom{{x, y, z}, element, run().nat()});
+    readOnly(x, y, z);
+  }
+  // An atom read but not stored.
+  void readOnly(float x, float y, float z) {
+    run().scene.add(StructureAtom{{' ', ' '}, {x, y, z}});
+    ++byHand_;
   }
   // Source atoms of the image list, in order.
   std::vector<std::int32_t> imgsrc() {
     std::vector<std::int32_t> sources;
-    for (const Image& image : run().images) sources.push_back(image.imgsrc);
+    for (std::size_t m = 0; m < run().scene.imageCount(); ++m) {
+      sources.push_back(run().scene.imageCopyOf(m).source);
+    }
     return sources;
   }
   // Image atoms already listed, copies of atom 0.
-  void listImages(std::size_t n) { run().images.assign(n, Image{{0, 0, 0}, 0}); }
+  void listImages(std::size_t n) {
+    for (std::size_t m = 0; m < n; ++m) run().scene.add(BondImage{});
+    byHand_ += n;
+  }
+  // The corners of the cell box in the scene, A1, B1, ..., B4.
+  std::array<Vec3, 8> cornerPoints() {
+    std::array<Vec3, 8> points{};
+    const std::vector<CellCorner>& records = run().scene.corners();
+    for (std::size_t k = 0; k < records.size() && k < 8; ++k) points[k] = records[k].position;
+    return points;
+  }
   // Settles the options, and the scene's unit with them, as the phases
   // find them.
   void settle(const RunOptions& options) { scratch_->settle(options); }
@@ -50,12 +69,15 @@ class PeriodicPhases : public ::testing::Test {
   }
   void setRadius(int z, float radius) { run().elements[z].radius = radius; }
 
+  // The scene's records after those added by hand, as written.
   std::vector<std::string> sceneLines() {
-    run().scene.close();
-    run().scene.install();
+    if (run().sceneFile.isOpen()) run().sceneFile.write(run().scene);
+    run().sceneFile.close();
+    run().sceneFile.install();
     std::ifstream in(scratch_->dir() / "l0.bs", std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(byHand_, lines.size())));
     return lines;
   }
   std::string console() { return scratch_->console(); }
@@ -64,10 +86,12 @@ class PeriodicPhases : public ::testing::Test {
   void restart() {
     scratch_.reset();
     scratch_ = std::make_unique<testing_support::TempRun>();
+    byHand_ = 0;
     started();
   }
 
   std::unique_ptr<testing_support::TempRun> scratch_ = std::make_unique<testing_support::TempRun>();
+  std::size_t byHand_ = 0;  // records the test added before the phase ran
 };
 
 // ---- bond images ----
@@ -86,8 +110,8 @@ TEST_F(PeriodicPhases, TwoAtomsAcrossTheFaceGiveOneImageAtEachEnd) {
   EXPECT_EQ(sceneLines(), expected);
   EXPECT_EQ(run().nimg(), 2);
   EXPECT_EQ(imgsrc(), (std::vector<std::int32_t>{1, 0}));
-  EXPECT_EQ(run().images[0].position, (Vec3{5.5f, 0, 0}));
-  EXPECT_EQ(run().images[1].position, (Vec3{-5.5f, 0, 0}));
+  EXPECT_EQ(run().scene.imagePosition(0), (Vec3{5.5f, 0, 0}));
+  EXPECT_EQ(run().scene.imagePosition(1), (Vec3{-5.5f, 0, 0}));
   EXPECT_EQ(console(), "");
 }
 
@@ -102,7 +126,7 @@ TEST_F(PeriodicPhases, ImageRecordsNameBothElementsAndRadii) {
   setRadius(108, -0.2f);
   // An atom of unknown element is read but not stored: the image list counts
   // sources among the atoms read.
-  run().atoms.coor0.push_back({0, 0, 0});
+  readOnly(0, 0, 0);
   store(-4.6f, 0, 0, 8);
   store(4.4f, 0, 0, 1);
   store(4.7f, 0.5f, 0, 108);
@@ -210,12 +234,12 @@ TEST_F(PeriodicPhases, FaceReportListsEveryStoredAtomAndCountsAmongAtomsRead) {
   setCell(kCube);
   settleWith(&RunOptions::allface);
   // A marker read first but not stored: the face atom is the second atom read.
-  run().atoms.coor0.push_back({0, 0, 0});
+  readOnly(0, 0, 0);
   store(5.0f, 2.0f, 1.0f, 8);
   store(-1.0f, 0.0f, 0.0f, 1);
   listImages(3);  // bond images before these
-  run().images[1].imgsrc = 1;
-  run().images[2].imgsrc = 1;
+  run().scene.bondImages()[1].copyOf.source = 1;
+  run().scene.bondImages()[2].copyOf.source = 1;
   writeFaceAtoms(run());
   EXPECT_EQ(console(),
             " ck_nat           3           8\n"
@@ -263,7 +287,7 @@ TEST_F(PeriodicPhases, CubicCellAsCornerAtomsSpeciesAndBonds) {
   EXPECT_EQ(lines[30].substr(0, 13), " bonds A4  B3");
   const std::array<Vec3, 8> expected{
       {{-5, -5, -5}, {5, 5, 5}, {-5, 5, 5}, {5, -5, -5}, {5, -5, 5}, {-5, 5, -5}, {5, 5, -5}, {-5, -5, 5}}};
-  EXPECT_EQ(run().cellcorner, expected);
+  EXPECT_EQ(cornerPoints(), expected);
 }
 
 // The viewer draws no stick thicker than its balls: in every unit the stick
@@ -297,7 +321,7 @@ TEST_F(PeriodicPhases, CornerSticksAreNeverThickerThanTheBallsAsWritten) {
 TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   setCell(Cell{{{10, 0, 0}, {0, 10, 0}, {0, 0, 40}}});
   settleWith(&RunOptions::slab);
-  run().atoms.coor0.push_back({0, 0, -4});
+  readOnly(0, 0, -4);
   // The box follows the atoms where they are written, not the folded range
   // the slab test measured.
   run().atoms.fmin3 = 0.3f;
@@ -310,11 +334,11 @@ TEST_F(PeriodicPhases, SlabBoxIsCutToTheOccupiedLayer) {
   EXPECT_EQ(run().atoms.writtenMin3, -0.1f);
   EXPECT_EQ(run().atoms.writtenMax3, 0.2f);
   for (std::size_t n = 0; n < 8; ++n) {
-    const float z = run().cellcorner[n][2];
+    const float z = cornerPoints()[n][2];
     EXPECT_TRUE(z == -4.0f || z == 8.0f) << "corner " << n << " at z " << z;
   }
-  EXPECT_EQ(run().cellcorner[0][2], -4.0f);  // A1 at the bottom, B1 at the top
-  EXPECT_EQ(run().cellcorner[1][2], 8.0f);
+  EXPECT_EQ(cornerPoints()[0][2], -4.0f);  // A1 at the bottom, B1 at the top
+  EXPECT_EQ(cornerPoints()[1][2], 8.0f);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(SolvationSurface, FourValueBlockIsReadWholeWithoutWarning) {
   const std::string scene = t.scene();
   EXPECT_NE(scene.find(" atom      12       0.500    -0.500     2.000 22500\n"), std::string::npos);
   EXPECT_TRUE(scene.ends_with(" atom      21       0.500    -0.500     2.000 22501\n"));
-  EXPECT_EQ(t.run->surfacePoints.size(), 22501u);
+  EXPECT_EQ(t.run->scene.records<PlainSurfacePoint>().size(), 22501u);
   // The block ends at the line that is not a segment.
   EXPECT_EQ(t.input->line().substr(0, 5), "$end ");
 }

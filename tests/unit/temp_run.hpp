@@ -69,7 +69,7 @@ class TempRun {
   // With a structure file: written as "INCOOR" and opened, and "l0.bs" created.
   explicit TempRun(const std::string& structure) : TempRun() {
     openStructure(structure);
-    run->scene.create((dir_ / "l0.bs").string());
+    run->sceneFile.create((dir_ / "l0.bs").string());
   }
   // The same, read from just after the keyword header, which left `setup`
   // and the scene writing in the unit its keywords ask for.
@@ -123,10 +123,11 @@ class TempRun {
     run->out.flush();
     return textFromStart(console_);
   }
-  // The scene written so far, closed and put in place.
+  // The scene built so far, written, closed and put in place.
   std::string scene() {
-    run->scene.close();
-    run->scene.install();
+    if (run->sceneFile.isOpen()) run->sceneFile.write(run->scene);
+    run->sceneFile.close();
+    run->sceneFile.install();
     return readFile("l0.bs");
   }
 

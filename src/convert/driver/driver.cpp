@@ -93,7 +93,7 @@ void startUp(Run& run, StructureCursor& input, const std::vector<std::string>& a
   if (input.isSameFileAs("l0.bs")) {
     throw RunFailure{"quorvel: cannot create l0.bs: it is the structure file " + name + " being read"};
   }
-  run.scene.create("l0.bs");
+  run.sceneFile.create("l0.bs");
   run.elements.setDefaults();
 }
 
@@ -111,7 +111,7 @@ void readStructure(Run& run, StructureCursor& input, const Phase*& current) {
 // print the lattice-change report.
 void endOfRun(Run& run, const StructureCursor& input) {
   run.out.line("End, last line ", input.line());
-  if (run.scene.isOpen()) {
+  if (run.sceneFile.isOpen()) {
     // The file ended before its first atom (atoms that run to its end make
     // a scene): there is nothing to convert, and the report says so.
     run.out.line("Warning: the structure file ended before any atom; no scene is written");
@@ -121,10 +121,11 @@ void endOfRun(Run& run, const StructureCursor& input) {
   if (run.movie.latreport) printLatticeReport(run);
 }
 
-// Flushes and closes the output files and the report; a failed write ends
-// with status 2.
+// Writes a scene the run did not finish as far as it got, flushes and closes
+// the output files and the report; a failed write ends with status 2.
 void closeOutputs(Run& run) {
-  run.scene.close();
+  if (run.sceneFile.isOpen()) run.sceneFile.write(run.scene);
+  run.sceneFile.close();
   run.movie.file.close();
   run.out.flush();
 }
@@ -149,7 +150,7 @@ void removeLeftover(const StructureCursor& input, const char* name) {
 // the new files before it away with it. A complete conversion leaves no
 // l0.partial.* of an earlier failed run beside it.
 void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
-  if (!run.scene.awaitsInstall()) return;
+  if (!run.sceneFile.awaitsInstall()) return;
   extras.write(run, input);
   const FolderLock lock(".");
   try {
@@ -164,7 +165,7 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
     throw;
   }
   try {
-    run.scene.install();
+    run.sceneFile.install();
   } catch (const IoError& error) {
     ::unlink("l0.mv");
     extras.removeInstalled();
@@ -181,16 +182,16 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
 // l0.bs and l0.mv as they were. Returns what it did, for the diagnostic.
 std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   static constexpr const char* kKept = "; l0.bs and l0.mv were not touched";
-  const bool sceneFinished = !run.scene.isOpen();
+  const bool sceneFinished = !run.sceneFile.isOpen();
   const bool movieBegun = run.movie.created;
   closeOutputs(run);
-  if (!run.scene.awaitsInstall() || (!sceneFinished && run.atoms.nat() == 0)) {
-    run.scene.discard();
+  if (!run.sceneFile.awaitsInstall() || (!sceneFinished && run.nat() == 0)) {
+    run.sceneFile.discard();
     run.movie.file.discard();
     return std::string("no atom was read") + kKept;
   }
   if (input.isSameFileAs(kPartialScene) || (movieBegun && input.isSameFileAs(kPartialMovie))) {
-    run.scene.discard();
+    run.sceneFile.discard();
     run.movie.file.discard();
     return std::string("nothing was written: l0.partial.* is the structure file") + kKept;
   }
@@ -203,7 +204,7 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraO
   } else {
     removeLeftover(input, kPartialMovie);
   }
-  run.scene.installAs(kPartialScene);
+  run.sceneFile.installAs(kPartialScene);
   if (!sceneFinished) return std::string("l0.partial.bs is incomplete") + kKept;
   if (!movieBegun) return std::string("l0.partial.bs is complete, no movie was written") + kKept;
   return std::string("l0.partial.bs is complete, l0.partial.mv is incomplete") + kKept;
@@ -212,7 +213,7 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraO
 // After a failure: nothing is put in place, and the report keeps what can
 // still be written.
 void discardOutputs(Run& run, ExtraOutputs& extras) {
-  run.scene.discard();
+  run.sceneFile.discard();
   run.movie.file.discard();
   extras.discard();
   try {
@@ -293,7 +294,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     started = true;
     readStructure(run, input, current);
     endOfRun(run, input);
-    if (!run.scene.isOpen()) {
+    if (!run.sceneFile.isOpen()) {
       closeOutputs(run);
       installOutputs(run, input, extras);
       const char* written = run.movie.created ? "l0.bs and l0.mv were written" : "l0.bs was written";

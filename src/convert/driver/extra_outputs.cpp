@@ -16,18 +16,19 @@ constexpr const char* kPageName = "l0.html";
 // The run as the page takes it: the finished scene and movie, and what the
 // run found that they cannot hold.
 ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
+  const SceneModel& scene = run.scene;
   ConvertedRun converted;
   converted.title = input.name();
-  converted.scenePath = run.scene.contentPath();
+  converted.scenePath = run.sceneFile.contentPath();
   if (run.movie.file.awaitsInstall()) converted.moviePath = run.movie.file.contentPath();
-  // A scene cut off in the keyword header holds no length: bohr, as the
-  // header would have left it.
-  converted.unit = run.scene.hasUnit() ? run.scene.unit() : LengthUnit::Bohr;
+  converted.unit = scene.unit();
   converted.trajectory = &run.trajectory;
-  converted.atoms = run.atoms.coor0.size();
-  converted.images = run.images.size();
-  converted.surfacePoints = run.surfacePoints.size();
-  converted.surfaceDensities = run.surfaceDensities;
+  converted.atoms = scene.atoms().size();
+  converted.images = scene.imageCount();
+  const std::vector<SurfacePoint>& averaged = scene.records<SurfacePoint>();
+  converted.surfacePoints = averaged.size() + scene.records<PlainSurfacePoint>().size();
+  converted.surfaceDensities.reserve(averaged.size());
+  for (const SurfacePoint& point : averaged) converted.surfaceDensities.push_back(point.density);
   return converted;
 }
 

@@ -1,6 +1,9 @@
 // The coordinate section: one atom per line up to the first "$" line. Each atom
-// is folded where the options ask for it, kept in the point stores and gives
-// its element a radius; at the end the slab test, then the atom records.
+// is folded where the options ask for it, appended to the scene as a
+// structure atom, kept for periodic completion where the options ask for it,
+// and gives its element a radius; at the end the slab test, which may fold
+// and complete a slab's atoms and move those of a layer that the cell
+// boundary cuts.
 #include <string>
 #include <vector>
 
@@ -41,17 +44,14 @@ void unwrapIntoCell(Run& run, Vec3& position) {
   widen(run.atoms.writtenMin3, run.atoms.writtenMax3, f[2]);
 }
 
-// What the section keeps of each atom read until the slab test has decided
-// where the atoms are written: the records wait for it.
+// What the slab test needs of each atom read.
 struct AtomsRead {
-  std::vector<Symbol> symbols;
   std::vector<int> elements;  // each atom's element number, 0 when unknown
   // Without "$unwrap", in a cell: each atom's third fractional coordinate
   // folded into the cell (what the slab test measures), and its entry in
   // `coor` (-1 when not stored). A stored atom is written folded.
   std::vector<float> folded3;
   std::vector<std::int32_t> stored;
-  std::size_t written = 0;      // atom records written
   bool spacedReported = false;  // an atom line out of its fields was reported
 };
 
@@ -65,7 +65,7 @@ void storeForCompletion(Run& run, const Vec3& position, int z, std::size_t sourc
 // vector. The slab test takes its folded position; the slab box has to
 // enclose the atom where it is written, folded or not.
 void measureAtom(Run& run, AtomsRead& read, std::size_t i, bool selected) {
-  const Vec3& position = run.atoms.coor0[i];
+  const Vec3& position = run.scene.atoms().positions()[i];
   Vec3 folded = position;
   Vec3 f{};
   redresa(run.header.xtal, folded, f);
@@ -126,19 +126,18 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
   const bool selected = known && (completion.allbonds || (completion.allface && z <= kLastChemicalElement));
   if (opt.unwrap && cell) {
     unwrapIntoCell(run, position);
-    if (selected) storeForCompletion(run, position, z, run.atoms.coor0.size());
+    if (selected) storeForCompletion(run, position, z, run.scene.atoms().size());
   } else if (selected) {
     Vec3 f{};
     redresa(run.header.xtal, position, f);
-    storeForCompletion(run, position, z, run.atoms.coor0.size());
+    storeForCompletion(run, position, z, run.scene.atoms().size());
   }
 
-  run.atoms.coor0.push_back(position);
-  read.symbols.push_back(symbol);
+  run.scene.add(StructureAtom{symbol, position});
   read.elements.push_back(known ? z : 0);
   if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
 
-  if (!opt.unwrap && cell) measureAtom(run, read, run.atoms.coor0.size() - 1, selected);
+  if (!opt.unwrap && cell) measureAtom(run, read, run.scene.atoms().size() - 1, selected);
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
@@ -149,11 +148,12 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
 // positions, exactly as the atom lines would have been.
 void completeAsSlab(Run& run, AtomsRead& read) {
   AtomStores& atoms = run.atoms;
+  std::vector<Vec3>& positions = run.scene.atoms().positions();
   run.header.completion.allbonds = true;
   if (run.header.keywords.unwrap) {
     // "$unwrap" has already placed every atom; they are stored as placed.
-    for (std::size_t i = 0; i < atoms.coor0.size(); ++i) {
-      if (read.elements[i] != 0) storeForCompletion(run, atoms.coor0[i], read.elements[i], i);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (read.elements[i] != 0) storeForCompletion(run, positions[i], read.elements[i], i);
     }
     return;
   }
@@ -163,12 +163,12 @@ void completeAsSlab(Run& run, AtomsRead& read) {
   atoms.writtenMax3 = -1.0f;
   read.folded3.clear();
   read.stored.clear();
-  for (std::size_t i = 0; i < atoms.coor0.size(); ++i) {
+  for (std::size_t i = 0; i < positions.size(); ++i) {
     const bool selected = read.elements[i] != 0;
     if (selected) {
       Vec3 f{};
-      redresa(run.header.xtal, atoms.coor0[i], f);
-      storeForCompletion(run, atoms.coor0[i], read.elements[i], i);
+      redresa(run.header.xtal, positions[i], f);
+      storeForCompletion(run, positions[i], read.elements[i], i);
     }
     measureAtom(run, read, i, selected);
   }
@@ -180,19 +180,20 @@ void completeAsSlab(Run& run, AtomsRead& read) {
 // box's follow.
 void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
   AtomStores& atoms = run.atoms;
+  std::vector<Vec3>& written = run.scene.atoms().positions();
   const Lattice& xtal = run.header.xtal;
   for (std::size_t i = 0; i < read.stored.size(); ++i) {
     const std::int32_t s = read.stored[i];
     if (s < 0 || !(read.folded3[i] <= vacuum.below)) continue;
     Vec3& position = atoms.coor[static_cast<std::size_t>(s)].position;
     position = plus(position, xtal.cellvec[2]);
-    atoms.coor0[i] = position;
+    written[i] = position;
   }
   atoms.fmin3 = vacuum.above;
   atoms.fmax3 = vacuum.below + 1.0f;
   atoms.writtenMin3 = 1.0f;
   atoms.writtenMax3 = -1.0f;
-  for (const Vec3& position : atoms.coor0) {
+  for (const Vec3& position : written) {
     widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(position, xtal.recvec)[2]);
   }
 }
@@ -226,7 +227,7 @@ Vacuum findVacuum(const Run& run, const AtomsRead& read) {
 void testForSlab(Run& run, AtomsRead& read) {
   static constexpr Layout kSlabReport("(a,2f8.3)");
   AtomStores& atoms = run.atoms;
-  if (atoms.nat() == 0) return;
+  if (run.nat() == 0) return;
   Vacuum vacuum = findVacuum(run, read);
   const Completion& completion = run.header.completion;
   const bool cell = run.header.xtal.ndim == 3;
@@ -242,16 +243,10 @@ void testForSlab(Run& run, AtomsRead& read) {
   }
 }
 
-// The atom records of the atoms read so far, where the scene places them.
-void writeAtomRecords(Run& run, AtomsRead& read) {
-  for (; read.written < read.symbols.size(); ++read.written) {
-    run.scene.writeAtom(read.symbols[read.written], run.atoms.coor0[read.written]);
-  }
-}
-
 // The structure as the scene places it, for the outputs that follow it.
 void traceStructure(Run& run) {
-  if (run.command.followsStructure()) run.trajectory.setStructure(run.atoms.coor0, run.header.xtal);
+  if (run.command.followsStructure())
+    run.trajectory.setStructure(run.scene.atoms().positions(), run.header.xtal);
 }
 
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
@@ -260,9 +255,9 @@ void traceStructure(Run& run) {
 Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
   for (;;) {
     if (!input.next()) {
-      if (run.atoms.nat() == 0) return Flow::InputEnded;
+      if (run.nat() == 0) return Flow::InputEnded;
       run.out.line("Warning: the structure file ends without $end; the scene holds the " +
-                   std::to_string(run.atoms.nat()) + " atoms read");
+                   std::to_string(run.nat()) + " atoms read");
       return Flow::Continue;
     }
     if (startsWith(input.line(), "$endq")) {
@@ -285,13 +280,14 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   run.atoms.fmax3 = -1.0f;
   run.atoms.writtenMin3 = 1.0f;
   run.atoms.writtenMax3 = -1.0f;
+  // A section that stops early at an unreadable line leaves the atoms read
+  // before in the scene, where they were placed.
   AtomsRead read;
   try {
     if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
   } catch (...) {
-    // The section stops early at an unreadable line: the atoms read before
-    // stay in the scene, where they were placed.
-    writeAtomRecords(run, read);
+    // The atoms read before an unreadable line are the structure as far as
+    // it was read.
     traceStructure(run);
     throw;
   }
@@ -299,7 +295,6 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   // optimisation steps.
   run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
-  writeAtomRecords(run, read);
   traceStructure(run);
   return Flow::Continue;
 }

@@ -1,6 +1,5 @@
 #include "movie/phases.hpp"
-#include "movie/step_lines.hpp"
-#include "text/columns.hpp"
+#include "run/line_kinds.hpp"
 #include "text/stops.hpp"
 
 namespace quorvel {
@@ -32,13 +31,12 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   } while (input.lineNumber() <= run.atoms.sectionEndLine);
   for (;;) {
     const std::string& line = input.line();
-    if (startsWith(line, "df") || startsWith(line, "cell")) {
-      if (isStepHeader(line)) run.movie.stepHeaders = 1;
+    if (isLine(LineKind::StepLine, line) || isLine(LineKind::CellLine, line)) {
+      if (isLine(LineKind::StepHeader, line)) run.movie.stepHeaders = 1;
       break;
     }
-    if (startsWith(line, "Harmonic")) {
-      run.movie.vibmode = true;
-      run.out.line("vibration steps detected");
+    if (isLine(LineKind::VibrationStart, line)) {
+      enterVibrationModes(run);
       break;
     }
     if (!input.next()) return Flow::InputEnded;
@@ -48,15 +46,20 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   run.movie.created = true;
   run.movie.mvcontent = false;
 
-  // The current cell and its box start as the header's cell and the drawn
-  // outline; the current geometry as the atoms where the scene put them, then
-  // the images.
+  // The current cell starts as the header's; the frames move the scene's
+  // points from where the scene placed them: the atoms, then the images.
   run.movie.cell = run.header.xtal;
   run.movie.cellVolume = run.header.cellVolume;
-  run.movie.corners = run.cellcorner;
-  run.movie.curgeom = run.atoms.coor0;
-  for (const Image& image : run.images) run.movie.curgeom.push_back(image.position);
+  std::vector<Vec3>& reference = run.movie.reference;
+  reference = run.scene.atoms().positions();
+  reference.reserve(reference.size() + run.scene.imageCount());
+  for (std::size_t m = 0; m < run.scene.imageCount(); ++m) reference.push_back(run.scene.imagePosition(m));
   return Flow::Continue;
+}
+
+void enterVibrationModes(Run& run) {
+  run.movie.vibmode = true;
+  run.out.line("vibration steps detected");
 }
 
 void removeEmptyMovie(Run& run) {

@@ -9,9 +9,8 @@
 #include "formats/step_energy.hpp"
 #include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
-#include "movie/step_lines.hpp"
 #include "movie/vibration.hpp"
-#include "text/columns.hpp"
+#include "run/line_kinds.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -23,8 +22,8 @@ constexpr std::size_t kLabelWidth = 78;
 constexpr std::size_t kLabelFirst = 19;
 constexpr std::size_t kLabelLength = 59;
 
-bool isLatticeStepEnd(const std::string& line) {
-  return startsWith(line, "cell") || columnsHold(line, 7, "all done");
+bool isLatticeStepEnd(std::string_view line) {
+  return isLine(LineKind::CellLine, line) || isLine(LineKind::AllDone, line);
 }
 
 // ((p + a V1) + b V2) + c V3 for the whole cells a, b, c: the sums by which
@@ -80,12 +79,9 @@ Flow StepLoop::readAll() {
 // Continue, or InputEnded once the mode animation has taken the rest.
 Flow StepLoop::handleLine() {
   const std::string& line = input.line();
-  if (startsWith(line, "Harmonic")) {
-    movie.vibmode = true;
-    run.out.line("vibration steps detected");
-  }
+  if (isLine(LineKind::VibrationStart, line)) enterVibrationModes(run);
   if (movie.vibmode) {
-    if (startsWith(line, "  Freq")) {
+    if (isLine(LineKind::ModeTableStart, line)) {
       // The modes move the images from their places beside the atoms'
       // current positions, on the current lattice.
       if (cellRenewed || imagesBehind) placeImages();
@@ -94,19 +90,19 @@ Flow StepLoop::handleLine() {
     }
     return Flow::Continue;
   }
-  const bool stepEnd = startsWith(line, "df  bin");
+  const bool stepEnd = isLine(LineKind::StepEnd, line);
   if (stepEnd) steplabel.assign(line, 0, kLabelWidth);
   if (isLatticeStepEnd(line)) latticeStepEnd();
   if (run.opt().allsteps) framegate = FrameGate::Open;
 
   if (stepEnd) movie.stepEndSeen = true;
-  if (isStepHeader(line)) {
+  if (isLine(LineKind::StepHeader, line)) {
     ncur = 0;
     ++istep;
     ++movie.stepHeaders;
     return Flow::Continue;
   }
-  if (isEmptyStepLine(line)) return Flow::Continue;
+  if (isLine(LineKind::EmptyStepLine, line)) return Flow::Continue;
   if (stepEnd || latfinal) {
     if (stepEnd) traceStep();
     if (mayWriteFrame(framegate)) writeFrame();
@@ -114,15 +110,15 @@ Flow StepLoop::handleLine() {
     latfinal = false;
     return Flow::Continue;
   }
-  if (startsWith(line, "df")) {
+  if (isLine(LineKind::StepLine, line)) {
     takeCoordinateLine();
     return Flow::Continue;
   }
-  if (startsWith(line, "St_o")) {
+  if (isLine(LineKind::OptimisationStart, line)) {
     framegate = FrameGate::ClosedForTwoLatticeSteps;
     return Flow::Continue;
   }
-  if (startsWith(line, "cell")) readNewCell();
+  if (isLine(LineKind::CellLine, line)) readNewCell();
   return Flow::Continue;
 }
 
@@ -142,7 +138,8 @@ void StepLoop::latticeStepEnd() {
 
 void StepLoop::takeCoordinateLine() {
   movie.mvcontent = true;
-  if (ncur >= run.atoms.coor0.size()) {
+  std::vector<Vec3>& atoms = run.scene.atoms().positions();
+  if (ncur >= atoms.size()) {
     // More coordinate lines than atoms: there is no atom to move.
     if (!warnedExtraAtoms) {
       run.out.line("Warning: coordinate lines beyond the atoms of the structure are ignored");
@@ -157,11 +154,11 @@ void StepLoop::takeCoordinateLine() {
     input.unreadableNumber(8, 42);
   }
   const Vec3 read{xyz[0], xyz[1], xyz[2]};
-  Vec3& current = movie.curgeom[ncur];
+  Vec3& current = atoms[ncur];
   if (movie.cell.ndim > 0) {
     // Place the atom on the periodic image of its new position that lies next
     // to its reference position.
-    const Vec3& reference = run.atoms.coor0[ncur];
+    const Vec3& reference = movie.reference[ncur];
     Vec3 d = minus(read, reference);
     redresb(movie.cell, d);
     current = plus(reference, d);
@@ -183,7 +180,7 @@ void StepLoop::traceStep() {
   state.energy = energy.energy;
   state.gradient = energy.gradient;
   state.cell = movie.cell.cellvec;
-  run.trajectory.addStep(std::move(state), movie.curgeom);
+  run.trajectory.addStep(std::move(state), run.scene.atoms().positions());
 }
 
 void StepLoop::writeFrame() {
@@ -192,11 +189,9 @@ void StepLoop::writeFrame() {
   run.out.write(kFrameNo, {"frame no=", istep, latstep, reportedGate(framegate), run.nimg(), label});
   movie.frameWritten = true;
 
-  // Every frame holds every atom, then every image, as the scene lists them.
+  // Every frame holds every moving point of the scene, in its order.
   placeImages();
-  const bool corners = movie.cell.ndim > 0 && !run.opt().dolines;
-  movie.file.writeFrame(istep, latstep, label,
-                        {movie.curgeom, corners ? &movie.corners : nullptr, run.surfacePoints});
+  movie.file.writeFrame(istep, latstep, label, run.scene);
   if (run.command.followsStructure()) run.trajectory.noteFrame(run.trajectory.lastState());
 }
 
@@ -206,18 +201,20 @@ void StepLoop::writeFrame() {
 // along the current cell vectors, so it moves with the lattice.
 void StepLoop::placeImages() {
   imagesBehind = false;
-  const std::size_t nat = run.atoms.coor0.size();
-  for (std::size_t m = 0; m < run.images.size(); ++m) {
-    const Image& image = run.images[m];
-    const auto source = static_cast<std::size_t>(image.imgsrc);
-    Vec3& placed = movie.curgeom[nat + m];
+  SceneModel& scene = run.scene;
+  const std::vector<Vec3>& atoms = scene.atoms().positions();
+  const std::size_t nat = atoms.size();
+  for (std::size_t m = 0; m < scene.imageCount(); ++m) {
+    const CopyOf& copyOf = scene.imageCopyOf(m);
+    const auto source = static_cast<std::size_t>(copyOf.source);
+    Vec3& placed = scene.imagePosition(m);
     if (cellRenewed) {
-      placed = cellsAway(movie.curgeom[source], image.translation, movie.cell.cellvec);
+      placed = cellsAway(atoms[source], copyOf.cells, movie.cell.cellvec);
       continue;
     }
-    Vec3 d = minus(movie.curgeom[source], run.atoms.coor0[source]);
+    Vec3 d = minus(atoms[source], movie.reference[source]);
     redresb(movie.cell, d);
-    placed = plus(image.position, d);
+    placed = plus(movie.reference[nat + m], d);
   }
 }
 
@@ -244,12 +241,16 @@ void StepLoop::readNewCell() {
 
 // The box of the new cell: the whole cell, or a slab's layer at the same
 // fractions of the new third vector as in the scene, centred at the same
-// fractions as the scene's.
+// fractions as the scene's. Only a box drawn by its corners moves.
 void StepLoop::recomputeCorners() {
+  std::vector<CellCorner>& corners = run.scene.corners();
+  if (corners.empty()) return;
   const Cell& cell = movie.cell.cellvec;
-  movie.corners =
-      cellBoxCorners(cell[0], cell[1], scaled(run.boxEnds[0], cell[2]), scaled(run.boxEnds[1], cell[2]));
-  centreBox(movie.corners, cell, run.boxCentre);
+  const std::array<float, 2>& ends = run.scene.boxEnds;
+  std::array<Vec3, 8> box =
+      cellBoxCorners(cell[0], cell[1], scaled(ends[0], cell[2]), scaled(ends[1], cell[2]));
+  centreBox(box, cell, run.scene.boxCentre);
+  for (std::size_t k = 0; k < corners.size() && k < box.size(); ++k) corners[k].position = box[k];
 }
 
 }  // namespace

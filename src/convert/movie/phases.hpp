@@ -9,6 +9,9 @@ namespace quorvel {
 Flow setUpMovie(Run& run, StructureCursor& input);    // rewind, scan, create "l0.mv"
 Flow runMovieLoop(Run& run, StructureCursor& input);  // optimisation frames, vibration modes
 
+// A line beginning "Harmonic": from here on only vibration modes are read.
+void enterVibrationModes(Run& run);
+
 // End-of-run pieces.
 void removeEmptyMovie(Run& run);
 void printLatticeReport(Run& run);

@@ -36,13 +36,15 @@ class ModeAnimation {
   // Mode vectors of the current block: mode m, atom a, component k at
   // m * 3 nat + 3 a + k.
   std::vector<float> vib_;
-  std::vector<Vec3> frame_;
+  // The atoms, then the images, where the optimisation left them: every
+  // frame moves the scene's points from there.
+  std::vector<Vec3> base_;
   // Last count reached by the frame loop; the two "Error:" messages print it.
   std::int32_t counter_ = 0;
 };
 
 void ModeAnimation::animate() {
-  const std::int32_t nat = run_.atoms.nat();
+  const std::int32_t nat = run_.nat();
   static constexpr Layout kEntry("(a,3i5)");
   run_.out.write(kEntry, {"parsing vibration vectors now", nat, run_.nimg(), 3 * nat});
   computeAmplitudes();
@@ -50,16 +52,19 @@ void ModeAnimation::animate() {
   const std::int32_t modes = 3 * nat;
   if (modes == 0) return;
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
-  frame_.assign(run_.atoms.coor0.size() + run_.images.size(), Vec3{});
+  const SceneModel& scene = run_.scene;
+  base_ = scene.atoms().positions();
+  base_.reserve(base_.size() + scene.imageCount());
+  for (std::size_t m = 0; m < scene.imageCount(); ++m) base_.push_back(run_.scene.imagePosition(m));
   const bool traced = run_.command.followsStructure();
-  if (traced) run_.trajectory.setModeBase(run_.movie.curgeom);
+  if (traced) run_.trajectory.setModeBase(base_);
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
     if (traced) {
       for (std::int32_t m = 0; m < nblk; ++m) {
         run_.trajectory.addMode(freq_[m],
-                                vib_.data() + static_cast<std::size_t>(m) * 3 * run_.atoms.coor0.size());
+                                vib_.data() + static_cast<std::size_t>(m) * 3 * run_.scene.atoms().size());
       }
     }
     writeFrames(mode0, nblk);
@@ -139,7 +144,7 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
   targets.clear();
   targets.emplace_back(&symbol);
   for (std::size_t m = 0; m < count; ++m) targets.emplace_back(&row[m]);
-  const std::size_t values = 3 * run_.atoms.coor0.size();
+  const std::size_t values = 3 * run_.scene.atoms().size();
   for (std::size_t v = 0; v < values; ++v) {
     readModeVectorLine();
     result = kModeVector.read(input_.line(), targets);
@@ -156,24 +161,30 @@ void ModeAnimation::readBlock(std::int32_t mode0, std::int32_t nblk) {
 }
 
 void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
-  const std::size_t nat = run_.atoms.coor0.size();
-  const std::size_t points = frame_.size();
-  const bool corners = run_.movie.cell.ndim > 0 && !run_.opt().dolines;
+  SceneModel& scene = run_.scene;
+  std::vector<Vec3>& atoms = scene.atoms().positions();
+  const std::size_t nat = atoms.size();
+  const std::size_t points = base_.size();
   for (std::int32_t m = 0; m < nblk; ++m) {
     run_.movie.mvcontent = true;
     const float* mode = vib_.data() + static_cast<std::size_t>(m) * 3 * nat;
     for (float amplitude : ampl_) {
       // Atoms move along their mode vector; images along their source atom's.
       counter_ = 0;
-      for (std::size_t i = 0; i < points; ++i) {
-        const std::size_t j = i < nat ? i : static_cast<std::size_t>(run_.images[i - nat].imgsrc);
-        for (std::size_t k = 0; k < 3; ++k) {
-          frame_[i][k] = mode[3 * j + k] * amplitude + run_.movie.curgeom[i][k];
-        }
+      for (std::size_t i = 0; i < nat; ++i) {
+        Vec3& point = atoms[i];
+        const Vec3& base = base_[i];
+        const float* along = mode + 3 * i;
+        for (std::size_t k = 0; k < 3; ++k) point[k] = along[k] * amplitude + base[k];
+      }
+      for (std::size_t i = nat; i < points; ++i) {
+        Vec3& point = scene.imagePosition(i - nat);
+        const Vec3& base = base_[i];
+        const float* along = mode + 3 * static_cast<std::size_t>(scene.imageCopyOf(i - nat).source);
+        for (std::size_t k = 0; k < 3; ++k) point[k] = along[k] * amplitude + base[k];
       }
       counter_ = static_cast<std::int32_t>(3 * points);
-      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude,
-                                     {frame_, corners ? &run_.movie.corners : nullptr, run_.surfacePoints});
+      run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, scene);
       if (run_.command.followsStructure()) run_.trajectory.noteFrame(-1);
     }
   }

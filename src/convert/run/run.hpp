@@ -1,7 +1,8 @@
 #pragma once
 // Everything one run shares between its phases, grouped by the phase that
-// writes it; later phases only read it. The console, the scene file and the
-// element table are tools the phases use in turn; the structure file is read
+// writes it; later phases only read it. The scene model is built by the
+// phases in turn, each appending its records; the console, the scene file
+// and the element table are tools the phases use; the structure file is read
 // through the cursor the phases are handed (run/structure_cursor.hpp).
 #include <array>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "elements/elements.hpp"
 #include "formats/movie_file.hpp"
+#include "formats/scene.hpp"
 #include "formats/scene_file.hpp"
 #include "formats/trajectory.hpp"
 #include "lattice/lattice.hpp"
@@ -42,8 +44,9 @@ struct HeaderResult {
 
 // Written by the coordinate section.
 struct AtomStores {
-  std::vector<StoredAtom> coor;  // atoms selected for periodic completion, in the order read
-  std::vector<Vec3> coor0;       // every atom read, where the scene placed it (bohr)
+  // Atoms selected for periodic completion, in the order read. Every atom
+  // read is a structure atom of the scene model, where the scene places it.
+  std::vector<StoredAtom> coor;
   // The range of the third fractional coordinate over the atoms of a cell,
   // folded into the cell: what the slab test measures and reports (for a
   // layer it joins across the cell boundary, the joined layer's range).
@@ -58,8 +61,7 @@ struct AtomStores {
   // last line of a file without one).
   std::int64_t sectionEndLine = 0;
 
-  // Atoms read; reals in use in `coor`, four per stored atom.
-  std::int32_t nat() const { return static_cast<std::int32_t>(coor0.size()); }
+  // Reals in use in `coor`, four per stored atom.
   std::int32_t ncoor() const { return static_cast<std::int32_t>(4 * coor.size()); }
 };
 
@@ -87,10 +89,9 @@ struct MovieState {
   // The current cell: the header's until a lattice step brings a new one.
   Lattice cell;
   float cellVolume = 0.0f;
-  std::array<Vec3, 8> corners{};  // the drawn box of the current cell
-  // The current geometry: the atoms read, then the images, where the latest
-  // frame put them (bohr).
-  std::vector<Vec3> curgeom;
+  // The atoms read, then the images, where the scene placed them (bohr):
+  // the frames move the scene model's points, and place them from these.
+  std::vector<Vec3> reference;
 };
 
 struct Run {
@@ -99,30 +100,22 @@ struct Run {
   explicit Run(std::FILE* consoleFile);
 
   Sink out;  // the console report
-  SceneFile scene;
+  // The scene: the phases append its records; "l0.bs" is written from it
+  // once it is finished, or as far as it got when the run stops early. The
+  // movie then moves its points frame by frame.
+  SceneModel scene;
+  SceneFile sceneFile;
   // Defaults at start-up, "ATOMR" overrides, default radii as atoms are read.
   ElementTable elements;
 
-  CommandLine command;                  // start-up
-  HeaderResult header;                  // keyword header
-  AtomStores atoms;                     // coordinate section
-  std::vector<Image> images;            // bond images, then face copies, in scene order
-  std::array<Vec3, 8> cellcorner{};     // cell outline: A1, B1, A2, B2, A3, B3, A4, B4
-  SolvationFacts solvation;             // solvation surface
-  std::vector<Vec3> surfacePoints;      // solvation surface: the points drawn, in scene order (bohr)
-  std::vector<float> surfaceDensities;  // their averaged charge densities; none for plain points
+  CommandLine command;       // start-up
+  HeaderResult header;       // keyword header
+  AtomStores atoms;          // coordinate section
+  SolvationFacts solvation;  // solvation surface
   // The structure's own atoms through the run, kept only when an output
   // that follows them is asked for (command.followsStructure()).
   Trajectory trajectory;
   MovieState movie;  // movie phases
-  // Cell outline: the box's lower and upper end along the third cell vector,
-  // as multiples of it from the centre (twice the fractions): -1 and 1 for
-  // the whole cell, a slab's layer otherwise. Every new cell keeps them.
-  std::array<float, 2> boxEnds{-1.0f, 1.0f};
-  // Cell outline: the box's centre as fractions of the cell vectors, 0 or
-  // 1/2 along each (the box from 0 to 1 around atoms written as read there).
-  // Every new cell keeps them.
-  Vec3 boxCentre{};
 
   // The settled options. Reading them before they are settled is a
   // programming error (std::logic_error): they would silently be defaults.
@@ -133,7 +126,9 @@ struct Run {
   // Settles the options, once: a second call is a programming error.
   void settle(const RunOptions& options);
 
-  std::int32_t nimg() const { return static_cast<std::int32_t>(images.size()); }
+  // Atoms read, and images (bond images and face copies) made.
+  std::int32_t nat() const { return static_cast<std::int32_t>(scene.atoms().size()); }
+  std::int32_t nimg() const { return static_cast<std::int32_t>(scene.imageCount()); }
 
  private:
   RunOptions opt_;

@@ -25,25 +25,25 @@ Flow writeBondImages(Run& run) {
   }
 
   const BondImageSearch search(position, radius, run.header.xtal.cellvec);
-  std::vector<BondImage> images;
+  std::vector<FoundImage> images;
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(count); ++i) {
     images.clear();
     search.imagesOf(i, images);
     if (images.empty()) continue;
     const int ei = element[static_cast<std::size_t>(i)];
     const Symbol homeSymbol = symbolOrBlanks(ei);
-    for (const BondImage& image : images) {
+    for (const FoundImage& image : images) {
       const int ek = element[static_cast<std::size_t>(image.partner)];
-      run.scene.writeImageAtom({.image = symbolOrBlanks(ek),
-                                .position = image.position,
-                                .home = homeSymbol,
-                                .homeNumber = i + 1,
-                                .partnerNumber = image.partner + 1,
-                                .homeRadius = run.elements[ei].radius,
-                                .partnerRadius = run.elements[ek].radius,
-                                .distance = image.distance});
       const std::int32_t source = run.atoms.coor[static_cast<std::size_t>(image.partner)].source;
-      run.images.push_back(Image{image.position, source, offsetMultiples(image.offset)});
+      run.scene.add(BondImage{.symbol = symbolOrBlanks(ek),
+                              .position = image.position,
+                              .home = homeSymbol,
+                              .homeNumber = i + 1,
+                              .partnerNumber = image.partner + 1,
+                              .homeRadius = run.elements[ei].radius,
+                              .partnerRadius = run.elements[ek].radius,
+                              .distance = image.distance,
+                              .copyOf = {source, offsetMultiples(image.offset)}});
     }
   }
   return Flow::Continue;

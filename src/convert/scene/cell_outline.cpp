@@ -12,7 +12,7 @@ namespace quorvel {
 namespace {
 
 constexpr float kCornerRadius = 0.05f;
-constexpr BondRecord kCornerStick{.minimum = 0.0f, .maximum = 500.0f, .radius = kCornerRadius};
+constexpr float kCornerStickLongest = 500.0f;
 constexpr Colour kRed{1.0f, 0.0f, 0.0f};
 constexpr Colour kGreen{0.0f, 1.0f, 0.0f};
 constexpr Colour kMagenta{1.0f, 0.0f, 1.0f};
@@ -32,7 +32,7 @@ Vec3 boxCentreFor(const Run& run) {
   if (opt.allbonds || opt.allface || opt.unwrap) return {};
   std::array<std::int64_t, 3> centred{};
   std::array<std::int64_t, 3> fromZero{};
-  for (const Vec3& position : run.atoms.coor0) {
+  for (const Vec3& position : run.scene.atoms().positions()) {
     const Vec3 f = toFractional(position, run.header.xtal.recvec);
     for (std::size_t k = 0; k < 3; ++k) {
       if (f[k] >= -0.5f - kWindowSlack && f[k] <= 0.5f + kWindowSlack) ++centred[k];
@@ -50,8 +50,8 @@ Vec3 boxCentreFor(const Run& run) {
 void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[2]) {
   auto line = [&run](Vec3 from, Vec3 to) {
     std::array<Vec3, 2> ends{from, to};
-    centreBox(ends, run.header.xtal.cellvec, run.boxCentre);
-    run.scene.writeLine(ends[0], ends[1]);
+    centreBox(ends, run.header.xtal.cellvec, run.scene.boxCentre);
+    run.scene.add(Line{ends[0], ends[1]});
   };
   auto endOf = [&end](float sign) -> const Vec3& { return sign < 0.0f ? end[0] : end[1]; };
   for (const float m : {-1.0f, 1.0f}) {
@@ -69,20 +69,29 @@ void writeEdgeLines(Run& run, const Vec3& v1, const Vec3& v2, const Vec3 (&end)[
 // Eight corner pseudo-atoms with their species, and a stick from each A
 // corner to the B corners of the other three pairs.
 void writeCornerBox(Run& run, const std::array<Vec3, 8>& corners) {
+  SceneModel& scene = run.scene;
   for (std::size_t pair = 0; pair < 4; ++pair) {
     const auto n = static_cast<std::int32_t>(pair + 1);
-    run.scene.writeCornerAtom('A', n, corners[2 * pair]);
-    run.scene.writeCornerAtom('B', n, corners[2 * pair + 1]);
+    scene.add(CellCorner{'A', n, corners[2 * pair]});
+    scene.add(CellCorner{'B', n, corners[2 * pair + 1]});
   }
-  run.scene.writeEmpty();
+  scene.addEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {
-    run.scene.writeCornerSpec('A', k, kCornerRadius, kRed);
-    run.scene.writeCornerSpec('B', k, kCornerRadius, kGreen);
+    scene.add(CornerSpecies{'A', k, kCornerRadius, kRed});
+    scene.add(CornerSpecies{'B', k, kCornerRadius, kGreen});
   }
-  run.scene.writeEmpty();
+  scene.addEmpty();
   for (std::int32_t k = 1; k <= 4; ++k) {
     for (std::int32_t m = 1; m <= 4; ++m) {
-      if (m != k) run.scene.writeCornerBond(k, m, kCornerStick, kCornerRadius, kMagenta);
+      if (m != k) {
+        scene.add(CornerBond{.n = k,
+                             .m = m,
+                             .minimum = 0.0f,
+                             .maximum = kCornerStickLongest,
+                             .radius = kCornerRadius,
+                             .ballRadius = kCornerRadius,
+                             .colour = kMagenta});
+      }
     }
   }
 }
@@ -98,9 +107,9 @@ Flow writeCellOutline(Run& run) {
   // atoms occupy for a slab (its fractional bounds doubled, because the box
   // positions are halved), else the full cell. Without atoms there is no
   // layer to cut to. The movie draws every new cell with the same ends.
-  float& lower = run.boxEnds[0];
-  float& upper = run.boxEnds[1];
-  if (run.opt().slab && run.atoms.nat() > 0) {
+  float& lower = run.scene.boxEnds[0];
+  float& upper = run.scene.boxEnds[1];
+  if (run.opt().slab && run.nat() > 0) {
     static constexpr Layout kSlabLine("(a,3f10.3)");
     const float low = run.atoms.writtenMin3;
     const float high = run.atoms.writtenMax3;
@@ -108,19 +117,19 @@ Flow writeCellOutline(Run& run) {
     upper = high * 2.0f;
     lower = low * 2.0f;
   }
-  run.boxCentre = boxCentreFor(run);
+  run.scene.boxCentre = boxCentreFor(run);
   // end[0] = E(-1), end[1] = E(+1).
   const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
 
   if (run.opt().dolines) {
     writeEdgeLines(run, v1, v2, end);
-    run.scene.writeEmpty();
+    run.scene.addEmpty();
     return Flow::Continue;
   }
-  run.scene.writeEmpty();
-  run.cellcorner = cellBoxCorners(v1, v2, end[0], end[1]);
-  centreBox(run.cellcorner, run.header.xtal.cellvec, run.boxCentre);
-  writeCornerBox(run, run.cellcorner);
+  run.scene.addEmpty();
+  std::array<Vec3, 8> corners = cellBoxCorners(v1, v2, end[0], end[1]);
+  centreBox(corners, run.header.xtal.cellvec, run.scene.boxCentre);
+  writeCornerBox(run, corners);
   return Flow::Continue;
 }
 

@@ -32,14 +32,13 @@ Vec3 stepped(const Vec3& r, const Vec3& v, std::int32_t step) { return step < 0 
 // `cells`: the copy lies one cell down (-1) or up (+1) along some cell vectors.
 void writeCopy(Run& run, const Symbol& symbol, const Vec3& position, std::int32_t source,
                const std::array<std::int32_t, 3>& cells) {
-  run.scene.writeAtom(symbol, position);
-  run.images.push_back(Image{position, source, cells});
+  run.scene.add(FaceCopy{symbol, position, {source, cells}});
 }
 
 }  // namespace
 
 Flow writeFaceAtoms(Run& run) {
-  run.out.writeFree({"ck_nat", run.atoms.nat(), run.atoms.ncoor()});
+  run.out.writeFree({"ck_nat", run.nat(), run.atoms.ncoor()});
 
   static constexpr Layout kAtomLine("(a,a,a,6f10.3)");
   const Cell& v = run.header.xtal.cellvec;

@@ -48,10 +48,10 @@ Vec3 BondImageSearch::copyPosition(std::int32_t k, int offset) const {
 }
 
 bool BondImageSearch::tryImage(std::int32_t home, const Vec3& at, float homeRadius, std::int32_t partner,
-                               int offset, const Vec3& position, std::vector<BondImage>& out) const {
+                               int offset, const Vec3& position, std::vector<FoundImage>& out) const {
   const float d = vecnorm(minus(position, at));
   if (!(homeRadius + radius_[static_cast<std::size_t>(partner)] >= d)) return false;
-  out.push_back(BondImage{home, partner, offset, position, d});
+  out.push_back(FoundImage{home, partner, offset, position, d});
   return true;
 }
 
@@ -170,7 +170,7 @@ int BondImageSearch::binOf(float value, int axis) const {
   return static_cast<int>(t);
 }
 
-void BondImageSearch::fullScan(std::int32_t home, std::vector<BondImage>& out) const {
+void BondImageSearch::fullScan(std::int32_t home, std::vector<FoundImage>& out) const {
   const Vec3 at = homePosition(home);
   const float homeRadius = radius_[static_cast<std::size_t>(home)];
   for (int o = 0; o < kOffsetCount; ++o) {
@@ -179,7 +179,7 @@ void BondImageSearch::fullScan(std::int32_t home, std::vector<BondImage>& out) c
   }
 }
 
-void BondImageSearch::imagesOf(std::int32_t home, std::vector<BondImage>& out) const {
+void BondImageSearch::imagesOf(std::int32_t home, std::vector<FoundImage>& out) const {
   if (home < 0 || home >= count_) return;
   if (mode_ == Mode::Full) {
     fullScan(home, out);
@@ -213,7 +213,7 @@ void BondImageSearch::imagesOf(std::int32_t home, std::vector<BondImage>& out) c
     }
   }
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-            [](const BondImage& l, const BondImage& r) {
+            [](const FoundImage& l, const FoundImage& r) {
               return l.offset != r.offset ? l.offset < r.offset : l.partner < r.partner;
             });
 }

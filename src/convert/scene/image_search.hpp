@@ -13,7 +13,7 @@
 
 namespace quorvel {
 
-struct BondImage {
+struct FoundImage {
   std::int32_t home;     // store index of the home atom, from 0
   std::int32_t partner;  // store index of the atom copied, from 0
   std::int32_t offset;   // 9 (a+1) + 3 (b+1) + (c+1) for the offset a V1 + b V2 + c V3
@@ -38,7 +38,7 @@ class BondImageSearch {
 
   // Appends the images of home atom `home` in scan order: offset a, then b,
   // then c (each -1, 0, 1), then partner in store order.
-  void imagesOf(std::int32_t home, std::vector<BondImage>& out) const;
+  void imagesOf(std::int32_t home, std::vector<FoundImage>& out) const;
 
   // True when the cell list is in use (false: every pair is tested).
   bool usesGrid() const { return mode_ == Mode::Grid; }
@@ -55,9 +55,9 @@ class BondImageSearch {
   Vec3 homePosition(std::int32_t i) const;
   Vec3 copyPosition(std::int32_t k, int offset) const;
   bool tryImage(std::int32_t home, const Vec3& at, float homeRadius, std::int32_t partner, int offset,
-                const Vec3& position, std::vector<BondImage>& out) const;
+                const Vec3& position, std::vector<FoundImage>& out) const;
   void build();
-  void fullScan(std::int32_t home, std::vector<BondImage>& out) const;
+  void fullScan(std::int32_t home, std::vector<FoundImage>& out) const;
   int binOf(float value, int axis) const;
 
   std::span<const Vec3> positions_;

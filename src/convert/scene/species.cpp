@@ -18,7 +18,14 @@ constexpr float kClassRadius = 0.15f;
 constexpr float kClassStep = 0.1f;
 // An element with a negative radius (the Q marker) bonds only with itself,
 // with these fixed lengths in bohr.
-constexpr BondRecord kMarkerBond{.minimum = 0.0f, .maximum = 15.0f, .radius = 0.03f};
+constexpr SpeciesBond markerBond(const Symbol& marker) {
+  return {.first = marker,
+          .second = marker,
+          .minimum = 0.0f,
+          .maximum = 15.0f,
+          .radius = 0.03f,
+          .colourValue = 1.0f};
+}
 
 void writeElementSpecies(Run& run) {
   for (int z = 1; z <= kElementCount; ++z) {
@@ -31,7 +38,7 @@ void writeElementSpecies(Run& run) {
     } else {
       continue;
     }
-    run.scene.writeSpec(nuc(z), radius, element.colour);
+    run.scene.add(ElementSpecies{nuc(z), radius, element.colour});
   }
 }
 
@@ -41,7 +48,7 @@ void writeClassSpecies(Run& run) {
     float red = std::min(static_cast<float>(n - 1) * kClassStep, 1.0f);
     float blue = std::min(static_cast<float>(kColourClasses - n) * kClassStep, 1.0f);
     float green = std::min(red, blue);
-    run.scene.writeClassSpec(n, kClassRadius, {red, green, blue});
+    run.scene.add(ClassSpecies{n, kClassRadius, {red, green, blue}});
   }
 }
 
@@ -51,14 +58,20 @@ void writeBondRules(Run& run) {
   for (int z = 1; z <= kElementCount; ++z) {
     float rz = run.elements[z].radius;
     if (rz < 0.0f) {
-      run.scene.writeBond(nuc(z), nuc(z), kMarkerBond, 1.0f);
+      run.scene.add(markerBond(nuc(z)));
       continue;
     }
     if (rz == 0.0f) continue;
     for (int k = 1; k <= z; ++k) {
       float rk = run.elements[k].radius;
       if (!(rk > 0.0f)) continue;
-      run.scene.writeElementBond(nuc(z), nuc(k), rk + rz, kStickRadius, 1.0f);
+      run.scene.add(SpeciesBond{.first = nuc(z),
+                                .second = nuc(k),
+                                .minimum = 0.0f,
+                                .maximum = rk + rz,
+                                .radius = kStickRadius,
+                                .colourValue = 1.0f,
+                                .elementStick = true});
     }
   }
 }
@@ -66,16 +79,18 @@ void writeBondRules(Run& run) {
 }  // namespace
 
 Flow writeSpeciesAndBonds(Run& run) {
-  run.scene.writeEmpty();
+  run.scene.addEmpty();
   writeElementSpecies(run);
-  run.scene.writeEmpty();
+  run.scene.addEmpty();
   if (run.solvation.classSpecies()) {
     writeClassSpecies(run);
-    run.scene.writeEmpty();
+    run.scene.addEmpty();
   }
   writeBondRules(run);
-  run.scene.writeClosing();
   run.scene.close();
+  // The scene is finished: "l0.bs" is written before the movie moves its points.
+  run.sceneFile.write(run.scene);
+  run.sceneFile.close();
   return Flow::Continue;
 }
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "input/keyword_warnings.hpp"
+#include "run/line_kinds.hpp"
 #include "surface/phases.hpp"
 #include "surface/segment_block.hpp"
 #include "surface/surface_constants.hpp"
 #include "surface/surface_points.hpp"
-#include "text/columns.hpp"
 #include "text/layout.hpp"
 
 namespace quorvel {
@@ -34,7 +34,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
     if (!input.next()) return Flow::Continue;
     const std::string_view line = input.line();
     warnKeywordAfterCoordinates(run, input);
-    if (columnsHold(line, 3, "Surface")) {
+    if (isLine(LineKind::SurfaceLine, line)) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         input.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
       }
@@ -43,7 +43,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
                                    " nm^2   surface energy",
                                    dielectricEnergy * kSurfaceEnergyFactor / surfaceArea, " mN/m"});
     }
-    if (columnsHold(line, 3, "Dielect")) {
+    if (isLine(LineKind::DielectLine, line)) {
       run.out.line(line.substr(0, kDielectEchoWidth));
       // An unreadable energy ends the phase: no segment block follows. Say so,
       // or the surface energy and the surface points vanish without a word.
@@ -54,7 +54,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
       }
       run.solvation.dielectricRead = true;
     }
-    if (!startsWith(line, "$segment")) continue;
+    if (!isLine(LineKind::SegmentBlock, line)) continue;
 
     // Only the first block is drawn; the phase ends with it.
     SegmentBlock block;

@@ -34,9 +34,7 @@ void writeAveragedPoints(Run& run, const SegmentBlock& block) {
     const float density = densities[static_cast<std::size_t>(point)];
     ++point;
     const float scaled = density / kAveragedClassStep;
-    run.scene.writeSurfacePoint(colourClass(scaled + kNeutralClass), p, point, density, scaled);
-    run.surfacePoints.push_back(p);
-    run.surfaceDensities.push_back(density);
+    run.scene.add(SurfacePoint{colourClass(scaled + kNeutralClass), p, point, density, scaled});
   }
 }
 
@@ -45,16 +43,15 @@ void writePlainPoints(Run& run, const SegmentBlock& block) {
   for (const Segment& s : block.segments) {
     ++point;
     const float position = (kPlainClassFactor * s.density) / kPlainClassStep + kNeutralClass;
-    run.scene.writeSurfacePointPlain(colourClass(position), s.position, point);
-    run.surfacePoints.push_back(s.position);
+    run.scene.add(PlainSurfacePoint{colourClass(position), s.position, point});
   }
 }
 
 }  // namespace
 
-// Points are tested, averaged and written in bohr (the scene writes them in
-// the unit of the run); the densities keep theirs (electrons per bohr squared). The points
-// drawn are kept in `surfacePoints` (bohr), for every movie frame to show.
+// Points are tested, averaged and appended to the scene in bohr (the scene is
+// written in the unit of the run); the densities keep theirs (electrons per
+// bohr squared). Every movie frame shows the points of the scene.
 void writeSurfacePoints(Run& run, const SegmentBlock& block) {
   if (block.sixValue) {
     writeAveragedPoints(run, block);

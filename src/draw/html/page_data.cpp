@@ -10,15 +10,6 @@ namespace quorvel::html {
 
 namespace {
 
-bool isCellCornerName(std::string_view name) {
-  return name.size() == 2 && (name[0] == 'A' || name[0] == 'B') && name[1] >= '1' && name[1] <= '4';
-}
-
-// Surface points are named by their colour class, a number.
-bool isSurfaceClassName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 void appendColour(std::string& out, const Colour& colour) {
   out += '[';
   appendNumber(out, colour[0]);
@@ -176,11 +167,7 @@ std::size_t expectedSize(const Scene& scene, const Movie& movie, const StickSets
 }  // namespace
 
 AtomKind atomKind(const Scene& scene, std::size_t atom) {
-  const std::string& name = scene.species[scene.atomSpecies[atom]].name;
-  if (isCellCornerName(name)) return AtomKind::kCellCorner;
-  if (isSurfaceClassName(name)) return AtomKind::kSurfacePoint;
-  if (atom < scene.atomIsImage.size() && scene.atomIsImage[atom]) return AtomKind::kImage;
-  return AtomKind::kAtom;
+  return atom < scene.atomKinds.size() ? scene.atomKinds[atom] : AtomKind::kAtom;
 }
 
 bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie,

@@ -6,9 +6,8 @@
 
 namespace quorvel::html {
 
-// What an atom is, so the page can show or hide each kind.
-enum class AtomKind : std::uint8_t { kAtom = 0, kImage = 1, kCellCorner = 2, kSurfacePoint = 3 };
-
+// What an atom is, so the page can show or hide each kind: as the scene
+// grammar recognised its record.
 AtomKind atomKind(const Scene& scene, std::size_t atom);
 
 struct PageFacts;

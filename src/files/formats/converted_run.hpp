@@ -3,8 +3,8 @@
 // movie as written (their finished files, not yet in place), and what the
 // converter knows that those files cannot hold.
 #include <cstddef>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "formats/length_unit.hpp"
 #include "formats/trajectory.hpp"
@@ -27,7 +27,7 @@ struct ConvertedRun {
   std::size_t surfacePoints = 0;
   // The averaged charge density of each surface point (electrons per bohr
   // squared); empty when the points are coloured by their own charges.
-  std::span<const float> surfaceDensities;
+  std::vector<float> surfaceDensities;
 };
 
 // Writes the page of a converted run to `out`; throws IoError when the

@@ -2,19 +2,10 @@
 
 #include <cstring>
 
+#include "formats/movie_records.hpp"
 #include "formats/record_fields.hpp"
 
 namespace quorvel {
-
-namespace {
-
-bool isHeader(std::string_view line) {
-  std::size_t first = 0;
-  while (first < line.size() && static_cast<unsigned char>(line[first]) <= ' ') ++first;
-  return line.substr(first).starts_with("frame");
-}
-
-}  // namespace
 
 bool MovieReader::open() {
   if (reader_.open(path_)) return true;
@@ -40,7 +31,7 @@ bool MovieReader::findHeader() {
   }
   std::string_view line;
   while (nextLine(line)) {
-    if (isHeader(line)) {
+    if (isFrameHeader(line)) {
       header_.assign(line);
       return true;
     }
@@ -73,7 +64,7 @@ bool MovieReader::nextFrame(std::vector<float>& positions) {
 bool MovieReader::readFrameLines(std::vector<float>* positions) {
   std::string_view line;
   while (nextLine(line)) {
-    if (isHeader(line)) {
+    if (isFrameHeader(line)) {
       headerPending_ = true;
       pendingHeader_.assign(line);
       return true;

@@ -27,12 +27,16 @@ struct BondRule {
   Colour colour{};
 };
 
+// What an atom record is, as the scene grammar recognises it, so that a
+// drawer can show or hide each kind.
+enum class AtomKind : std::uint8_t { kAtom = 0, kImage = 1, kCellCorner = 2, kSurfacePoint = 3 };
+
 // Everything a scene file describes, in the units it is written in.
 struct Scene {
   std::vector<Species> species;            // in order of first mention
   std::vector<std::uint32_t> atomSpecies;  // species of each atom, file order
   std::vector<float> atomPositions;        // x, y, z of each atom
-  std::vector<bool> atomIsImage;           // the record names the atom it bonds to (a bond image)
+  std::vector<AtomKind> atomKinds;         // kind of each atom record, file order
   std::vector<BondRule> bondRules;         // one per pair of species
   std::vector<float> lines;                // x1, y1, z1, x2, y2, z2 of each line
   bool closed = false;                     // the closing "inc" record was read

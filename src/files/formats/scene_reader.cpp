@@ -10,6 +10,7 @@
 
 #include "formats/record_fields.hpp"
 #include "formats/record_lines.hpp"
+#include "formats/scene_grammar.hpp"
 #include "text/terminal_text.hpp"
 
 namespace quorvel {
@@ -41,19 +42,26 @@ bool readColour(const Fields& fields, std::size_t first, Colour& colour) {
   return true;
 }
 
+// The error of a scene file that cannot be opened or read; false.
+bool cannotRead(const std::string& path, const LineSource& reader, Diagnostics& diagnostics) {
+  diagnostics.error("cannot read " + path + ": " + reader.problem());
+  return false;
+}
+
 class SceneBuilder {
  public:
   explicit SceneBuilder(Scene& scene) : scene_(scene) {}
 
   // False when the record lacks a field or holds an unreadable number.
-  bool atom(const Fields& f) {
+  bool atom(const Fields& f, RecordKind kind) {
     float xyz[3];
     if (f.size() < 2 || !readNumbers(f, 2, 3, xyz)) return false;
     scene_.atomSpecies.push_back(speciesNumber(f[1]));
     scene_.atomPositions.insert(scene_.atomPositions.end(), xyz, xyz + 3);
-    // A bond image's record goes on with the symbol of the atom it bonds to.
-    scene_.atomIsImage.push_back(f.size() > 5 && !readNumbers(f, 5, 1, xyz));
-    if (f.size() >= 8 && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
+    scene_.atomKinds.push_back(grammarOf(kind).drawnAs);
+    // The surface points of averaged charges go on with a point number, the
+    // density and its class steps.
+    if (kind == RecordKind::SurfacePoint && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
     return true;
   }
 
@@ -116,10 +124,7 @@ class SceneBuilder {
 
 bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) {
   LineSource reader(kRecordLines);
-  if (!reader.open(path)) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (!reader.open(path)) return cannotRead(path, reader, diagnostics);
   SceneBuilder builder(scene);
   // Until the file proves to hold atom records, its warnings wait.
   diagnostics.hold();
@@ -135,26 +140,32 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
     }
     splitFields(line, fields);
     if (fields.empty()) continue;
-    if (fields[0] == "inc") {
-      scene.closed = true;
-      continue;
-    }
     const std::string_view kind = fields[0];
-    bool known = true;
+    const std::optional<RecordKind> recognised = recogniseRecord(fields);
     bool usable = false;
-    if (kind == "atom") {
-      atomRecords = true;
-      usable = builder.atom(fields);
-    } else if (kind == "spec") {
-      usable = builder.spec(fields);
-    } else if (kind == "bonds") {
-      usable = builder.bonds(fields);
-    } else if (kind == "line") {
-      usable = builder.line(fields);
-    } else {
-      known = false;
+    if (recognised) {
+      switch (grammarOf(*recognised).word) {
+        case RecordWord::Atom:
+          atomRecords = true;
+          usable = builder.atom(fields, *recognised);
+          break;
+        case RecordWord::Spec:
+          usable = builder.spec(fields);
+          break;
+        case RecordWord::Bonds:
+          usable = builder.bonds(fields);
+          break;
+        case RecordWord::Line:
+          usable = builder.line(fields);
+          break;
+        case RecordWord::Inc:
+          scene.closed = true;
+          continue;
+        case RecordWord::None:
+          continue;
+      }
     }
-    if (!known) {
+    if (!recognised) {
       // Once warnings are only counted, a new kind is counted and not kept:
       // a file of garbage would otherwise keep every line's first field.
       if (unknownKinds.contains(kind)) continue;
@@ -170,10 +181,7 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
                          quoteName(kind) + " record with a missing or unreadable number skipped");
     }
   }
-  if (reader.failed()) {
-    diagnostics.error("cannot read " + path + ": " + reader.problem());
-    return false;
-  }
+  if (reader.failed()) return cannotRead(path, reader, diagnostics);
   if (!atomRecords) {
     diagnostics.drop();
     diagnostics.error(path +
@@ -182,6 +190,72 @@ bool readScene(const std::string& path, Scene& scene, Diagnostics& diagnostics) 
     return false;
   }
   diagnostics.release();
+  return true;
+}
+
+namespace {
+
+// Reads a record of `kind` from `fields` and appends it; false when it cannot be read.
+template <class Record>
+bool appendRead(std::span<const std::string_view> fields, SceneModel& scene) {
+  Record record;
+  if (!readRecord(fields, record)) return false;
+  scene.add(record);
+  return true;
+}
+
+bool appendRecordRead(RecordKind kind, std::span<const std::string_view> fields, SceneModel& scene) {
+  switch (kind) {
+    case RecordKind::StructureAtom:
+    case RecordKind::FaceCopy:
+      return appendRead<StructureAtom>(fields, scene);
+    case RecordKind::BondImage:
+      return appendRead<BondImage>(fields, scene);
+    case RecordKind::Line:
+      return appendRead<Line>(fields, scene);
+    case RecordKind::CellCorner:
+      return appendRead<CellCorner>(fields, scene);
+    case RecordKind::CornerSpecies:
+      return appendRead<CornerSpecies>(fields, scene);
+    case RecordKind::CornerBond:
+      return appendRead<CornerBond>(fields, scene);
+    case RecordKind::SurfacePoint:
+      return appendRead<SurfacePoint>(fields, scene);
+    case RecordKind::PlainSurfacePoint:
+      return appendRead<PlainSurfacePoint>(fields, scene);
+    case RecordKind::ElementSpecies:
+      return appendRead<ElementSpecies>(fields, scene);
+    case RecordKind::ClassSpecies:
+      return appendRead<ClassSpecies>(fields, scene);
+    case RecordKind::SpeciesBond:
+      return appendRead<SpeciesBond>(fields, scene);
+    case RecordKind::Empty:
+      scene.addEmpty();
+      return true;
+    case RecordKind::Closing:
+      scene.close();
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool readSceneModel(const std::string& path, SceneModel& scene, Diagnostics& diagnostics) {
+  LineSource reader(kRecordLines);
+  if (!reader.open(path)) return cannotRead(path, reader, diagnostics);
+  scene.setUnit(LengthUnit::Bohr);
+  std::vector<std::string_view> fields;
+  std::string_view line;
+  while (reader.next(line) == LineOutcome::Read) {
+    splitFields(line, fields);
+    const std::optional<RecordKind> kind = recogniseRecord(fields);
+    if (!kind || scene.closed() || !appendRecordRead(*kind, fields, scene)) {
+      diagnostics.error(path + ", line " + std::to_string(reader.lineNumber()) + ": not a record of a scene");
+      return false;
+    }
+  }
+  if (reader.failed()) return cannotRead(path, reader, diagnostics);
   return true;
 }
 
