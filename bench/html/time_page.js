@@ -3,13 +3,16 @@
 // of loading to window.quorvel.ready), a redraw after a turn (the median of
 // five view() calls, each waiting for the picture), and, with a movie, a
 // frame step (the median and the largest of showFrame() over 50 frames).
-// Usage: node time_page.js <page.html> <chromium> <puppeteer-core folder>
+// With a fourth argument "NA,NB,NC" it then repeats the cell that many
+// times and prints the first picture of the repeats (repeat() drawing and
+// waiting for the picture) and a redraw after a turn of them.
+// Usage: node time_page.js <page.html> <chromium> <puppeteer-core folder> [NA,NB,NC]
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [file, chromium, client] = process.argv.slice(2);
+const [file, chromium, client, repeat] = process.argv.slice(2);
 const puppeteer = require(client);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -28,31 +31,47 @@ const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(value
     await page.setViewport({ width: 1200, height: 700, deviceScaleFactor: 1 });
     await page.goto(`file://${path.resolve(file)}`, { timeout: 600000 });
     await page.waitForFunction('window.quorvel !== undefined', { timeout: 600000 });
-    const figures = await page.evaluate(async () => {
+    const figures = await page.evaluate(async (counts) => {
       await quorvel.ready;
       const mark = (name) => performance.getEntriesByName(name)[0].startTime;
       const first = mark('quorvel-first-picture');
       const stages = ['quorvel-script-start', 'quorvel-data-read', 'quorvel-scene-built'].map(mark);
-      const redraws = [];
-      for (const dir of [[1, 0.2, 0.1], [0.2, 1, 0.3], [1, 1, 1], 'x', 'z']) {
-        const start = performance.now();
-        quorvel.view(dir);
-        redraws.push(performance.now() - start);
-      }
+      const redrawn = () => {
+        const times = [];
+        for (const dir of [[1, 0.2, 0.1], [0.2, 1, 0.3], [1, 1, 1], 'x', 'z']) {
+          const start = performance.now();
+          quorvel.view(dir);
+          times.push(performance.now() - start);
+        }
+        return times;
+      };
+      const redraws = redrawn();
       const steps = [];
       for (let k = 1; k <= Math.min(quorvel.frames, 50); ++k) {
         const start = performance.now();
         quorvel.showFrame(k);
         steps.push(performance.now() - start);
       }
-      return { balls: quorvel.balls, frames: quorvel.frames, first, stages, redraws, steps };
-    });
+      const balls = quorvel.balls;
+      let repeated = null;
+      if (counts) {
+        const start = performance.now();
+        quorvel.repeat(...counts);
+        repeated = { counts, balls: quorvel.balls, first: performance.now() - start, redraws: redrawn() };
+      }
+      return { balls, frames: quorvel.frames, first, stages, redraws, steps, repeated };
+    }, repeat ? repeat.split(',').map(Number) : null);
     const [script, read, built] = figures.stages.map((t) => t.toFixed(0));
     const line = [`balls ${figures.balls}`, `frames ${figures.frames}`,
       `first picture ${figures.first.toFixed(0)} ms (script starts ${script}, data read ${read}, scene built ${built})`,
       `redraw ${median(figures.redraws).toFixed(0)} ms`];
     if (figures.steps.length > 0) {
       line.push(`frame step ${median(figures.steps).toFixed(1)} ms (largest ${Math.max(...figures.steps).toFixed(1)})`);
+    }
+    const { repeated } = figures;
+    if (repeated) {
+      line.push(`repeated ${repeated.counts.join('x')}: balls ${repeated.balls}, first picture ${repeated.first.toFixed(0)} ms, ` +
+        `redraw ${median(repeated.redraws).toFixed(0)} ms`);
     }
     console.log(line.join(', '));
   } finally {

@@ -443,6 +443,334 @@ async function checkLongHeader(browser) {
   }
 }
 
+// The positions of every copy of the drawn atoms in na x nb x nc repeats,
+// one a place, with the cell's corner balls in the home cell alone.
+function repeatedPlaces(scene, cell, counts, shown) {
+  const places = [];
+  const corner = (name) => name.length === 2 && 'AB'.includes(name[0]) && '1234'.includes(name[1]);
+  for (let l = 0; l < counts[2]; ++l) {
+    for (let j = 0; j < counts[1]; ++j) {
+      for (let i = 0; i < counts[0]; ++i) {
+        const shift = [0, 1, 2].map((a) => i * cell[0][a] + j * cell[1][a] + l * cell[2][a]);
+        for (const atom of scene.drawnAtoms) {
+          if (!shown(atom) || (corner(scene.atoms[atom]) && i + j + l > 0)) continue;
+          const p = [0, 1, 2].map((a) => scene.positions[3 * atom + a] + shift[a]);
+          const same = places.some((q) => q.name === scene.atoms[atom] && Math.hypot(...p.map((x, a) => x - q.p[a])) < 1e-2);
+          if (!same) places.push({ name: scene.atoms[atom], p });
+        }
+      }
+    }
+  }
+  return places;
+}
+
+// The sticks the bond rules make between `places`.
+function sticksBetween(scene, places) {
+  let sticks = 0;
+  for (let m = 0; m < places.length; ++m) {
+    for (let n = m + 1; n < places.length; ++n) {
+      const [u, v] = [places[m], places[n]];
+      const rule = scene.bonds.find((b) => (b.species[0] === u.name && b.species[1] === v.name) ||
+        (b.species[0] === v.name && b.species[1] === u.name));
+      const d = Math.hypot(...u.p.map((x, a) => x - v.p[a]));
+      if (rule && d <= rule.longest && d >= rule.shortest) ++sticks;
+    }
+  }
+  return sticks;
+}
+
+// Opens `file` as open() does, in the dark theme, with the panel folded
+// away so that the whole picture shows.
+async function openFolded(browser, file) {
+  const opened = await open(browser, file);
+  await opened.page.evaluate(() => quorvel.view({ theme: 'dark' }));
+  const folded = await opened.page.$eval('#panel', (e) => e.classList.contains('folded'));
+  if (!folded) await opened.page.click('#fold');
+  await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return opened;
+}
+
+// Repeats of silicon's cell: 8 times the home atoms, each place one ball,
+// and the sticks the rules make across the repeats, drawn in the picture.
+async function checkRepeat(browser) {
+  const folder = path.join(source, 'examples', 'crystal_allbonds', 'out');
+  const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'repeat'));
+  try {
+    const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
+    const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
+    const corners = scene.atoms.filter((name) => /^[AB][1-4]$/.test(name)).length;
+    const before = await canvasPicture(page);
+    const all = () => true;
+    const home = await page.evaluate(() => [quorvel.balls, quorvel.sticks]);
+    assert(home[0] === scene.drawnAtoms.length, `balls at 1x1x1: ${home[0]}`);
+    assert(home[1] === sticksBetween(scene, repeatedPlaces(scene, cell, [1, 1, 1], all)), `sticks at 1x1x1: ${home[1]}`);
+    assert(await page.evaluate(() => quorvel.repeat(2, 2, 2)), 'repeat(2, 2, 2) refused');
+    const places = repeatedPlaces(scene, cell, [2, 2, 2], all);
+    const [balls, sticks] = await page.evaluate(() => [quorvel.balls, quorvel.sticks]);
+    assert(balls === places.length, `balls ${balls}, the repeats hold ${places.length} places`);
+    assert(sticks === sticksBetween(scene, places), `sticks ${sticks}, the rules make ${sticksBetween(scene, places)}`);
+    assert(differingPixels(before, await canvasPicture(page)) > 100, 'the picture did not change');
+    // Without the image atoms, the home cell's own atoms eight times over.
+    await page.evaluate(() => document.getElementById('show-images').click());
+    const atoms = await page.evaluate(() => { quorvel.repeat(1, 1, 1); return quorvel.balls; }) - corners;
+    const repeated = await page.evaluate(() => { quorvel.repeat(2, 2, 2); return quorvel.balls; }) - corners;
+    assert(atoms > 0 && repeated === 8 * atoms, `${repeated} balls in 2x2x2 repeats of ${atoms} atoms`);
+    // Seen along z, each stick from an atom to one of the next repeat along a shows at its middle.
+    await page.evaluate(() => quorvel.repeat(2, 1, 1) && quorvel.view('z'));
+    const scale = await pixelScale(page, scene, scene.positions);
+    const picture = await canvasPicture(page);
+    const rule = scene.bonds.find((b) => b.species.join() === 'Si,Si');
+    const own = scene.drawnAtoms.filter((i) => scene.atoms[i] === 'Si' && !scene.images.has(i));
+    let across = 0;
+    for (const i of own) {
+      const p = scene.positions.slice(3 * i, 3 * i + 3);
+      for (const j of own) {
+        const q = scene.positions.slice(3 * j, 3 * j + 3).map((x, a) => x + cell[0][a]);
+        const d = Math.hypot(...p.map((x, a) => x - q[a]));
+        if (d < rule.shortest || d > rule.longest) continue;
+        ++across;
+        const [x, y] = await page.evaluate((n) => quorvel.project(n), i);
+        const middle = [x + (q[0] - p[0]) / 2 * scale, y - (q[1] - p[1]) / 2 * scale].map(Math.round);
+        assert(!picture.rgb(...middle).every((v, c) => Math.abs(v - [0x20, 0x24, 0x28][c]) <= 8),
+          `no stick from atom ${i} to atom ${j} of the next repeat at ${middle}`);
+      }
+    }
+    assert(across > 0, 'no stick joins atoms of neighbouring repeats');
+    assert(await page.evaluate(() => quorvel.repeat(9, 0, 'x')) === false, 'repeat(9, 0, "x") accepted');
+    assert(await page.evaluate(() => quorvel.repeat(9, 0, 2) && document.getElementById('repeat-a').value === '5'),
+      'repeat(9, 0, 2) not held to 5 x 1 x 2');
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
+const ARROW = [255, 217, 51];
+
+// A water mode's arrows: from each atom along the displacement its frames
+// make (seen along x, where the molecule lies across the screen), and none
+// the other way.
+async function checkArrows(browser) {
+  const folder = path.join(source, 'examples', 'vibrations', 'out');
+  const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+  const frames = scenes.readMovie(path.join(folder, 'l0.mv'), scene);
+  const headers = scenes.readHeaders(path.join(folder, 'l0.mv'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'arrows'));
+  try {
+    // The mode of the highest frequency, k counted in the file's order, and its frames at rest and at the largest swing.
+    const numbers = [...new Set(headers.map((h) => h.slice(10, 15).trim()))];
+    const k = numbers.length;
+    const own = headers.map((h, f) => [h, f]).filter(([h]) => h.slice(10, 15).trim() === numbers[k - 1]);
+    const amplitude = (h) => Number(h.slice(28).trim());
+    const rest = own.find(([h]) => amplitude(h) === 0)[1];
+    const [swingHeader, swing] = own.reduce((best, x) => (amplitude(x[0]) > amplitude(best[0]) ? x : best));
+    const largest = amplitude(swingHeader);
+    const scale = 3;
+    await page.evaluate((m) => quorvel.view('x') && quorvel.mode(m), k);
+    const without = await canvasPicture(page);
+    await page.evaluate((s) => {
+      document.getElementById('arrow-scale').value = String(s);
+      document.getElementById('arrow-scale').dispatchEvent(new Event('input'));
+      document.getElementById('arrows').click();
+    }, scale);
+    const picture = await canvasPicture(page);
+    const pixels = await pixelScale(page, { atoms: scene.atoms }, scene.positions.map((x, c) => (c % 3 === 0 ? 0 : x)));
+    let checked = 0;
+    for (const i of scene.drawnAtoms) {
+      const d = [1, 2].map((a) => (frames[swing][3 * i + a] - frames[rest][3 * i + a]) / largest);
+      const length = Math.hypot(...d) * scale * largest * pixels;
+      const radius = scene.species.get(scene.atoms[i]).radius * pixels;
+      if (length < radius + 8) continue;
+      const [x, y] = await page.evaluate((n) => quorvel.project(n), i);
+      // Along y to the right, z up; the tip's last fifth holds the barbs, so look short of it.
+      // Points along the shaft (short of the barbs) or the other way, where no ball hides them.
+      const along = (sign) => [0.3, 0.45, 0.6, 0.75].map((f) => radius + f * (length * 0.75 - radius))
+        .map((t) => [Math.round(x + sign * d[0] / Math.hypot(...d) * t), Math.round(y - sign * d[1] / Math.hypot(...d) * t)])
+        .filter(([px, py]) => px > 0 && py > 0 && px < picture.width - 1 && py < picture.height - 1 &&
+          without.rgb(px, py)[0] < 0x40);
+      // A line one pixel wide: the arrow's colour at the point or a pixel beside it.
+      const isArrow = ([px, py]) => [-1, 0, 1].some((ox) => [-1, 0, 1].some((oy) =>
+        picture.rgb(px + ox, py + oy).every((v, c) => Math.abs(v - ARROW[c]) <= 40)));
+      const forward = along(1);
+      if (forward.length === 0) continue;  // hidden behind the other balls and sticks
+      ++checked;
+      assert(forward.every(isArrow), `no arrow along the displacement of atom ${i}`);
+      assert(!along(-1).some(isArrow), `an arrow against the displacement of atom ${i}`);
+    }
+    assert(checked > 0, `no arrow long enough to check (${pixels} pixels a unit)`);
+    // Played smoothly at amplitude 2, the atom that moves most swings along its displacement, beyond the frames' reach.
+    const mover = scenes.mostMoved(frames[rest], frames[swing], scene.drawnAtoms);
+    const d = [1, 2].map((a) => (frames[swing][3 * mover + a] - frames[rest][3 * mover + a]) / largest);
+    const [rx, ry] = await page.evaluate((n) => quorvel.project(n), mover);
+    const swung = await page.evaluate(async (n) => {
+      const input = document.getElementById('amplitude');
+      input.value = '2';
+      input.dispatchEvent(new Event('input'));
+      quorvel.play();
+      const places = [];
+      for (let tick = 0; tick < 40; ++tick) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        places.push(quorvel.project(n));
+      }
+      quorvel.pause();
+      return places;
+    }, mover);
+    const reach = Math.hypot(...d) * largest * pixels;
+    let farthest = 0;
+    for (const [x, y] of swung) {
+      const off = [x - rx, -(y - ry)];
+      const across = Math.abs(off[0] * d[1] - off[1] * d[0]) / Math.hypot(...d);
+      assert(across < 1.5, `the swing leaves the displacement's line by ${across} pixels`);
+      assert(Math.hypot(...off) <= 2 * reach + 1.5, `the swing goes ${Math.hypot(...off)} pixels, beyond twice ${reach}`);
+      farthest = Math.max(farthest, Math.hypot(...off));
+    }
+    assert(farthest > 1.2 * reach, `the swing reaches ${farthest} pixels, the frames ${reach}`);
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// The optimisation's energies: one plotted point a frame, each carrying its
+// frame; a click on one shows that frame on the slider and marks the point.
+async function checkEnergyPlot(browser) {
+  const folder = path.join(source, 'examples', 'optimisation', 'out');
+  const headers = scenes.readHeaders(path.join(folder, 'l0.mv'));
+  const { page, seen } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'energy'));
+  try {
+    const energies = await page.evaluate(() => quorvel.energies());
+    const want = headers.map((h) => Number(h.split('energy =')[1].trim().split(/\s+/)[0]));
+    assert(JSON.stringify(energies) === JSON.stringify(want), `energies ${energies}, the headers say ${want}`);
+    const frames = await page.$$eval('#energy-plot circle.energy', (dots) => dots.map((d) => d.dataset.frame));
+    assert(frames.join() === headers.map((h, f) => f + 1).join(), `points of frames ${frames}`);
+    await page.click('#energy-plot circle.energy[data-frame="3"]');
+    const shown = await page.evaluate(() => [quorvel.frame, document.getElementById('frame').value,
+      document.querySelector('#energy-plot .current')?.dataset.frame]);
+    assert(shown.join() === '3,3,3', `after a click on frame 3: frame, slider, mark ${shown}`);
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// Movies: a WebM of six frames at 10 frames a second lasts 0.6 s; an
+// animated PNG holds one picture of the canvas's size a frame.
+async function checkRecording(browser) {
+  const folder = path.join(source, 'examples', 'optimisation', 'out');
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'record'));
+  try {
+    const recorded = await page.evaluate(async () => {
+      const blob = await quorvel.record({ frames: 6, fps: 10 });
+      return { type: blob.type, bytes: [...new Uint8Array(await blob.arrayBuffer())], frame: quorvel.frame };
+    });
+    assert(recorded.type === 'video/webm', `recorded ${recorded.type}`);
+    assert(recorded.frame === 0, `the frame shown is ${recorded.frame} after recording`);
+    // The page's policy plays no media: the movie plays in a blank page.
+    const player = await browser.newPage();
+    const duration = await player.evaluate(async (bytes) => {
+      const video = document.createElement('video');
+      video.muted = true;
+      video.src = URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type: 'video/webm' }));
+      await new Promise((resolve, reject) => { video.onloadedmetadata = resolve; video.onerror = reject; });
+      // A recorder's WebM has no duration in its header: seeking to the end finds it.
+      if (!Number.isFinite(video.duration)) {
+        video.currentTime = 1e6;
+        await new Promise((resolve) => { video.ontimeupdate = resolve; });
+      }
+      return video.duration;
+    }, recorded.bytes);
+    await player.close();
+    assert(Math.abs(duration - 0.6) < 0.15, `the WebM lasts ${duration} s`);
+    const png = Buffer.from(await page.evaluate(async () => {
+      const blob = await quorvel.record({ frames: 4, fps: 5, loops: 2, format: 'png' });
+      return [...new Uint8Array(await blob.arrayBuffer())];
+    }));
+    const actl = png.indexOf('acTL');
+    assert(actl > 0 && png.readUInt32BE(actl + 4) === 4 && png.readUInt32BE(actl + 8) === 2,
+      'no animation control of 4 frames and 2 plays');
+    const first = decodePng(png);
+    const size = await page.evaluate(() => [document.querySelector('#stage canvas').width,
+      document.querySelector('#stage canvas').height]);
+    assert(first.width === size[0] && first.height === size[1], `the animated PNG is ${first.width}x${first.height}, the canvas ${size}`);
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// Styles at a ball's centre and around it, and a species' own colour.
+async function checkStyles(browser) {
+  const folder = path.join(source, 'examples', 'molecule', 'out');
+  const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'styles'));
+  try {
+    await page.evaluate(() => quorvel.view('z'));
+    const scale = await pixelScale(page, scene, scene.positions);
+    // The ball seen nearest the canvas's centre.
+    let best = null;
+    for (const i of scene.drawnAtoms) {
+      const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
+      const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
+      if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d, x, y };
+    }
+    const look = scene.species.get(scene.atoms[best.i]);
+    const radius = look.radius * scale;
+    const want = look.colour.map((c) => Math.round(c * 255));
+    const near = (rgb, colour) => rgb.every((v, c) => Math.abs(v - colour[c]) <= TOLERANCE);
+    const background = [0x20, 0x24, 0x28];
+    // The share of the pixels within `r` of the ball's centre that are not the background.
+    const covered = (picture, r) => {
+      let all = 0;
+      let drawn = 0;
+      for (let dy = -r; dy <= r; dy += 1) {
+        for (let dx = -r; dx <= r; dx += 1) {
+          if (dx * dx + dy * dy > r * r) continue;
+          ++all;
+          if (!near(picture.rgb(Math.round(best.x + dx), Math.round(best.y + dy)), background)) ++drawn;
+        }
+      }
+      return drawn / all;
+    };
+    const seenIn = {};
+    for (const style of ['ball-and-stick', 'spacefill', 'sticks', 'wireframe']) {
+      assert(await page.evaluate((s) => quorvel.style(s), style), `style("${style}") refused`);
+      const picture = await canvasPicture(page);
+      // The colour of the ball seen at the centre, as the page picks it.
+      const front = await page.evaluate((px, py) => quorvel.pick(px, py), best.x, best.y);
+      const frontAt = front >= 0 ? await page.evaluate((k) => quorvel.project(k), front) : null;
+      const frontShown = frontAt && await page.evaluate((px, py) => quorvel.pick(px, py), ...frontAt) === front;
+      const all = (picture.width * picture.height) / 4;
+      seenIn[style] = { drawn: differingPixels(picture, { rgb: () => [0x20, 0x24, 0x28] }) / all, centre: picture.rgb(Math.round(best.x), Math.round(best.y)), inside: covered(picture, 0.8 * radius),
+        around: covered(picture, 1.6 * radius), balls: await page.evaluate(() => quorvel.balls),
+        frontCentre: frontShown ? picture.rgb(Math.round(frontAt[0]), Math.round(frontAt[1])) : null,
+        front: front >= 0 ? scene.species.get(scene.atoms[front]).colour.map((c) => Math.round(c * 255)) : null };
+    }
+    const s = seenIn;
+    assert(near(s['ball-and-stick'].centre, want) && s['ball-and-stick'].inside > 0.95, `ball-and-stick: ${JSON.stringify(s['ball-and-stick'])}`);
+    // Balls grown to their van der Waals size cover the ball's centre: the front one shows its colour at its own centre.
+    assert(s.spacefill.frontCentre && near(s.spacefill.frontCentre, s.spacefill.front) && s.spacefill.around > 0.95 && s.spacefill.drawn > s['ball-and-stick'].drawn + 0.05,
+      `spacefill: ${JSON.stringify(s.spacefill)}, ball-and-stick: ${JSON.stringify(s['ball-and-stick'])}`);
+    assert(near(s.sticks.centre, want) && s.sticks.inside < s['ball-and-stick'].inside - 0.2, `sticks: ${JSON.stringify(s.sticks)}`);
+    // Wireframe: no ball, thin lines only (which may cross the centre).
+    assert(s.wireframe.balls === 0 && s.wireframe.inside < 0.5 && s.wireframe.drawn < s.sticks.drawn,
+      `wireframe: ${JSON.stringify(s.wireframe)}`);
+    assert(!(await page.evaluate(() => quorvel.style('cartoon'))), 'style("cartoon") accepted');
+    await page.evaluate((name) => {
+      quorvel.style('ball-and-stick');
+      document.getElementById('colour-species').value = name;
+      const input = document.getElementById('colour');
+      input.value = '#20c040';
+      input.dispatchEvent(new Event('input'));
+    }, scene.atoms[best.i]);
+    const recoloured = (await canvasPicture(page)).rgb(Math.round(best.x), Math.round(best.y));
+    assert(near(recoloured, [0x20, 0xc0, 0x40]), `the chosen colour shows ${recoloured}`);
+    assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+  } finally {
+    await page.close();
+  }
+}
+
 // The page's Content-Security-Policy stops a request even when script asks for one.
 async function checkPolicy(browser) {
   const folder = path.join(source, 'examples', 'water', 'out');
@@ -474,6 +802,14 @@ async function checkPolicy(browser) {
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await checkConverterPages(browser);
+    await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
+      () => checkRepeat(browser));
+    await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',
+      () => checkArrows(browser));
+    await check('the energy plot: a point a frame, a click shows its frame', () => checkEnergyPlot(browser));
+    await check('a recorded WebM lasts its frames; an animated PNG holds them', () => checkRecording(browser));
+    await check('each style changes the pixels at and around a ball as it should; a chosen colour shows',
+      () => checkStyles(browser));
     await screenChecks.run(browser, { source, work, writePage, open, check, assert });
   } finally {
     await browser.close();

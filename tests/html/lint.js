@@ -11,7 +11,7 @@ const js = require('@eslint/js');
 const source = path.resolve(process.argv[2] || path.join(__dirname, '..', '..'));
 const readonly = (names) => Object.fromEntries(names.map((name) => [name, 'readonly']));
 const browser = readonly(['atob', 'document', 'window', 'performance', 'requestAnimationFrame', 'Option',
-  'HTMLInputElement', 'HTMLSelectElement', 'ResizeObserver', 'navigator', 'setTimeout', 'clearTimeout']);
+  'HTMLInputElement', 'HTMLSelectElement', 'ResizeObserver', 'navigator', 'setTimeout', 'clearTimeout', 'Blob', 'URL']);
 const node = readonly(['require', 'module', 'process', 'console', 'Buffer', '__dirname']);
 
 // Regular expressions, which the page does without (its input is text from
@@ -46,7 +46,8 @@ const config = [
   {
     files: ['tests/html/*.js'],
     // Functions that run in the page (page.evaluate) see the page's globals.
-    languageOptions: { sourceType: 'commonjs', globals: { ...node, ...browser, quorvel: 'readonly', fetch: 'readonly' } },
+    languageOptions: { sourceType: 'commonjs', globals: { ...node, ...browser, quorvel: 'readonly', fetch: 'readonly',
+      Event: 'readonly' } },
   },
   {
     files: ['tests/html/modules/*.mjs'],

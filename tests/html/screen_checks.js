@@ -237,10 +237,12 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
     try {
       assert(await page.evaluate(() => quorvel.view([1, 2, 3])), 'view([1, 2, 3]) refused');
       assert(await page.evaluate(() => quorvel.view({ zoom: 2.5, shift: [0.5, -0.25], frame: 3, cell: false,
-        perspective: true, labels: true })), 'view(state) refused');
+        perspective: true, labels: true, repeat: [2, 1, 3], style: 'sticks', colours: { Si: '#20c040' },
+        amplitude: 2.5, arrows: true })), 'view(state) refused');
       assert(!(await page.evaluate(() => quorvel.view({ zoom: 'far' }))), 'view() took a state of nothing it knows');
       kept = await page.evaluate(() => quorvel.state());
-      assert(kept.zoom === 2.5 && kept.frame === 3 && !kept.cell && kept.perspective, JSON.stringify(kept));
+      assert(kept.zoom === 2.5 && kept.frame === 3 && !kept.cell && kept.perspective && kept.repeat.join() === '2,1,3' &&
+        kept.style === 'sticks' && kept.colours.Si === '#20c040', JSON.stringify(kept));
       await page.waitForFunction(() => window.location.hash.includes('zoom=2.5'), { timeout: 3000 });
       url = page.url();
     } finally {
@@ -251,7 +253,8 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
       const restored = await again.evaluate(() => quorvel.state());
       for (const [name, value] of Object.entries(kept)) {
         const same = Array.isArray(value) ? value.every((x, k) => Math.abs(x - restored[name][k]) < 1e-5)
-          : value === restored[name];
+          : value !== null && typeof value === 'object' ? JSON.stringify(value) === JSON.stringify(restored[name])
+            : value === restored[name];
         assert(same, `${name}: ${JSON.stringify(restored[name])}, was ${JSON.stringify(value)}`);
       }
       assert(await again.evaluate(() => quorvel.frame) === 3, 'the frame is not shown');

@@ -123,6 +123,11 @@ void appendSpecies(std::string& out, const Scene& scene) {
     appendNumber(out, rule.radius);
     out += ",\"colour\":";
     appendColour(out, rule.colour);
+    // The distances it joins, for the sticks the page finds between repeats of the cell.
+    out += ",\"shortest\":";
+    appendNumber(out, rule.shortest);
+    out += ",\"longest\":";
+    appendNumber(out, rule.longest);
     out += '}';
   }
   out += "],";

@@ -31,11 +31,11 @@ test('zooms stay within their limits', () => {
   assert.equal(act('pinch', { zoom: 2 }, { ratio: 1.5 }).zoom, 3);
 });
 
-test('steps stop the play and keep to the mode\'s frames, wrapping with loop', () => {
-  assert.deepEqual(act('stepOn', { frame: 2, playing: true }), { playing: false, frame: 3 });
-  assert.deepEqual(act('stepOn', { frame: 6, mode: '1' }), { playing: false, frame: 4 });
-  assert.deepEqual(act('stepOn', { frame: 6, mode: '1', loop: false }), { playing: false, frame: undefined });
-  assert.deepEqual(act('stepBack', { frame: 0 }), { playing: false, frame: 6 });
+test('steps stop the play (and a mode\'s swing) and keep to the mode\'s frames, wrapping with loop', () => {
+  assert.deepEqual(act('stepOn', { frame: 2, playing: true }), { playing: false, frame: 3, phase: null });
+  assert.deepEqual(act('stepOn', { frame: 6, mode: '1' }), { playing: false, frame: 4, phase: null });
+  assert.deepEqual(act('stepOn', { frame: 6, mode: '1', loop: false }), { playing: false, frame: undefined, phase: null });
+  assert.deepEqual(act('stepBack', { frame: 0 }), { playing: false, frame: 6, phase: null });
   assert.deepEqual(act('playOrPause', { playing: true }), { playing: false });
   assert.deepEqual(act('playOrPause', {}, {}, { ...context, frames: 0 }), {});
 });

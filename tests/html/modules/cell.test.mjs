@@ -26,8 +26,6 @@ test('the cell comes from the corner balls, else from the box lines, else there 
   const box = page({ atoms: [['Si', [0, 0, 0]]], lines: [[0, 0, 0, 0, 0, 5], [0, 0, 0, 0, 3, 0], [0, 0, 0, 2, 0, 0]] });
   assert.deepEqual(cellVectors(box), [[2, 0, 0], [0, 3, 0], [0, 0, 5]]);
   assert.equal(cellVectors(page({ atoms: [['Si', [0, 0, 0]], ['A1', [1, 1, 1]]] })), null);
-  // The converter's cell wins over a slab's box cut to its layer.
-  assert.deepEqual(cellVectors({ ...corners, cell: [2, 0, 0, 0, 3, 0, 0, 0, 40] }), [[2, 0, 0], [0, 3, 0], [0, 0, 40]]);
 });
 
 test('the box holds the drawn atoms of every frame and the lines, and the largest ball', () => {

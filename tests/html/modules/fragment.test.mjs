@@ -35,3 +35,20 @@ test('an object such as state() gives is read as a fragment is', () => {
     { zoom: 3, cell: false, mode: null });
   assert.deepEqual(changeOfObject(null, context), {});
 });
+
+test('repeats, style, colours and the vibration and movie settings are kept, strictly read', () => {
+  const initial = initialState({ turn: [0, 0, 0, 1] });
+  const name = '</script>, O:1';  // a species name with the separators in it
+  const state = { ...initial, repeat: [2, 1, 5], style: 'spacefill', colours: { Si: '#20c040', [name]: '#ff0000' },
+    smooth: false, amplitude: 2.5, arrows: true, arrowScale: 4, recordFps: 24, recordLoops: 2, phase: 1.5 };
+  const fragment = fragmentOf(state, initial);
+  assert.ok(!fragment.includes('phase') && !fragment.includes('<'), fragment);
+  assert.deepEqual(keptState({ ...initial, ...changeOf(fragment, context) }), keptState(state));
+  const bad = changeOf(['repeat=6,1,1', 'repeat=1.5,1,1', 'style=cartoon', 'colours=Si:20c04', 'amplitude=9',
+    'arrowScale=-1', 'recordFps=7', 'recordLoops=1.5', 'colours=%E0%A4%A:ff0000'].join('&'), context);
+  assert.deepEqual(bad, {});
+  // An object's colours are read as their fragment is.
+  assert.deepEqual(changeOfObject({ colours: { O: '#0000ff' }, repeat: [3, 3, 1] }, context),
+    { colours: { O: '#0000ff' }, repeat: [3, 3, 1] });
+  assert.deepEqual(changeOf('colours=', context).colours, {});
+});

@@ -31,6 +31,10 @@ test('modes gather their frames and list lowest frequency first', () => {
   assert.deepEqual(modeChoices(modes), [['1', '50.5 cm-1 (mode 1)'], ['2', '300.0 cm-1 (mode 2)'],
     ['3', '1595.3 cm-1 (mode 3)']]);
   assert.deepEqual(playRange(5, modes, '1'), [3]);
+  // A negative frequency is an imaginary mode, listed first.
+  const imaginary = modesOf(['frame mode 1 300.0 cm-1', 'frame mode 2 -203.2 cm-1', 'frame mode 3 -12.5 cm-1']);
+  assert.deepEqual(modeChoices(imaginary).map(([, text]) => text), ['203.2i cm-1 (mode 2)', '12.5i cm-1 (mode 3)',
+    '300.0 cm-1 (mode 1)']);
   assert.deepEqual(playRange(3, modes, null), [1, 2, 3]);
 });
 

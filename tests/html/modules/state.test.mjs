@@ -24,8 +24,8 @@ test('a change refreshes each part once, in order, and asks for one drawing', ()
   const changed = change({ frame: 3, cell: false, zoom: 2 });
   assert.deepEqual([...changed].sort(), ['cell', 'frame', 'zoom']);
   assert.deepEqual(state.frame, 3);
-  assert.deepEqual(calls, ['positions', 'balls', 'sticks', 'box', 'camera', 'frameText', 'picksText', 'hoverText',
-    'toggles', 'overlay', 'address', 'draw']);
+  assert.deepEqual(calls, ['positions', 'balls', 'sticks', 'box', 'arrows', 'camera', 'frameText', 'picksText',
+    'hoverText', 'toggles', 'energyPlot', 'overlay', 'address', 'draw']);
 });
 
 test('a change of text alone draws nothing; an unchanged value refreshes nothing', () => {

@@ -111,8 +111,9 @@ TEST(HtmlProgram, HelpVersionAndManPage) {
   }
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos);
   // The scripting interface is documented member by member.
-  for (const char* member : {"ready", "balls", "frames", "frame", "showFrame(", "play()", "pause()", "view(",
-                             "project(", "pick(", "snapshot(", "state()", "measurements"}) {
+  for (const char* member : {"ready", "balls", "sticks", "frames", "frame", "showFrame(", "play()", "pause()",
+                             "view(", "project(", "pick(", "snapshot(", "state()", "measurements", "repeat(",
+                             "mode(", "style(", "energies()", "record("}) {
     EXPECT_NE(man.find(member), std::string::npos) << "quorvel-html.1 lacks " << member;
   }
 }
@@ -142,7 +143,9 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
                       R"({"name":"A1","drawn":true,)"),
             std::string::npos);
   EXPECT_NE(data.find(R"({"name":"Xx","drawn":false,)"), std::string::npos);
-  EXPECT_NE(data.find(R"("rules":[{"species":[0,0],"radius":0.109,"colour":[1,1,1]}])"), std::string::npos);
+  EXPECT_NE(
+      data.find(R"("rules":[{"species":[0,0],"radius":0.109,"colour":[1,1,1],"shortest":0,"longest":2.5}])"),
+      std::string::npos);
   // Kinds: atom, bond image, cell corner, surface point, atom.
   EXPECT_NE(data.find(R"("atoms":5,"atomSpecies":"AAAAAAAAAAABAAAAAgAAAAMAAAA=","atomKind":"AAECAwA=")"),
             std::string::npos);

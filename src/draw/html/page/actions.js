@@ -26,7 +26,7 @@ function picked(state, context, atom) {
 function stepped(state, context, by) {
   const range = playRange(context.frames, context.modes, state.mode);
   const frame = stepFrom(range, state.frame, by, state.loop);
-  return { playing: false, frame: frame ?? undefined };
+  return { playing: false, frame: frame ?? undefined, phase: null };
 }
 
 export const ACTIONS = {

@@ -30,12 +30,8 @@ export function cellFrame(page) {
   return null;
 }
 
-// The three cell vectors: the converter's where the page has them (a slab's
-// drawn box is cut to its layer), or else the drawn box's; null for a molecule.
-export function cellVectors(page) {
-  if (page.cell) return [0, 3, 6].map((k) => page.cell.slice(k, k + 3));
-  return cellFrame(page)?.vectors ?? null;
-}
+// The three cell vectors, or null for a molecule.
+export const cellVectors = (page) => cellFrame(page)?.vectors ?? null;
 
 // The box around the drawn atoms in the scene and every frame and the
 // line ends: its centre, and `reach`, half its diagonal and the largest

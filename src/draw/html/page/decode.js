@@ -63,6 +63,7 @@ export function decodePage(data) {
   });
   return {
     title: data.title,
+    cell: Array.isArray(data.cell) && data.cell.length === 9 ? data.cell : null,  // a, b, c, where the converter wrote the page
     width: data.width,
     height: data.height,
     view: data.view,
@@ -75,9 +76,6 @@ export function decodePage(data) {
     atomKind,
     positions: floatsOf(data.positions),
     lineEnds: floatsOf(data.lines),
-    // The cell vectors (nine numbers) of a page the converter writes; null
-    // on a page of files alone.
-    cell: data.cell ?? null,
     stickSets: data.stickSets.map(unpackPairs),
     drawnAtoms,
     movie: {
@@ -85,10 +83,10 @@ export function decodePage(data) {
       atoms: movie.atoms,
       positions: floatsOf(movie.positions),
       headers: movie.headers,
-      // Each frame's energy and gradient (numbers or null), from the converter.
-      energies: movie.energies ?? null,
-      gradients: movie.gradients ?? null,
       stickSet: movie.stickSet,
+      energies: movie.energies,
+      gradients: movie.gradients,
+      modeFrequencies: movie.modeFrequencies,
     },
     speciesOf: (atom) => species[atomSpecies[atom]],
     ruleOf: (i, j) => data.rules[ruleOfPair.get(atomSpecies[i] * species.length + atomSpecies[j])],

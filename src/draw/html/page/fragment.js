@@ -5,8 +5,11 @@
 // does not fit its field is left out.
 import { FIELDS, THEME_CHOICES } from './state.js';
 import { ZOOM_MAX, ZOOM_MIN } from './view.js';
+import { REPEAT_MAX } from './repeat.js';
+import { STYLES, colourOf } from './styles.js';
 
 const SPEEDS = [2, 5, 10, 20, 30];
+const RECORD_FPS = [5, 10, 15, 24, 30];
 const SHIFT_LARGEST = 1e6;
 
 // Up to `count` finite numbers from "a,b,c", or null.
@@ -17,6 +20,28 @@ function numbers(text, count) {
   return values.every(Number.isFinite) ? values : null;
 }
 const short = (v) => String(Number(v.toPrecision(7)));
+
+// A number from `lo` to `hi` (whole with `whole`), or undefined.
+function numberIn(text, lo, hi, whole) {
+  const v = numbers(text, 1);
+  return v && v[0] >= lo && v[0] <= hi && (!whole || Number.isInteger(v[0])) ? v[0] : undefined;
+}
+
+// A species' colour: its name (encoded, so that any name fits) and "rrggbb".
+function colourPairs(text) {
+  const colours = [];
+  for (const pair of text.split(',')) {
+    const colon = pair.lastIndexOf(':');
+    const colour = colourOf(`#${pair.slice(colon + 1)}`);
+    if (colon < 0 || !colour) return undefined;
+    try {
+      colours.push([decodeURIComponent(pair.slice(0, colon)), `#${pair.slice(colon + 1).toLowerCase()}`]);
+    } catch {
+      return undefined;
+    }
+  }
+  return Object.fromEntries(colours);
+}
 
 // Each reader: write(value) gives the text, read(text, context) the value
 // or undefined. `context` has { frames, modes } of the page.
@@ -55,6 +80,22 @@ export const READERS = {
     },
   },
   theme: { write: String, read: (t) => (THEME_CHOICES.includes(t) ? t : undefined) },
+  repeat: {
+    write: (v) => v.join(','),
+    read: (t) => {
+      const n = numbers(t, 3);
+      return n && n.every((x) => Number.isInteger(x) && x >= 1 && x <= REPEAT_MAX) ? n : undefined;
+    },
+  },
+  style: { write: String, read: (t) => (STYLES.includes(t) ? t : undefined) },
+  colours: {
+    write: (v) => Object.entries(v).map(([name, colour]) => `${encodeURIComponent(name)}:${colour.slice(1)}`).join(','),
+    read: (t) => (t === '' ? {} : colourPairs(t)),
+  },
+  amplitude: { write: short, read: (t) => numberIn(t, 0, 5) },
+  arrowScale: { write: short, read: (t) => numberIn(t, 0.1, 20) },
+  recordFps: { write: String, read: (t) => (RECORD_FPS.includes(Number(t)) ? Number(t) : undefined) },
+  recordLoops: { write: String, read: (t) => numberIn(t, 0, 100, true) },
 };
 
 const keptFields = () => Object.entries(FIELDS).filter(([, field]) => field.kept);
@@ -95,7 +136,8 @@ export function changeOf(fragment, context) {
 export function keptState(state) {
   const kept = {};
   for (const [name] of keptFields()) {
-    kept[name] = Array.isArray(state[name]) ? state[name].slice() : state[name];
+    const value = state[name];
+    kept[name] = Array.isArray(value) ? value.slice() : value !== null && typeof value === 'object' ? { ...value } : value;
   }
   return kept;
 }
@@ -110,7 +152,8 @@ export function changeOfObject(object, context) {
     const value = object[name];
     // null is only ever a mode's value: all frames.
     const text = Array.isArray(value) ? value.join(',') : value === null ? 'all'
-      : typeof value === 'boolean' ? READERS.flag.write(value) : String(value);
+      : typeof value === 'boolean' ? READERS.flag.write(value)
+        : typeof value === 'object' ? READERS[field.kept].write(value) : String(value);
     const read = READERS[field.kept].read(text, context);
     if (read !== undefined) patch[name] = read;
   }

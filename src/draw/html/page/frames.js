@@ -6,9 +6,20 @@
 const isBlank = (c) => c === ' ' || c === '\t' || c === '\n' || c === '\r' || c === '\f' || c === '\v';
 const isDigit = (c) => c >= '0' && c <= '9';
 
-function skipBlanks(text, at) {
+export function skipBlanks(text, at) {
   while (at < text.length && isBlank(text[at])) ++at;
   return at;
+}
+
+// The number that stands, after blanks, at `at` in `text`, up to the next
+// blank; null for none or for a word that is no finite number.
+export function numberAt(text, at) {
+  const begin = skipBlanks(text, at);
+  let end = begin;
+  while (end < text.length && !isBlank(text[end])) ++end;
+  if (end === begin) return null;
+  const value = Number(text.slice(begin, end));
+  return Number.isFinite(value) ? value : null;
 }
 
 // The mode of a header "frame mode <number> <frequency> cm-1 ...":
@@ -48,10 +59,15 @@ export function modesOf(headers) {
   return modes;
 }
 
-// The mode list's entries, lowest frequency first: [number, "1595.3 cm-1 (mode 7)"].
+// "1595.3 cm-1", or "203.2i cm-1" for a negative frequency (an imaginary mode).
+export const frequencyText = (frequency) => (frequency < 0 ? `${(-frequency).toFixed(1)}i cm-1`
+  : `${frequency.toFixed(1)} cm-1`);
+
+// The mode list's entries, lowest frequency first, so that imaginary modes
+// lead: [number, "1595.3 cm-1 (mode 7)"].
 export function modeChoices(modes) {
   return [...modes.entries()].sort((p, q) => p[1].frequency - q[1].frequency)
-    .map(([number, mode]) => [number, `${mode.frequency.toFixed(1)} cm-1 (mode ${number})`]);
+    .map(([number, mode]) => [number, `${frequencyText(mode.frequency)} (mode ${number})`]);
 }
 
 // A frame's header, and under it the step's energy and gradient where the

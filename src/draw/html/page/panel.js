@@ -116,7 +116,7 @@ export function createPanel(viewer) {
   if (movie.frames > 0) {
     $('movie').hidden = false;
     frameSlider.max = String(movie.frames);
-    frameSlider.addEventListener('input', () => change({ frame: Number(frameSlider.value) }));
+    frameSlider.addEventListener('input', () => change({ frame: Number(frameSlider.value), phase: null }));
     playButton.addEventListener('click', () => change(ACTIONS.playOrPause(state, context)));
     speed.addEventListener('change', () => change({ speed: Number(speed.value) }));
     if (context.modes.size > 0) {
@@ -124,7 +124,7 @@ export function createPanel(viewer) {
       for (const [number, text] of modeChoices(context.modes)) modeList.add(new Option(text, number));
       modeList.addEventListener('change', () => {
         const mode = modeList.value === '' ? null : modeList.value;
-        change({ mode, frame: playRange(movie.frames, context.modes, mode)[0] });
+        change({ mode, frame: playRange(movie.frames, context.modes, mode)[0], phase: null });
       });
       $('modes-row').hidden = false;
     }

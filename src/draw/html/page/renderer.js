@@ -1,20 +1,25 @@
 // Draws the scene with the bundled WebGL library: balls, sticks and the cell
 // box, from the decoded page (decode.js) and the viewer's state (state.js).
 //
-// Balls and sticks are drawn as two triangles each, without instancing
-// (software renderers draw instances one by one): the vertex shader finds
-// its ball or stick from gl_VertexID and reads it, and the atoms' positions,
-// from float textures, so a frame step uploads only the positions. Balls are
-// impostors, shaded as spheres in the fragment shader.
+// Balls and sticks are drawn as two triangles each, not as an instance
+// each (software renderers draw instances one by one): the vertex shader
+// finds its ball or stick from gl_VertexID and reads it, and the atoms'
+// positions, from float textures, so a frame step uploads only the
+// positions. Balls are impostors, shaded as spheres in the fragment shader.
+// Repeats of the cell are instances of the whole set (gl_InstanceID names
+// the repeat), drawn from the home cell's textures; the position texture's
+// fourth value is each atom's repeat mask (repeat.js).
 import {
-  BufferAttribute, BufferGeometry, DataTexture, FloatType, Group, LineBasicMaterial, LineSegments, Matrix4, Mesh,
-  NearestFilter, OrthographicCamera, PerspectiveCamera, Points, RGBAFormat, Scene, ShaderMaterial, Sphere, Vector3,
-  WebGLRenderer,
+  BufferAttribute, BufferGeometry, DataTexture, FloatType, Group, InstancedBufferGeometry, LineBasicMaterial, LineSegments,
+  Matrix4, Mesh, NearestFilter, OrthographicCamera, PerspectiveCamera, Points, RGBAFormat, Scene, ShaderMaterial,
+  Sphere, Vector3, WebGLRenderer,
 } from 'three';
 import { shaders } from 'shaders';
 import { FIELD_OF_VIEW, perspectivePlace } from './view.js';
+import { repeatTotal, shiftOfCode } from './repeat.js';
 import { rimStrength } from './theme.js';
 
+const ARROW_COLOUR = [1, 0.85, 0.2];
 const TEXTURE_WIDTH = 2048;  // texels a row of the float textures (TEXTURE_WIDTH in the shaders)
 const SOFTWARE_RENDERERS = ['swiftshader', 'llvmpipe', 'softpipe', 'software'];
 
@@ -51,6 +56,7 @@ const shader = (...names) => [shaders.shader_head, ...names.map((name) => shader
 export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   let frame = startFrame;
   let theme = startTheme;
+  let counts = [1, 1, 1];
   // With alpha, a picture can be saved without its background.
   const renderer = new WebGLRenderer({ antialias: !softwareRendering(), alpha: true, preserveDrawingBuffer: false });
   renderer.setPixelRatio(window.devicePixelRatio || 1);
@@ -60,7 +66,7 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   const canvas = renderer.domElement;
   const gl = renderer.getContext();
   const largestPoint = gl.getParameter(gl.ALIASED_POINT_SIZE_RANGE)[1];
-  const { reach } = geometry;
+  let { reach } = geometry;
   const centre = new Vector3(...geometry.centre);
 
   const box = frame.orthographic;
@@ -81,6 +87,10 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   const ballCount = drawnAtoms.length;
   const ballTexture = floatTexture(ballCount);  // atom, radius (0: hidden), colour
   const uniforms = {
+    cellA: { value: new Vector3() },
+    cellB: { value: new Vector3() },
+    cellC: { value: new Vector3() },
+    repeats: { value: new Vector3(1, 1, 1) },
     pixelsPerUnit: { value: 1 },
     projection: { value: orthographic.projectionMatrix },
     ortho: { value: 1 },
@@ -97,7 +107,9 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     vertexShader: shader('ball_varyings', 'ball_vertex'),
     fragmentShader: shader('ball_varyings', 'ball_fragment'),
   });
-  const stickUniforms = { ...uniforms, itemTexture: { value: null } };  // atom, atom, radius, colour
+  // atom, atom, radius, colour; and the second atom's repeat less the first's
+  const stickUniforms = { ...uniforms, itemTexture: { value: null }, shiftTexture: { value: null },
+    homeSticks: { value: 0 } };
   const stickMaterial = new ShaderMaterial({
     uniforms: stickUniforms,
     defines: defines({}),
@@ -111,14 +123,23 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     vertexShader: shader('stick_line_vertex'),
     fragmentShader: shader('stick_line_fragment'),
   });
+  const arrowMaterial = new ShaderMaterial({
+    uniforms: { ...uniforms, colour: { value: new Vector3(...ARROW_COLOUR) } },
+    defines: defines({}),
+    vertexShader: shader('arrow_vertex'),
+    fragmentShader: shader('arrow_fragment'),
+  });
+  const instanced = [];  // the geometries drawn once a repeat
 
   // A geometry of `vertices` vertices whose only attribute counts them (the
   // vertex shader needs only their numbers); its bounds are given, as the
   // library cannot find them from it.
   function countingGeometry(vertices) {
-    const counting = new BufferGeometry();
+    const counting = new InstancedBufferGeometry();
     counting.setAttribute('position', new BufferAttribute(new Uint8Array(vertices), 1));
     counting.boundingSphere = new Sphere(centre.clone(), reach);
+    counting.instanceCount = repeatTotal(counts);
+    instanced.push(counting);
     return counting;
   }
   // Four vertices and two triangles per item.
@@ -139,12 +160,16 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     return mesh;
   }
 
-  // Each ball's rim on the theme's background, found once a species.
+  // Each ball's rim on the theme's background, found once a colour.
+  let ballColour = (atom) => speciesOf(atom).colour;
   function setRims() {
-    const rimOf = page.species.map((species) => (species.drawn ? rimStrength(species.colour, theme.background) : 0));
+    const rimOf = new Map();
     const b = ballTexture.image.data;
     drawnAtoms.forEach((atom, k) => {
-      b[4 * k + 3] = rimOf[page.atomSpecies[atom]];
+      const colour = ballColour(atom);
+      const key = packColour(colour);
+      if (!rimOf.has(key)) rimOf.set(key, rimStrength(colour, theme.background));
+      b[4 * k + 3] = rimOf.get(key);
     });
     ballTexture.needsUpdate = true;
   }
@@ -159,7 +184,8 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
   ballPoints.frustumCulled = false;
   model.add(ballPoints);
-  const largestBall = drawnAtoms.reduce((r, i) => Math.max(r, speciesOf(i).radius), 0);
+  let largestBall = drawnAtoms.reduce((r, i) => Math.max(r, speciesOf(i).radius), 0);
+  let forceLines = false;  // wireframe: sticks as lines at any size
   const largestStick = page.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
 
   let sticks = null;
@@ -187,39 +213,98 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     positionTexture.needsUpdate = true;
   }
 
-  // Which balls show: `isShown(atom)`.
-  function setBalls(isShown) {
+  // Which balls show, at what radius and colour: `radiusOf(atom)` (0:
+  // hidden) and `colourOf(atom)`, [r, g, b].
+  function setBalls(radiusOf, colourOf) {
     const b = ballTexture.image.data;
+    largestBall = 0;
     drawnAtoms.forEach((atom, k) => {
-      b[4 * k + 1] = isShown(atom) ? speciesOf(atom).radius : 0;
+      b[4 * k + 1] = radiusOf(atom);
+      b[4 * k + 2] = packColour(colourOf(atom));
+      largestBall = Math.max(largestBall, b[4 * k + 1]);
     });
-    ballTexture.needsUpdate = true;
+    ballColour = colourOf;
+    setRims();
   }
 
-  // Puts stick set `set` in place, a stick shown where both its atoms are;
-  // `shownKey` names the shown atoms, so that the radii are set again only
-  // when they or the set change.
-  function setSticks(set, isShown, shownKey) {
-    const pairs = page.stickSets[set];
-    const count = pairs.length / 2;
+  // The repeats: `cell` (three vectors, or null), the counts along them,
+  // each atom's repeat mask, and the scene's new extent (cell.js's bounds;
+  // the cameras follow with setFrame).
+  function setRepeat(cell, repeatCounts, masks, extent) {
+    counts = repeatCounts;
+    if (cell) [uniforms.cellA, uniforms.cellB, uniforms.cellC].forEach((u, v) => u.value.set(...cell[v]));
+    uniforms.repeats.value.set(...counts);
+    const p = positionTexture.image.data;
+    for (let i = 0; i < page.atomCount; ++i) p[4 * i + 3] = masks ? masks[i] : 0;
+    positionTexture.needsUpdate = true;
+    for (const g of instanced) g.instanceCount = repeatTotal(counts);
+    reach = extent.reach;
+    centre.set(...extent.centre);
+    model.position.copy(centre).negate();
+    for (const g of instanced) g.boundingSphere = new Sphere(centre.clone(), reach);
+  }
+
+  // Arrows along a mode's displacement: line ends (arrowEnds in
+  // vibration.js), or null for none.
+  let arrows = null;
+  function setArrows(ends) {
+    if (arrows) {
+      model.remove(arrows);
+      arrows.geometry.dispose();
+      instanced.splice(instanced.indexOf(arrows.geometry), 1);
+      arrows = null;
+    }
+    if (!ends || ends.length === 0) return;
+    const lines = new InstancedBufferGeometry();
+    lines.setAttribute('position', new BufferAttribute(ends, 3));
+    lines.boundingSphere = new Sphere(centre.clone(), reach);
+    lines.instanceCount = repeatTotal(counts);
+    instanced.push(lines);
+    arrows = new LineSegments(lines, arrowMaterial);
+    arrows.frustumCulled = false;
+    model.add(arrows);
+  }
+
+  // Puts the sticks in place: `set` names the list, which holds the home
+  // cell's `pairs` and then the `cross` sticks between repeats (repeat.js's
+  // crossSticks); a stick is shown where `isShown` holds for both its atoms,
+  // at its rule's radius times `scale` (0: no sticks). `shownKey` names the
+  // shown atoms and the scale, so that the radii are set again only when
+  // they or the set change.
+  let stickCount = 0;
+  function setSticks(set, pairs, cross, isShown, scale, shownKey) {
+    const home = pairs.length / 2;
+    const count = home + cross.pairs.length / 2;
+    const pairOf = (k) => (k < home ? [pairs[2 * k], pairs[2 * k + 1]]
+      : [cross.pairs[2 * (k - home)], cross.pairs[2 * (k - home) + 1]]);
     if (set !== stickSet) {
       if (stickLines) {
         model.remove(stickLines);
         stickLines.geometry.dispose();
         if (sticks) {
           model.remove(sticks);
+          instanced.splice(instanced.indexOf(sticks.geometry), 1);
           sticks.geometry.dispose();
           sticks = null;
         }
+        for (const g of [stickLines.geometry]) instanced.splice(instanced.indexOf(g), 1);
         stickUniforms.itemTexture.value.dispose();
+        stickUniforms.shiftTexture.value.dispose();
       }
       stickUniforms.itemTexture.value = floatTexture(count);
+      stickUniforms.shiftTexture.value = floatTexture(count - home);
+      stickUniforms.homeSticks.value = home;
       const s = stickUniforms.itemTexture.value.image.data;
+      const e = stickUniforms.shiftTexture.value.image.data;
       for (let k = 0; k < count; ++k) {
-        s[4 * k] = pairs[2 * k];
-        s[4 * k + 1] = pairs[2 * k + 1];
-        s[4 * k + 3] = packColour(page.ruleOf(pairs[2 * k], pairs[2 * k + 1]).colour);
+        const [i, j] = pairOf(k);
+        s[4 * k] = i;
+        s[4 * k + 1] = j;
+        s[4 * k + 3] = packColour(page.ruleOf(i, j).colour);
+        if (k >= home) e.set(shiftOfCode(cross.codes[k - home]), 4 * (k - home));
       }
+      stickUniforms.shiftTexture.value.needsUpdate = true;
+      stickCount = count;
       stickLines = new LineSegments(countingGeometry(2 * count), stickLineMaterial);
       stickLines.frustumCulled = false;
       model.add(stickLines);
@@ -231,9 +316,8 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     const texture = stickUniforms.itemTexture.value;
     const s = texture.image.data;
     for (let k = 0; k < count; ++k) {
-      const i = pairs[2 * k];
-      const j = pairs[2 * k + 1];
-      s[4 * k + 2] = isShown(i) && isShown(j) ? page.ruleOf(i, j).radius : 0;
+      const [i, j] = pairOf(k);
+      s[4 * k + 2] = isShown(i) && isShown(j) ? page.ruleOf(i, j).radius * scale : 0;
     }
     texture.needsUpdate = true;
   }
@@ -305,9 +389,9 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     ballPoints.visible = asPoints;
     if (ballSquares) ballSquares.visible = !asPoints;
     if (stickLines) {
-      const asLines = largestStick * ppu / centreDepth < 0.5;
+      const asLines = forceLines || largestStick * ppu / centreDepth < 0.5;
       if (!asLines && !sticks) {
-        sticks = itemMesh(page.stickSets[stickSet].length / 2, stickMaterial);
+        sticks = itemMesh(stickCount, stickMaterial);
         model.add(sticks);
       }
       stickLines.visible = asLines;
@@ -343,6 +427,19 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     renderer.setClearAlpha(1);
   }
 
-  return { canvas, setPositions, setBalls, setSticks, setBox, setTheme, setFrame, draw, drawInto, matrices,
-    pixelRatio: () => renderer.getPixelRatio(), frame: () => frame };
+  // The picture of `state` as RGBA bytes, rows from the top, at the canvas's pixels.
+  function pixels(state) {
+    draw(state, false);
+    const width = gl.drawingBufferWidth;
+    const height = gl.drawingBufferHeight;
+    const flipped = new Uint8Array(4 * width * height);
+    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, flipped);
+    const rows = new Uint8Array(flipped.length);
+    for (let y = 0; y < height; ++y) rows.set(flipped.subarray(4 * width * (height - 1 - y), 4 * width * (height - y)), 4 * width * y);
+    return { width, height, data: rows };
+  }
+
+  const setLines = (on) => { forceLines = on; };
+  return { canvas, setPositions, setBalls, setSticks, setBox, setTheme, setFrame, setRepeat, setArrows, setLines, draw,
+    drawInto, matrices, pixels, pixelRatio: () => renderer.getPixelRatio(), frame: () => frame };
 }

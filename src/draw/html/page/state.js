@@ -8,10 +8,12 @@
 // The parts of the page, in the order they are refreshed (a part may read
 // what an earlier one has set: the picks' text reads the frame's positions).
 export const PARTS = [
-  'positions',  // the atoms' positions in the frame shown
-  'balls',      // which balls are shown
-  'sticks',     // the frame's sticks and which are shown
+  'positions',  // the atoms' positions in the frame shown, or in a mode's swing
+  'repeat',     // the repeats of the cell and the extent they give the scene
+  'balls',      // which balls are shown, their size and colour
+  'sticks',     // the frame's sticks, those between repeats, and which are shown
   'box',        // the cell box's lines
+  'arrows',     // the arrows along a vibration mode's displacement
   'camera',     // the turn, shift, zoom and kind of camera
   'frameText',  // the frame slider, number and header
   'theme',      // the colours of the page and the picture
@@ -20,11 +22,13 @@ export const PARTS = [
   'hoverText',  // the atom under the pointer
   'movie',      // the play button, speed, loop and mode list
   'toggles',    // the check boxes of the panel
+  'notebook',   // the panel's repeat, style, colour, vibration and movie controls
+  'energyPlot', // the energy plot's mark of the frame shown
   'overlay',    // what is drawn over the balls: picks, measurements, labels
   'address',    // the page's URL fragment, which keeps the view
 ];
 // The parts that the picture shows: a change of one of them is drawn.
-export const DRAWN = new Set(['positions', 'balls', 'sticks', 'box', 'camera', 'theme', 'overlay']);
+export const DRAWN = new Set(['positions', 'repeat', 'balls', 'sticks', 'box', 'arrows', 'camera', 'theme', 'overlay']);
 
 // The themes the user can choose: auto follows the system's light or dark scheme.
 export const THEME_CHOICES = ['auto', 'dark', 'light'];
@@ -34,14 +38,16 @@ export const THEME_CHOICES = ['auto', 'dark', 'light'];
 // address part too.
 
 export const FIELDS = {
-  frame: { initial: () => 0, kept: 'frame', parts: ['positions', 'sticks', 'frameText', 'picksText', 'hoverText', 'overlay'] },  // 0: the scene
-  mode: { initial: () => null, kept: 'mode', parts: ['movie'] },  // the mode whose frames play; null: all frames
+  frame: { initial: () => 0, kept: 'frame', parts: ['positions', 'sticks', 'arrows', 'frameText', 'picksText', 'hoverText',
+    'energyPlot', 'overlay'] },  // 0: the scene
+  mode: { initial: () => null, kept: 'mode', parts: ['positions', 'arrows', 'movie', 'notebook', 'overlay'] },  // the
+  // mode that plays (its number as text); null: all frames
   playing: { initial: () => false, parts: ['movie'] },
   loop: { initial: () => true, kept: 'flag', parts: ['toggles'] },
   speed: { initial: () => 10, kept: 'speed', parts: ['movie'] },  // frames a second
   cell: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'box', 'toggles', 'overlay'] },  // the cell's corners and box
-  images: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'toggles', 'overlay'] },  // image atoms
-  surface: { initial: () => true, kept: 'flag', parts: ['balls', 'sticks', 'toggles', 'overlay'] },  // surface points
+  images: { initial: () => true, kept: 'flag', parts: ['repeat', 'balls', 'sticks', 'toggles', 'overlay'] },  // image atoms
+  surface: { initial: () => true, kept: 'flag', parts: ['repeat', 'balls', 'sticks', 'toggles', 'overlay'] },  // surface points
   perspective: { initial: () => false, kept: 'flag', parts: ['camera', 'toggles', 'overlay'] },
   zoom: { initial: () => 1, kept: 'zoom', parts: ['camera', 'overlay'] },
   turn: { initial: (start) => start.turn, kept: 'turn', parts: ['camera', 'overlay'] },  // quaternion, see view.js
@@ -52,6 +58,20 @@ export const FIELDS = {
   picks: { initial: () => [], parts: ['picksText', 'overlay'] },  // up to four atoms
   measures: { initial: () => [], parts: ['measures', 'overlay'] },  // measure.js's measurements, with their frame
   hover: { initial: () => -1, parts: ['hoverText'] },  // the atom under the pointer, or -1
+  repeat: { initial: () => [1, 1, 1], kept: 'repeat', parts: ['repeat', 'balls', 'sticks', 'camera', 'notebook',
+    'overlay'] },  // along a, b, c
+  style: { initial: () => 'ball-and-stick', kept: 'style', parts: ['balls', 'sticks', 'notebook', 'overlay'] },  // STYLES
+  colours: { initial: () => ({}), kept: 'colours', parts: ['balls', 'notebook'] },  // species name -> "#rrggbb"
+  // A mode played smoothly swings each atom by its displacement times
+  // `amplitude` (1: as far as the file's frames) times sin(phase); a null
+  // phase shows the frame instead.
+  smooth: { initial: () => true, kept: 'flag', parts: ['positions', 'arrows', 'notebook', 'overlay'] },
+  amplitude: { initial: () => 1, kept: 'amplitude', parts: ['positions', 'arrows', 'notebook', 'overlay'] },
+  phase: { initial: () => null, parts: ['positions', 'arrows', 'picksText', 'hoverText', 'overlay'] },
+  arrows: { initial: () => false, kept: 'flag', parts: ['arrows', 'notebook'] },  // arrows along the mode's displacement
+  arrowScale: { initial: () => 2, kept: 'arrowScale', parts: ['arrows', 'notebook'] },  // their length per displacement
+  recordFps: { initial: () => 10, kept: 'recordFps', parts: ['notebook'] },  // the movie's frames a second
+  recordLoops: { initial: () => 0, kept: 'recordLoops', parts: ['notebook'] },  // its plays (animated PNG); 0: for ever
 };
 
 // The state at the start; `start` gives what the page's data sets (the turn).

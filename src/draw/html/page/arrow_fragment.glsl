@@ -1,0 +1,2 @@
+uniform vec3 colour;
+void main() { gl_FragColor = vec4(colour, 1.0); }
