@@ -399,6 +399,90 @@ async function checkEscaping(browser) {
   }
 }
 
+// Pages the converter writes (quorvel --html, the quorvel binary beside
+// quorvel-html): the same balls and frames as quorvel-html's page of the
+// same files, and what only the converter knows: the unit of a distance,
+// each step's energy and gradient, the kinds of the balls behind the toggles.
+function convert(example, name) {
+  const folder = fs.mkdtempSync(path.join(work, `${name}-`));
+  fs.copyFileSync(path.join(source, 'examples', example, 'INCOOR'), path.join(folder, 'INCOOR'));
+  const run = childProcess.spawnSync(path.join(path.dirname(path.resolve(binary)), 'quorvel'), ['--html'], { cwd: folder, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`quorvel --html ${example}: status ${run.status}, stderr ${JSON.stringify(run.stderr)}`);
+  return folder;
+}
+
+async function clickBalls(page, picks) {
+  const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+  for (const i of picks) {
+    const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
+    await page.mouse.click(box.x + x, box.y + y);
+  }
+  return page.$eval('#picks', (e) => e.textContent);
+}
+
+async function checkConverterPages(browser) {
+  for (const [example, unit] of [['water', '\u00c5'], ['molecule', 'bohr']]) {
+    await check(`converter page of ${example}: distances in ${unit}`, async () => {
+      const folder = convert(example, example);
+      const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+      const { page, seen } = await open(browser, path.join(folder, 'l0.html'));
+      try {
+        await page.evaluate(() => quorvel.view('z'));
+        const [i, j] = scene.drawnAtoms;
+        const d = Math.hypot(...[0, 1, 2].map((a) => scene.positions[3 * j + a] - scene.positions[3 * i + a]));
+        const text = await clickBalls(page, [i, j]);
+        assert(text.includes(`: ${d.toFixed(3)} ${unit}`), `no distance ${d.toFixed(3)} ${unit}: ${text}`);
+        assert(await page.title() === 'INCOOR', `title ${await page.title()}`);
+        assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  await check('converter page of optimisation: each frame shows its energy and gradient', async () => {
+    const folder = convert('optimisation', 'energies');
+    const { page } = await open(browser, path.join(folder, 'l0.html'));
+    try {
+      const header = async (k) => {
+        await page.evaluate((f) => quorvel.showFrame(f), k);
+        return page.$eval('#frame-header', (e) => e.textContent);
+      };
+      const first = await header(1);
+      assert(first.endsWith('\nenergy -8.5123417  gradient 0.04121'), `frame 1: ${first}`);
+      const last = await header(await page.evaluate(() => quorvel.frames));
+      assert(last.endsWith('\nenergy -8.5182631  gradient 0.000118'), `last frame: ${last}`);
+    } finally {
+      await page.close();
+    }
+  });
+
+  await check('converter page of crystal_allbonds: the same balls as quorvel-html\'s, toggles by kind', async () => {
+    const folder = convert('crystal_allbonds', 'kinds');
+    const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+    const pages = [path.join(folder, 'l0.html'), writePage(path.join(folder, 'l0.bs'), 'kinds-from-files')];
+    const counts = [];
+    for (const file of pages) {
+      const { page } = await open(browser, file);
+      try {
+        const count = { all: await page.evaluate(() => quorvel.balls) };
+        await page.click('#show-images');
+        count.withoutImages = await page.evaluate(() => quorvel.balls);
+        await page.click('#show-cell');
+        count.withoutCell = await page.evaluate(() => quorvel.balls);
+        counts.push(count);
+      } finally {
+        await page.close();
+      }
+    }
+    const images = scene.atoms.filter((name, i) => i >= 8 && scene.drawnAtoms.includes(i) && !/^[AB][1-4]$/.test(name)).length;
+    assert(counts[0].all === scene.drawnAtoms.length, `balls ${counts[0].all}, the scene draws ${scene.drawnAtoms.length}`);
+    assert(counts[0].all - counts[0].withoutImages === images, `hiding images hides ${counts[0].all - counts[0].withoutImages}, not ${images}`);
+    assert(counts[0].withoutImages - counts[0].withoutCell === 8, 'hiding the cell box does not hide its eight corners');
+    assert(JSON.stringify(counts[0]) === JSON.stringify(counts[1]), `quorvel-html's page differs: ${JSON.stringify(counts)}`);
+  });
+}
+
 // A frame header of "frame mode " and 200,000 digits, which a pattern that
 // backtracks would take minutes over: the page is ready within 2 s of the
 // start of loading, and shows the header whole.
@@ -783,6 +867,7 @@ async function checkPolicy(browser) {
     await check('input text cannot put markup or script into the page', () => checkEscaping(browser));
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
+    await checkConverterPages(browser);
     await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
       () => checkRepeat(browser));
     await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',

@@ -8,8 +8,8 @@
 #include "cli/scene_inputs.hpp"
 #include "html/options.hpp"
 #include "html/page_data.hpp"
-#include "html/page_template.hpp"
 #include "html/page_text.hpp"
+#include "html/page_writer.hpp"
 #include "html/scene_files.hpp"
 
 namespace quorvel::html {
@@ -56,10 +56,7 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   drawing::ProgramOutput page(options.output, out, drawing::ProgramOutput::Replace::kInPlace);
   bool written = page.open(diagnostics);
   if (written) {
-    for (const std::string_view piece : {page::kBeforeTitle, std::string_view(title), page::kBeforeData,
-                                         std::string_view(data), page::kAfterData}) {
-      page.sink().text(piece);
-    }
+    writePage(page.sink(), title, data);
     written = page.finish(true, diagnostics);
   }
   diagnostics.finish();
