@@ -58,6 +58,8 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
   Options options;
   options.title = run.title;
   options.unit = unitName(run.unit);
+  // The same first side as quorvel-html shows for these files.
+  options.view = defaultSceneView(scene);
   const PageFacts facts = factsOf(run, scene, frames);
   std::string title;
   appendHtmlText(title, options.title);
