@@ -38,6 +38,10 @@ def run(command, cwd, stdout, stderr):
     return wall, peak, status
 
 
+# What the runs write; l0.xyz and l0.html when "args" asks for them.
+OUTPUTS = ("l0.bs", "l0.mv", "l0.xyz", "l0.html")
+
+
 def main():
     quorvel, case_dir, name = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
@@ -47,7 +51,7 @@ def main():
             args = [line.rstrip("\n") for line in f]
     inputs = sorted(
         os.path.join(case_dir, f) for f in os.listdir(case_dir)
-        if f not in ("args", "l0.bs", "l0.mv") and not f.startswith(".")
+        if f not in ("args",) + OUTPUTS and not f.startswith(".")
         and os.path.isfile(os.path.join(case_dir, f)))
     input_bytes = sum(os.path.getsize(f) for f in inputs)
     report = os.path.join(case_dir, ".report")
@@ -74,7 +78,7 @@ def main():
                 times[key].append(wall)
                 peak = max(peak, rss)
 
-    outputs = [report] + [os.path.join(case_dir, f) for f in ("l0.bs", "l0.mv")]
+    outputs = [report] + [os.path.join(case_dir, f) for f in OUTPUTS]
     output_bytes = sum(os.path.getsize(f) for f in outputs if os.path.exists(f))
     median = {key: statistics.median(values) for key, values in times.items()}
     seconds = median["all"]

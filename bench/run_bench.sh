@@ -11,7 +11,7 @@
 # shows its standard error, and the script then ends with status 1.
 # Needs python3, GNU time (/usr/bin/time, Debian package "time") and, for the
 # one-processor column, taskset (util-linux).
-# Usage: bash bench/run_bench.sh [--binary PATH | --paired OLD] [case-name-substring]
+# Usage: bash bench/run_bench.sh [--binary PATH | --paired OLD | --option OPT] [case-name-substring]
 #   --binary PATH times that build of quorvel (an older one, for a
 #   comparison) instead of building the release binary of this tree.
 #   --paired OLD compares the older build OLD with the release binary of
@@ -20,15 +20,21 @@
 #   new/old with its range, and whether both wrote the same bytes; a case
 #   whose outputs differ fails. A change that must keep output and speed
 #   shows "same" and ratios near 1 on every row.
+#   --option OPT times what an option costs instead: bench/option_cost.py
+#   runs the release binary of this tree without and with OPT (--xyz, say)
+#   in turn, pair by pair, and prints the median processor seconds of each
+#   and the median ratio with its range.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=""
 old=""
+option=""
 case "${1:-}" in
   --binary) bin=$(realpath "$2"); shift 2 ;;
   --paired) old=$(realpath "$2"); shift 2 ;;
+  --option) option=$2; shift 2 ;;
 esac
-if [[ -z "$old" && ! -x /usr/bin/time ]]; then
+if [[ -z "$old" && -z "$option" && ! -x /usr/bin/time ]]; then
   echo "run_bench.sh needs GNU time as /usr/bin/time (Debian package \"time\")" >&2
   exit 1
 fi
@@ -44,6 +50,8 @@ trap 'rm -rf "$work"' EXIT
 failed=()
 if [[ -n "$old" ]]; then
   printf '%-26s %8s %8s %7s %7s %7s  %s\n' case "old s" "new s" ratio "min" "max" outputs
+elif [[ -n "$option" ]]; then
+  printf '%-26s %8s %8s %7s %7s %7s\n' case "without" "with" ratio "min" "max"
 else
   printf '%-26s %7s %7s %8s %8s %6s %8s %8s %8s %6s %7s %6s\n' case "in MB" "out MB" seconds "cat s" "x cat" \
     "in MB/s" "out MB/s" "1 cpu s" "gain" "peak MB" status
@@ -56,6 +64,8 @@ for gen in "$root"/bench/gen/*.py; do
   python3 "$gen" "$dir"
   if [[ -n "$old" ]]; then
     python3 "$root/bench/paired.py" "$old" "$bin" "$dir" "$name" || failed+=("$name")
+  elif [[ -n "$option" ]]; then
+    python3 "$root/bench/option_cost.py" "$bin" "$option" "$dir" "$name" || failed+=("$name")
   else
     python3 "$root/bench/measure.py" "$bin" "$dir" "$name" || failed+=("$name")
   fi

@@ -1,9 +1,9 @@
 # Makes the C++ source that holds quorvel-html's page (cmake -P): the page
 # template with its style sheet and one module script put in, the script
-# being the bundled three.js (its two module files joined into one) and the
-# viewer's modules and shaders (joined by join_modules.cmake). The
-# Content-Security-Policy names the script and the style by their SHA-256,
-# so the browser runs no other script.
+# being the bundled three.js (third_party/three/three.bundle.js, which sets
+# `three`) and the viewer's modules and shaders (joined by
+# join_modules.cmake). The Content-Security-Policy names the script and the
+# style by their SHA-256, so the browser runs no other script.
 # Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three), OUTPUT.
 
 function(read_text path out)
@@ -42,25 +42,23 @@ function(sha256_base64 text out)
   set(${out} "sha256-${result}=" PARENT_SCOPE)
 endfunction()
 
-read_text(${THREE_DIR}/three.core.js core)
-read_text(${THREE_DIR}/three.module.js module)
+read_text(${THREE_DIR}/three.bundle.js bundle)
 join_modules(${PAGE_DIR} viewer)
 read_text(${PAGE_DIR}/page.css style)
 read_text(${PAGE_DIR}/page.html page)
 
-# One script: the two module files become two functions, the core's export
-# list the first one's result and the module file's import its argument, and
-# the viewer's modules take the classes they use from their joined results
-# ("three").
-string(REGEX REPLACE "\nexport {([^}]*)};" "\nreturn {\\1};" core "${core}")
-string(REGEX REPLACE "\nimport {([^}]*)} from './three.core.js';" "\nconst {\\1} = core;" module "${module}")
-string(REGEX REPLACE "\nexport {[^}]*} from './three.core.js';" "\n" module "${module}")
-string(REGEX REPLACE "\nexport {([^}]*)};" "\nreturn {\\1};" module "${module}")
-string(CONCAT script "const three = (() => {\nconst core = (() => {\n${core}\n})();\n"
-  "const module = ((core) => {\n${module}\n})(core);\nreturn Object.assign({}, core, module);\n})();\n${viewer}")
-if(script MATCHES "\n(import|export)[ {]")
-  message(FATAL_ERROR "the bundled three.js still holds an import or export line after joining")
-endif()
+# The bundle holds only the classes the viewer's modules took from `three`
+# when it was made: a class taken since is caught here, before any page is
+# written.
+string(REGEX MATCHALL "const {[^}]*} = three;" taken "${viewer}")
+string(REGEX REPLACE "(const {|} = three;|[ \n])" "" taken "${taken}")
+string(REPLACE "," ";" taken "${taken}")
+foreach(name IN LISTS taken)
+  if(name AND NOT bundle MATCHES "[{,]${name}:\\(\\)=>")
+    message(FATAL_ERROR "three.bundle.js lacks ${name}, which the viewer uses: run third_party/three/update_bundle.sh")
+  endif()
+endforeach()
+string(CONCAT script "${bundle}\n${viewer}")
 string(TOLOWER "${script}" lower)
 string(FIND "${lower}" "</script" closing)
 string(FIND "${lower}" "<!--" comment)

@@ -11,10 +11,15 @@ A case is a folder:
   out/stdout  expected standard output
   out/stderr  expected standard error (absent: must be empty)
   out/status  expected exit status (absent: 0)
-  out/l0.bs, out/l0.mv, out/l0.partial.bs, out/l0.partial.mv
+  out/l0.bs, out/l0.mv, out/l0.xyz, out/l0.partial.bs, out/l0.partial.mv,
+  out/l0.partial.xyz
               expected output files; when absent the file must not exist
               after the run (a symbolic link, e.g. to /dev/full, is shown
               as "symlink to <target>")
+  out/l0.html.data, out/l0.partial.html.data
+              for a page (--html), its title and its data (the JSON the
+              viewer reads), one line each: the rest of the page is the
+              viewer and its library, which the browser tests check
 Whatever else the run leaves in its folder beside its inputs (a temporary
 file, say) is a failure.
 
@@ -27,7 +32,20 @@ import subprocess
 import sys
 import tempfile
 
-OUTPUT_FILES = ("l0.bs", "l0.mv", "l0.partial.bs", "l0.partial.mv")
+OUTPUT_FILES = ("l0.bs", "l0.mv", "l0.xyz", "l0.html", "l0.partial.bs", "l0.partial.mv", "l0.partial.xyz",
+                "l0.partial.html")
+DATA_START = b'<script type="application/json" id="quorvel-data">'
+
+
+def page_data(page: bytes) -> bytes:
+    """The title and the data of a page, one line each."""
+    title = page.split(b"<title>", 1)[1].split(b"</title>", 1)[0] if b"<title>" in page else b"?"
+    data = page.split(DATA_START, 1)[1].split(b"</script>", 1)[0] if DATA_START in page else b"?"
+    return b"title: " + title + b"\ndata: " + data + b"\n"
+
+
+def expected_name(name: str) -> str:
+    return name + ".data" if name.endswith(".html") else name
 
 
 def first_difference(expected: bytes, actual: bytes) -> str:
@@ -87,11 +105,13 @@ def main() -> int:
                 observed[name] = b"symlink to " + os.readlink(path).encode() + b"\n"
             else:
                 observed[name] = open(path, "rb").read() if os.path.isfile(path) else None
+                if name.endswith(".html") and observed[name] is not None:
+                    observed[name] = page_data(observed[name])
 
     if update:
         os.makedirs(out_dir, exist_ok=True)
         for name, data in observed.items():
-            path = os.path.join(out_dir, name)
+            path = os.path.join(out_dir, expected_name(name))
             if data is None or (name == "stderr" and data == b"") or (name == "status" and data == b"0\n"):
                 if os.path.exists(path):
                     os.remove(path)
@@ -103,7 +123,7 @@ def main() -> int:
 
     failures = [f"{name}: left behind by the run" for name in left_behind]
     for name, data in observed.items():
-        path = os.path.join(out_dir, name)
+        path = os.path.join(out_dir, expected_name(name))
         if os.path.exists(path):
             expected = open(path, "rb").read()
         elif name == "stderr":

@@ -12,6 +12,7 @@ certain.
 """
 import fcntl
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -25,6 +26,8 @@ from fault_kit import check, read, strace_missing, traced, wait_for, write
 BINARY, SVG, CASES = (os.path.abspath(a) for a in sys.argv[1:4])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
 OLD_MOVIE = b"frame    7  0 an earlier run\n   9.000   9.000   9.000\n"
+OLD_XYZ = b"1\nProperties=species:S:1:pos:R:3 an earlier run\nH 9 9 9\n"
+OLD_PAGE = b"<!DOCTYPE html><title>an earlier run</title>\n"
 UNTOUCHED = "l0.bs and l0.mv were not touched"
 
 
@@ -85,6 +88,67 @@ def fresh(work, name, structure=None, old=True):
         write(os.path.join(folder, "l0.bs"), OLD_SCENE)
         write(os.path.join(folder, "l0.mv"), OLD_MOVIE)
     return folder
+
+
+def fresh_with_extras(work, name, structure):
+    """A folder with old outputs of every kind, l0.xyz and l0.html included."""
+    folder = fresh(work, name, structure)
+    write(os.path.join(folder, "l0.xyz"), OLD_XYZ)
+    write(os.path.join(folder, "l0.html"), OLD_PAGE)
+    return folder
+
+
+def all_old(folder):
+    return (pair(folder) == (OLD_SCENE, OLD_MOVIE) and read(os.path.join(folder, "l0.xyz")) == OLD_XYZ and
+            read(os.path.join(folder, "l0.html")) == OLD_PAGE)
+
+
+def check_extra_outputs(work, outside):
+    """l0.xyz and l0.html go with the scene and the movie: all of them or none."""
+    names = ["INCOOR", "l0.bs", "l0.mv", "l0.xyz", "l0.html"]
+    steps = long_structure(8)
+    # The file-size limit (signal ignored) fails the write of l0.xyz, the
+    # largest of the run's files, as a full disk would: nothing moves.
+    folder = fresh_with_extras(work, "xyz-too-large", steps)
+    limit = len(reference(steps)[1]) + 64
+
+    def limited():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    proc = subprocess.run([BINARY, "--xyz", "--html"], cwd=folder, capture_output=True, preexec_fn=limited)
+    err = proc.stderr.decode()
+    check("l0.xyz on a full disk", proc.returncode == 2 and
+          err == f"quorvel: cannot write l0.xyz: File too large; {UNTOUCHED}\n" and all_old(folder) and
+          leftovers(folder, names) == [], err)
+
+    # Links at l0.xyz and l0.html are replaced, their targets untouched.
+    folder = fresh(work, "extra-links", steps, old=False)
+    for output in ("l0.xyz", "l0.html"):
+        write(os.path.join(outside, output + ".target"), "mine\n")
+        os.symlink(os.path.join(outside, output + ".target"), os.path.join(folder, output))
+    status = subprocess.run([BINARY, "--xyz", "--html"], cwd=folder, stdout=subprocess.DEVNULL).returncode
+    check("links at l0.xyz and l0.html", status == 0 and
+          not any(os.path.islink(os.path.join(folder, o)) for o in ("l0.xyz", "l0.html")) and
+          read(os.path.join(folder, "l0.xyz")).startswith(b"3\n") and
+          all(read(os.path.join(outside, o + ".target")) == b"mine\n" for o in ("l0.xyz", "l0.html")))
+
+    # A report reader that stops after one line: the report stops there, and
+    # the four files of the finished conversion are put in place together.
+    steps_3000 = long_structure(3000)
+    with tempfile.TemporaryDirectory() as alone:
+        write(os.path.join(alone, "INCOOR"), steps_3000)
+        subprocess.run([BINARY, "--xyz", "--html"], cwd=alone, stdout=subprocess.DEVNULL, check=True)
+        want_xyz = read(os.path.join(alone, "l0.xyz"))
+    folder = fresh_with_extras(work, "extras-head", steps_3000)
+    proc = subprocess.Popen([BINARY, "--xyz", "--html"], cwd=folder, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    proc.stdout.readline()
+    proc.stdout.close()
+    err = proc.stderr.read().decode()
+    check("| head -1 with --xyz --html", proc.wait(timeout=120) == 0 and err == "" and
+          pair(folder) == reference(steps_3000) and read(os.path.join(folder, "l0.xyz")) == want_xyz and
+          read(os.path.join(folder, "l0.html")) != OLD_PAGE and leftovers(folder, names) == [], err)
 
 
 def main():
@@ -246,6 +310,7 @@ def main():
                   leftovers(folder, ["INCOOR", "l0.mv"]) == [], err)
         else:
             print("skip an old movie that cannot be removed (needs root to act as a second user)")
+        check_extra_outputs(work, outside)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if fault_kit.failures else 0

@@ -2,10 +2,10 @@
 // Writes pages with quorvel-html and checks them in headless Chromium through
 // window.quorvel: no network request, the balls and frames the files hold,
 // each species' colour at the centre of one of its balls, picking, drags,
-// views, frames, measurements, pictures, a file whose names and frame
-// headers try to put markup and script into the page, and a frame header
-// long enough to hold a page that reads it with a backtracking pattern;
-// then screen_checks.js.
+// views (the first one showing water bent), frames, measurements, pictures
+// and their file names, a file whose names and frame headers try to put
+// markup and script into the page, and a frame header long enough to hold a
+// page that reads it with a backtracking pattern; then screen_checks.js.
 //
 // Usage: check_pages.js <quorvel-html binary> <source dir> [chromium]
 // Exit status 77 (skipped) when Chromium or the test client is missing.
@@ -89,8 +89,9 @@ function differingPixels(a, b) {
   return count;
 }
 
-// Pixels per length unit in the current orthographic view, from two atoms.
-async function pixelScale(page, scene, positions) {
+// Pixels per length unit in the current orthographic view, from two atoms;
+// `basis` is the view's right and up (by default the view along z).
+async function pixelScale(page, scene, positions, basis = [1, 0, 0, 0, 1, 0]) {
   const n = scene.atoms.length;
   let best = [0, 0, 0];
   for (let j = 1; j < Math.min(n, 50); ++j) {
@@ -99,9 +100,16 @@ async function pixelScale(page, scene, positions) {
   }
   if (best[2] === 0) return 0;
   const [p, q] = await page.evaluate((i, j) => [quorvel.project(i), quorvel.project(j)], best[0], best[1]);
-  // Seen along z the picture shows x and y unscaled by depth.
-  const dxy = Math.hypot(positions[3 * best[1]] - positions[0], positions[3 * best[1] + 1] - positions[1]);
+  // The picture shows the products with right and up unscaled by depth.
+  const d = [0, 1, 2].map((a) => positions[3 * best[1] + a] - positions[a]);
+  const along = (k) => d[0] * basis[k] + d[1] * basis[k + 1] + d[2] * basis[k + 2];
+  const dxy = Math.hypot(along(0), along(3));
   return dxy > 0 ? Math.hypot(p[0] - q[0], p[1] - q[1]) / dxy : 0;
+}
+
+// The view the page opens with, from its data: right, up and toward.
+function firstView(page) {
+  return page.evaluate(() => JSON.parse(document.getElementById('quorvel-data').textContent).view);
 }
 
 async function check(name, test) {
@@ -133,7 +141,7 @@ async function checkExample(browser, name) {
     assert(balls === scene.drawnAtoms.length, `balls ${balls}, the scene draws ${scene.drawnAtoms.length}`);
     assert(frameCount === frames.length, `frames ${frameCount}, the movie holds ${frames.length}`);
 
-    const scale = await pixelScale(page, scene, scene.positions);
+    const scale = await pixelScale(page, scene, scene.positions, await firstView(page));
     const picture = await canvasPicture(page);
     let checked = 0;
     for (const [speciesName, look] of scene.species) {
@@ -291,6 +299,60 @@ async function checkInteraction(browser) {
   }
 }
 
+// The water examples open on the side that shows the molecule bent: the
+// H-O-H angle between the balls on the canvas lies within 5 degrees of the
+// angle in space.
+async function checkWaterSide(browser, name) {
+  const file = path.join(source, 'examples', name, 'out', 'l0.bs');
+  const scene = scenes.readScene(file);
+  const oxygen = scene.atoms.indexOf('O');
+  const hydrogens = scene.atoms.flatMap((atom, i) => (atom === 'H' ? [i] : [])).slice(0, 2);
+  const angle = (o, a, b) => {
+    const u = a.map((x, k) => x - o[k]);
+    const v = b.map((x, k) => x - o[k]);
+    const cosine = u.reduce((sum, x, k) => sum + x * v[k], 0) / Math.hypot(...u) / Math.hypot(...v);
+    return Math.acos(Math.min(1, Math.max(-1, cosine))) * 180 / Math.PI;
+  };
+  const at = (i) => scene.positions.slice(3 * i, 3 * i + 3);
+  const { page } = await open(browser, writePage(file, `${name}-side`));
+  try {
+    const seen = await page.evaluate((o, a, b) => [quorvel.project(o), quorvel.project(a), quorvel.project(b)],
+      oxygen, ...hydrogens);
+    const inSpace = angle(at(oxygen), at(hydrogens[0]), at(hydrogens[1]));
+    const onCanvas = angle(...seen);
+    assert(Math.abs(onCanvas - inSpace) <= 5, `H-O-H shows ${onCanvas.toFixed(1)} degrees, not ${inSpace.toFixed(1)}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// The PNG buttons save files named after the title and the frame shown.
+async function checkPictureNames(browser) {
+  const file = path.join(source, 'examples', 'vibrations', 'out', 'l0.bs');
+  const named = writePage(file, 'names', '--title', 'water, nine modes / "H2O"');
+  // Without --title, the scene file's name as given: here "l0.bs".
+  const plain = path.join(work, 'plain.html');
+  const run = childProcess.spawnSync(path.resolve(binary), ['l0.bs', '-o', plain], { cwd: path.dirname(file), encoding: 'utf8' });
+  assert(run.status === 0, `quorvel-html l0.bs: status ${run.status}, ${run.stderr}`);
+  for (const [page, frame, expected] of [[named, 0, 'water-nine-modes-H2O.png'],
+    [named, 26, 'water-nine-modes-H2O-frame-26.png'], [plain, 0, 'l0.png']]) {
+    const { page: tab } = await open(browser, page);
+    try {
+      const saved = await tab.evaluate((k) => {
+        const names = [];
+        window.HTMLAnchorElement.prototype.click = function click() { names.push(this.download); };
+        quorvel.showFrame(k);
+        document.getElementById('png1').click();
+        document.getElementById('png2').click();
+        return names;
+      }, frame);
+      assert(saved.length === 2 && saved.every((name) => name === expected), `saved as ${saved}, not ${expected}`);
+    } finally {
+      await tab.close();
+    }
+  }
+}
+
 // A species name, a frame header and a title that try to close the data
 // script and open an element that runs script.
 async function checkEscaping(browser) {
@@ -335,6 +397,90 @@ async function checkEscaping(browser) {
   } finally {
     await page.close();
   }
+}
+
+// Pages the converter writes (quorvel --html, the quorvel binary beside
+// quorvel-html): the same balls and frames as quorvel-html's page of the
+// same files, and what only the converter knows: the unit of a distance,
+// each step's energy and gradient, the kinds of the balls behind the toggles.
+function convert(example, name) {
+  const folder = fs.mkdtempSync(path.join(work, `${name}-`));
+  fs.copyFileSync(path.join(source, 'examples', example, 'INCOOR'), path.join(folder, 'INCOOR'));
+  const run = childProcess.spawnSync(path.join(path.dirname(path.resolve(binary)), 'quorvel'), ['--html'], { cwd: folder, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`quorvel --html ${example}: status ${run.status}, stderr ${JSON.stringify(run.stderr)}`);
+  return folder;
+}
+
+async function clickBalls(page, picks) {
+  const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+  for (const i of picks) {
+    const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
+    await page.mouse.click(box.x + x, box.y + y);
+  }
+  return page.$eval('#picks', (e) => e.textContent);
+}
+
+async function checkConverterPages(browser) {
+  for (const [example, unit] of [['water', '\u00c5'], ['molecule', 'bohr']]) {
+    await check(`converter page of ${example}: distances in ${unit}`, async () => {
+      const folder = convert(example, example);
+      const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+      const { page, seen } = await open(browser, path.join(folder, 'l0.html'));
+      try {
+        await page.evaluate(() => quorvel.view('z'));
+        const [i, j] = scene.drawnAtoms;
+        const d = Math.hypot(...[0, 1, 2].map((a) => scene.positions[3 * j + a] - scene.positions[3 * i + a]));
+        const text = await clickBalls(page, [i, j]);
+        assert(text.includes(`: ${d.toFixed(3)} ${unit}`), `no distance ${d.toFixed(3)} ${unit}: ${text}`);
+        assert(await page.title() === 'INCOOR', `title ${await page.title()}`);
+        assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
+      } finally {
+        await page.close();
+      }
+    });
+  }
+
+  await check('converter page of optimisation: each frame shows its energy and gradient', async () => {
+    const folder = convert('optimisation', 'energies');
+    const { page } = await open(browser, path.join(folder, 'l0.html'));
+    try {
+      const header = async (k) => {
+        await page.evaluate((f) => quorvel.showFrame(f), k);
+        return page.$eval('#frame-header', (e) => e.textContent);
+      };
+      const first = await header(1);
+      assert(first.endsWith('\nenergy -8.5123417  gradient 0.04121'), `frame 1: ${first}`);
+      const last = await header(await page.evaluate(() => quorvel.frames));
+      assert(last.endsWith('\nenergy -8.5182631  gradient 0.000118'), `last frame: ${last}`);
+    } finally {
+      await page.close();
+    }
+  });
+
+  await check('converter page of crystal_allbonds: the same balls as quorvel-html\'s, toggles by kind', async () => {
+    const folder = convert('crystal_allbonds', 'kinds');
+    const scene = scenes.readScene(path.join(folder, 'l0.bs'));
+    const pages = [path.join(folder, 'l0.html'), writePage(path.join(folder, 'l0.bs'), 'kinds-from-files')];
+    const counts = [];
+    for (const file of pages) {
+      const { page } = await open(browser, file);
+      try {
+        const count = { all: await page.evaluate(() => quorvel.balls) };
+        await page.click('#show-images');
+        count.withoutImages = await page.evaluate(() => quorvel.balls);
+        await page.click('#show-cell');
+        count.withoutCell = await page.evaluate(() => quorvel.balls);
+        counts.push(count);
+      } finally {
+        await page.close();
+      }
+    }
+    const images = scene.atoms.filter((name, i) => i >= 8 && scene.drawnAtoms.includes(i) && !/^[AB][1-4]$/.test(name)).length;
+    assert(counts[0].all === scene.drawnAtoms.length, `balls ${counts[0].all}, the scene draws ${scene.drawnAtoms.length}`);
+    assert(counts[0].all - counts[0].withoutImages === images, `hiding images hides ${counts[0].all - counts[0].withoutImages}, not ${images}`);
+    assert(counts[0].withoutImages - counts[0].withoutCell === 8, 'hiding the cell box does not hide its eight corners');
+    assert(JSON.stringify(counts[0]) === JSON.stringify(counts[1]), `quorvel-html's page differs: ${JSON.stringify(counts)}`);
+  });
 }
 
 // A frame header of "frame mode " and 200,000 digits, which a pattern that
@@ -713,10 +859,15 @@ async function checkPolicy(browser) {
   });
   try {
     for (const name of EXAMPLES) await check(`example ${name}: balls, frames, colours, no request`, () => checkExample(browser, name));
+    for (const name of ['water', 'vibrations', 'solvation']) {
+      await check(`example ${name}: seen first from the side that shows H-O-H bent`, () => checkWaterSide(browser, name));
+    }
     await checkInteraction(browser);
+    await check('PNG pictures are named after the title and the frame', () => checkPictureNames(browser));
     await check('input text cannot put markup or script into the page', () => checkEscaping(browser));
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
+    await checkConverterPages(browser);
     await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
       () => checkRepeat(browser));
     await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',

@@ -267,13 +267,16 @@ async function run(browser, { source, work, writePage, open, check, assert }) {
     const folder = path.join(source, 'examples', 'solvation', 'out');
     const { page } = await open(browser, writePage(path.join(folder, 'l0.bs'), 'screen-surface'));
     try {
-      // Atom 3 is the first surface point, of class 17.
+      // Atoms 3 on are the surface points.
       await page.evaluate(() => quorvel.view({ zoom: 3 }));
       const box = await canvasBox(page);
       let text = '';
-      for (const i of [3, 4, 5, 6, 7, 8]) {
+      // A point that the picture shows, and not under the panel.
+      for (const i of [3, 4, 5, 6, 7, 8, 9, 10, 11, 12]) {
         const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
         if (await page.evaluate((px, py) => quorvel.pick(px, py), x, y) !== i) continue;
+        if (!(await page.evaluate((px, py) => document.getElementById('stage')
+          .contains(document.elementFromPoint(px, py)), box.x + x, box.y + y))) continue;
         await page.mouse.move(box.x + x, box.y + y);
         await page.waitForFunction(() => document.getElementById('hover').textContent !== '', { timeout: 3000 });
         text = await page.$eval('#hover', (e) => e.textContent);

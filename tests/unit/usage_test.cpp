@@ -68,6 +68,8 @@ TEST(Usage, ArgumentsSortedIntoOperandsAndOptions) {
       {{"--", "-x", "--help"}, {"-x", "--help"}, "", ""},  // "--" ends the options
       {{"--", "--"}, {"--"}, "", ""},
       {{"", "-h"}, {""}, "-h", ""},
+      {{"--xyz", "INCOOR", "--html"}, {"INCOOR"}, "", ""},
+      {{"--", "--xyz"}, {"--xyz"}, "", ""},  // a structure file of that name
   };
   for (const Case& c : cases) {
     const CommandArguments sorted = sortArguments(c.args);
@@ -76,6 +78,9 @@ TEST(Usage, ArgumentsSortedIntoOperandsAndOptions) {
     EXPECT_EQ(sorted.unknownOption, c.unknown);
   }
   EXPECT_EQ(unknownOptionMessage("-x").find('\n'), std::string::npos);
+  const CommandArguments outputs = sortArguments({"--xyz", "INCOOR", "--html"});
+  EXPECT_TRUE(outputs.xyz && outputs.html);
+  EXPECT_FALSE(sortArguments({"--", "--xyz"}).xyz);
 }
 
 TEST(Usage, VersionIsOneLineWithTheProjectVersion) {
@@ -88,8 +93,9 @@ TEST(Usage, HelpCoversArgumentsKeywordsFilesAndExitStatuses) {
   for (const char* arg : {"-h", "--help"}) {
     const std::string help = informationFor(arg);
     for (const char* needed :
-         {"usage: quorvel [--] [structure-file [f|b]]", "INCOOR", "ATOMR", "l0.bs", "l0.mv", "$coordinates",
-          "\"f\"", "\"b\"", "Exit status", "  0  ", "  1  ", "  2  ", "man quorvel"}) {
+         {"usage: quorvel [--xyz] [--html] [--] [structure-file [f|b]]", "--xyz", "--html", "l0.xyz",
+          "l0.html", "INCOOR", "ATOMR", "l0.bs", "l0.mv", "$coordinates", "\"f\"", "\"b\"", "Exit status",
+          "  0  ", "  1  ", "  2  ", "man quorvel"}) {
       EXPECT_NE(help.find(needed), std::string::npos) << arg << " lacks " << needed;
     }
     const std::set<std::string> expected = {
@@ -118,6 +124,9 @@ TEST(Usage, ManPageMirrorsHelpAndVersion) {
   EXPECT_EQ(keywordsIn(man), keywordsIn(informationFor("--help")));
   EXPECT_NE(man.find("\"quorvel " QUORVEL_VERSION "\""), std::string::npos)
       << "the .TH line of quorvel.1 must name version " QUORVEL_VERSION;
+  for (const char* output : {"\\-\\-xyz", "\\-\\-html", "l0.xyz", "l0.html"}) {
+    EXPECT_NE(man.find(output), std::string::npos) << "quorvel.1 lacks " << output;
+  }
   for (const char* section :
        {".SH NAME", ".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH FILES", ".SH EXIT STATUS",
         ".SH LIMITS", ".SH EXAMPLES", ".SH BUGS", ".SH AUTHORS", ".SH SEE ALSO"}) {

@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "driver/extra_outputs.hpp"
 #include "driver/phase_table.hpp"
 #include "driver/usage.hpp"
 #include "movie/phases.hpp"
@@ -144,32 +145,43 @@ void removeLeftover(const StructureCursor& input, const char* name) {
 }
 
 // Puts the finished files of the run in place, under a lock on the folder so
-// that the scene and the movie on disk always come from one run: first the
-// movie, or instead the removal of an old one, then the scene. A scene that
-// cannot replace its name takes the new movie away with it. A complete
-// conversion leaves no l0.partial.* of an earlier failed run beside it.
-void installOutputs(Run& run, const StructureCursor& input) {
+// that the files on disk always come from one run: first the files asked for
+// besides the scene (l0.xyz, l0.html), then the movie, or instead the removal
+// of an old one, then the scene. A file that cannot replace its name takes
+// the new files before it away with it. A complete conversion leaves no
+// l0.partial.* of an earlier failed run beside it.
+void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   if (!run.sceneFile.awaitsInstall()) return;
+  extras.write(run, input);
   const FolderLock lock(".");
-  if (run.movie.file.awaitsInstall()) {
-    run.movie.file.install();
-  } else {
-    removeStaleMovie(input);
+  try {
+    extras.install(ExtraOutputs::Names::Final);
+    if (run.movie.file.awaitsInstall()) {
+      run.movie.file.install();
+    } else {
+      removeStaleMovie(input);
+    }
+  } catch (...) {
+    extras.removeInstalled();
+    throw;
   }
   try {
     run.sceneFile.install();
   } catch (const IoError& error) {
     ::unlink("l0.mv");
-    throw RunFailure{failureOf(error).message + "; l0.bs was not touched, l0.mv was removed", true};
+    extras.removeInstalled();
+    throw RunFailure{
+        failureOf(error).message + "; l0.bs was not touched, l0.mv was removed" + extras.removedNote(), true};
   }
   removeLeftover(input, kPartialScene);
   removeLeftover(input, kPartialMovie);
+  for (const char* name : ExtraOutputs::partialNames()) removeLeftover(input, name);
 }
 
 // A run that ends with exit status 1 puts what it wrote aside as
 // l0.partial.bs (and l0.partial.mv, or no such movie beside it), leaving
 // l0.bs and l0.mv as they were. Returns what it did, for the diagnostic.
-std::string installPartialOutputs(Run& run, const StructureCursor& input) {
+std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   static constexpr const char* kKept = "; l0.bs and l0.mv were not touched";
   const bool sceneFinished = !run.sceneFile.isOpen();
   const bool movieBegun = run.movie.created;
@@ -184,7 +196,10 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input) {
     run.movie.file.discard();
     return std::string("nothing was written: l0.partial.* is the structure file") + kKept;
   }
+  // l0.xyz and l0.html, when asked for, are put aside with them.
+  extras.write(run, input);
   const FolderLock lock(".");
+  extras.install(ExtraOutputs::Names::Partial);
   if (run.movie.file.awaitsInstall()) {
     run.movie.file.installAs(kPartialMovie);
   } else {
@@ -198,9 +213,10 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input) {
 
 // After a failure: nothing is put in place, and the report keeps what can
 // still be written.
-void discardOutputs(Run& run) {
+void discardOutputs(Run& run, ExtraOutputs& extras) {
   run.sceneFile.discard();
   run.movie.file.discard();
+  extras.discard();
   try {
     run.out.flush();
   } catch (const IoError&) {
@@ -242,11 +258,16 @@ bool reportFailure(const Run& run, const Diagnostics& diagnostics, const std::st
 
 }  // namespace
 
-int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err) {
+int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std::FILE* err, PageWriter page) {
   const CommandArguments sorted = sortArguments(commandLine);
   const Diagnostics diagnostics(err);
   if (!sorted.unknownOption.empty()) {
     diagnostics.line(unknownOptionMessage(sorted.unknownOption));
+    return 2;
+  }
+  ExtraOutputs extras(page);
+  if (sorted.html && !extras.canWritePage() && sorted.information.empty()) {
+    diagnostics.line("quorvel: --html cannot be had in this build: it has no page writer");
     return 2;
   }
   if (!sorted.information.empty()) {
@@ -264,6 +285,8 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
   // is said once the files are in place.
   run.out.dropWhenReaderLeaves();
   run.out.recordFailures();
+  run.command.xyz = sorted.xyz;
+  run.command.html = sorted.html;
   StructureCursor input(run.out);
   bool started = false;  // the structure file and "l0.bs" are open
   const Phase* current = nullptr;
@@ -274,7 +297,7 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     endOfRun(run, input);
     if (!run.sceneFile.isOpen()) {
       closeOutputs(run);
-      installOutputs(run, input);
+      installOutputs(run, input, extras);
       const char* written = run.movie.created ? "l0.bs and l0.mv were written" : "l0.bs was written";
       return reportFailure(run, diagnostics, written) ? 2 : 0;
     }
@@ -283,14 +306,14 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
         lines == 0 ? input.name() + " is empty"
                    : input.name() + " ends after line " + std::to_string(lines) + ", " +
                          (current != nullptr && current->section != nullptr ? current->section : "early");
-    const std::string outcome = installPartialOutputs(run, input);
+    const std::string outcome = installPartialOutputs(run, input, extras);
     diagnostics.line("quorvel: " + cause + "; " + outcome);
     return reportFailure(run, diagnostics, outcome) ? 2 : 1;
   } catch (const FatalStop& stop) {
     // A structure file that changed while it was read explains a line that
     // cannot be read better than the line does, and leaves nothing.
     if (input.changed()) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failureOf(input.changeError())));
       return 2;
     }
@@ -299,16 +322,16 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     std::string outcome = kUntouched;
     try {
       if (started) {
-        outcome = installPartialOutputs(run, input);
+        outcome = installPartialOutputs(run, input, extras);
       } else {
         closeOutputs(run);
       }
     } catch (const RunFailure& failure) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failure));
       return 2;
     } catch (const IoError& error) {
-      discardOutputs(run);
+      discardOutputs(run, extras);
       diagnostics.line(untouched(failureOf(error)));
       return 2;
     }
@@ -316,19 +339,19 @@ int runQuorvel(const std::vector<std::string>& commandLine, std::FILE* out, std:
     diagnostics.line("quorvel: " + stop.cause + "; " + outcome);
     return reportFailure(run, diagnostics, outcome) ? 2 : 1;
   } catch (const RunFailure& failure) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(input.changed() ? failureOf(input.changeError()) : failure));
     return 2;
   } catch (const IoError& error) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(failureOf(input.changed() ? input.changeError() : error)));
     return 2;
   } catch (const std::bad_alloc&) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(RunFailure{"quorvel: out of memory"}));
     return 2;
   } catch (const std::exception& error) {
-    discardOutputs(run);
+    discardOutputs(run, extras);
     diagnostics.line(untouched(RunFailure{std::string("quorvel: internal error: ") + error.what()}));
     return 2;
   }

@@ -6,7 +6,7 @@ namespace {
 
 // The one copy of the usage text; quorvel.1 says the same at more length.
 // Keep every line within 79 columns so it reads well in any terminal.
-constexpr const char* kHelp = R"(usage: quorvel [--] [structure-file [f|b]]
+constexpr const char* kHelp = R"(usage: quorvel [--xyz] [--html] [--] [structure-file [f|b]]
        quorvel -h | --help | --version
 
 Turns the text output of an atomistic electronic-structure calculation into
@@ -14,6 +14,16 @@ input for a ball-and-stick molecular viewer. Reads the structure file and, if
 present, ATOMR from the current directory; writes the scene file l0.bs, the
 movie file l0.mv when the structure file holds optimisation steps or
 vibration modes, and a running report on standard output.
+
+Options:
+  --xyz           also write l0.xyz: the structure's own atoms in extended
+                  XYZ (angstrom), the structure as read, then every
+                  optimisation step with its energy and cell, and with
+                  vibration modes one frame with a vector column per mode;
+                  ASE, OVITO and VESTA read it
+  --html          also write l0.html: the page quorvel-html writes, with the
+                  unit, the cell, the energies and the frequencies as
+                  numbers; open it in any browser
 
 Arguments:
   structure-file  the file to convert (default INCOOR); a path is allowed
@@ -77,18 +87,18 @@ e.g. "Fe 2.2 0.64 0.60 0.92". Two atoms are bonded up to the sum of their
 radii. The element lines in the report have this format.
 
 Outputs are written under temporary names and renamed into place when the
-run ends, so each is whole; a link at l0.bs or l0.mv is replaced, never
-followed. A report reader that leaves early (quorvel | head -1) costs the
-report only. Exit status (l0.bs, and l0.mv when written, are replaced,
-complete, exactly when it is 0):
+run ends, so each is whole and all come from one run; a link at l0.bs,
+l0.mv, l0.xyz or l0.html is replaced, never followed. A report reader that
+leaves early (quorvel | head -1) costs the report only. Exit status (l0.bs,
+and l0.mv when written, are replaced, complete, exactly when it is 0):
   0  the conversion is complete, warnings in the report included; an old
      l0.mv is removed when the run wrote none, and l0.partial.* of an
      earlier failed run are removed
   1  the run stopped: a missing structure file, an "Error" stop or a
      "STOP ..." line, or a structure file that ends before any atom;
      l0.bs and l0.mv are not touched, what was read is written as
-     l0.partial.bs (and l0.partial.mv), and one line on standard error
-     says why and what was written
+     l0.partial.bs (and l0.partial.mv, l0.partial.xyz, l0.partial.html),
+     and one line on standard error says why and what was written
   2  a file cannot be opened, read or written, a number cannot be read
      where the file must hold one, or the input is refused or changed
      while read; a diagnostic goes to standard error, and l0.bs and l0.mv
@@ -112,6 +122,10 @@ CommandArguments sortArguments(const std::vector<std::string>& args) {
       sorted.operands.push_back(arg);
     } else if (arg == "--") {
       optionsEnded = true;
+    } else if (arg == "--xyz") {
+      sorted.xyz = true;
+    } else if (arg == "--html") {
+      sorted.html = true;
     } else if (isInformationRequest(arg)) {
       if (sorted.information.empty()) sorted.information = arg;
     } else if (sorted.unknownOption.empty()) {

@@ -17,6 +17,8 @@ void printInformation(std::string_view arg, std::FILE* out);
 struct CommandArguments {
   std::vector<std::string> operands;  // structure file, drawing mode
   std::string information;            // the first information request, if any
+  bool xyz = false;                   // --xyz: write l0.xyz as well
+  bool html = false;                  // --html: write l0.html as well
   std::string unknownOption;          // the first option that is none of those
 };
 CommandArguments sortArguments(const std::vector<std::string>& args);

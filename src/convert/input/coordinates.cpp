@@ -135,6 +135,7 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
 
   run.scene.add(StructureAtom{symbol, position});
   read.elements.push_back(known ? z : 0);
+  if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
 
   if (!opt.unwrap && cell) measureAtom(run, read, run.scene.atoms().size() - 1, selected);
   if (known) useElement(run.elements, z, symbol, run.out);
@@ -242,6 +243,12 @@ void testForSlab(Run& run, AtomsRead& read) {
   }
 }
 
+// The structure as the scene places it, for the outputs that follow it.
+void traceStructure(Run& run) {
+  if (run.command.followsStructure())
+    run.trajectory.setStructure(run.scene.atoms().positions(), run.header.xtal);
+}
+
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
 // to the end of the file make a scene all the same; a file that ends before
 // the first atom leaves no scene to make.
@@ -276,11 +283,19 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   // A section that stops early at an unreadable line leaves the atoms read
   // before in the scene, where they were placed.
   AtomsRead read;
-  if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
+  try {
+    if (readAtomLines(run, input, read) == Flow::InputEnded) return Flow::InputEnded;
+  } catch (...) {
+    // The atoms read before an unreadable line are the structure as far as
+    // it was read.
+    traceStructure(run);
+    throw;
+  }
   // The movie scan starts after this line: the header and the atoms are no
   // optimisation steps.
   run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
+  traceStructure(run);
   return Flow::Continue;
 }
 

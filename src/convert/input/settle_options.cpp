@@ -28,6 +28,7 @@ Flow settleOptions(Run& run) {
     run.out.write(kBondsReport, {"show all bonds in slab"});
   }
   run.settle(settled);
+  run.trajectory.setSlab(settled.slab);
   return Flow::Continue;
 }
 

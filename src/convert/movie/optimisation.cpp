@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/step_energy.hpp"
 #include "movie/frame_gate.hpp"
 #include "movie/phases.hpp"
 #include "movie/vibration.hpp"
@@ -59,6 +60,7 @@ struct StepLoop {
   Flow handleLine();
   void latticeStepEnd();
   void takeCoordinateLine();
+  void traceStep();
   void writeFrame();
   void placeImages();
   void readNewCell();
@@ -102,6 +104,7 @@ Flow StepLoop::handleLine() {
   }
   if (isLine(LineKind::EmptyStepLine, line)) return Flow::Continue;
   if (stepEnd || latfinal) {
+    if (stepEnd) traceStep();
     if (mayWriteFrame(framegate)) writeFrame();
     if (latfinal) framegate = afterLatticeStepEnd(framegate);
     latfinal = false;
@@ -166,6 +169,20 @@ void StepLoop::takeCoordinateLine() {
   ++ncur;
 }
 
+// Every step, framed or not, for the outputs that follow the structure: its
+// numbers, energy and cell, and the atoms where the movie places them.
+void StepLoop::traceStep() {
+  if (!run.command.followsStructure()) return;
+  const StepEnergy energy = readStepEnergy(input.line());
+  StructureState state;
+  state.step = istep;
+  state.latstep = latstep;
+  state.energy = energy.energy;
+  state.gradient = energy.gradient;
+  state.cell = movie.cell.cellvec;
+  run.trajectory.addStep(std::move(state), run.scene.atoms().positions());
+}
+
 void StepLoop::writeFrame() {
   const std::string_view label = std::string_view(steplabel).substr(kLabelFirst, kLabelLength);
   static constexpr Layout kFrameNo("(a,4i4,a)");
@@ -175,6 +192,7 @@ void StepLoop::writeFrame() {
   // Every frame holds every moving point of the scene, in its order.
   placeImages();
   movie.file.writeFrame(istep, latstep, label, run.scene);
+  if (run.command.followsStructure()) run.trajectory.noteFrame(run.trajectory.lastState());
 }
 
 // Each image follows its source atom. Until the cell changes it is shifted

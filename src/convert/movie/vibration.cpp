@@ -56,9 +56,17 @@ void ModeAnimation::animate() {
   base_ = scene.atoms().positions();
   base_.reserve(base_.size() + scene.imageCount());
   for (std::size_t m = 0; m < scene.imageCount(); ++m) base_.push_back(run_.scene.imagePosition(m));
+  const bool traced = run_.command.followsStructure();
+  if (traced) run_.trajectory.setModeBase(base_);
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {
     const std::int32_t nblk = std::min(kBlockModes, modes - mode0 + 1);
     readBlock(mode0, nblk);
+    if (traced) {
+      for (std::int32_t m = 0; m < nblk; ++m) {
+        run_.trajectory.addMode(freq_[m],
+                                vib_.data() + static_cast<std::size_t>(m) * 3 * run_.scene.atoms().size());
+      }
+    }
     writeFrames(mode0, nblk);
   }
   // The run ends here: "End, last line " then shows the second line after
@@ -177,6 +185,7 @@ void ModeAnimation::writeFrames(std::int32_t mode0, std::int32_t nblk) {
       }
       counter_ = static_cast<std::int32_t>(3 * points);
       run_.movie.file.writeModeFrame(mode0 + m, freq_[m], amplitude, scene);
+      if (run_.command.followsStructure()) run_.trajectory.noteFrame(-1);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "formats/movie_file.hpp"
 #include "formats/scene.hpp"
 #include "formats/scene_file.hpp"
+#include "formats/trajectory.hpp"
 #include "lattice/lattice.hpp"
 #include "run/options.hpp"
 #include "run/records.hpp"
@@ -26,6 +27,10 @@ namespace quorvel {
 struct CommandLine {
   std::string strucname = std::string(78, ' ');  // argument 1, 78 columns
   char drawmode = ' ';                           // first character of argument 2
+  bool xyz = false;                              // --xyz: l0.xyz as well
+  bool html = false;                             // --html: l0.html as well
+  // The outputs that follow the structure's own atoms through the run.
+  bool followsStructure() const { return xyz || html; }
 };
 
 // Written by the keyword header.
@@ -107,7 +112,10 @@ struct Run {
   HeaderResult header;       // keyword header
   AtomStores atoms;          // coordinate section
   SolvationFacts solvation;  // solvation surface
-  MovieState movie;          // movie phases
+  // The structure's own atoms through the run, kept only when an output
+  // that follows them is asked for (command.followsStructure()).
+  Trajectory trajectory;
+  MovieState movie;  // movie phases
 
   // The settled options. Reading them before they are settled is a
   // programming error (std::logic_error): they would silently be defaults.

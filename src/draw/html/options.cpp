@@ -58,17 +58,20 @@ constexpr OptionRow kOptions[] = {
        options.title = value;
        return true;
      },
-     false, "  --title TEXT    the page's title (default: the scene's file name)\n"},
+     false,
+     "  --title TEXT    the page's title, which also names its PNG pictures\n"
+     "                  (default: the scene's file name)\n"},
     {nullptr, "--view", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
+       options.viewGiven = true;
        return readable(parseViewText(value, options.view),
                        "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,
      "  --view V        the side the scene is first seen from: x, y, z, -x, -y,\n"
-     "                  -z or three numbers such as 1,1,1 (default z: x to the\n"
-     "                  right, y up); up is the z axis, or the y axis when the\n"
-     "                  view lies closest to the z axis\n"},
+     "                  -z or three numbers such as 1,1,1; up is the z axis, or\n"
+     "                  the y axis when the view lies closest to the z axis\n"
+     "                  (default: the widest side, as quorvel-svg chooses it)\n"},
     {nullptr, "--unit", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
        options.unit = value;
@@ -106,6 +109,12 @@ constexpr OptionRow kOptions[] = {
 const char* htmlHelpText() {
   static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);
   return text.c_str();
+}
+
+std::string pageTitle(const Options& options, std::string_view structureName) {
+  if (!options.title.empty()) return options.title;
+  if (!structureName.empty()) return std::string(structureName);
+  return options.scene;
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& problem) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_line.hpp"
@@ -12,10 +13,11 @@ struct Options {
   std::string scene = "l0.bs";
   std::string movie;  // empty: none named
   std::string output = "l0.html";
-  std::string title;  // empty: the scene's file name
+  std::string title;  // --title; before the page is written, the title chosen by pageTitle()
   std::string unit;   // the scene file's length unit, "bohr", "angstrom" or "pm"; empty: not known
   View view;
-  int width = 800;  // the saved picture, CSS pixels
+  bool viewGiven = false;  // else the scene's default view
+  int width = 800;         // the saved picture, CSS pixels
   int height = 600;
 };
 
@@ -25,5 +27,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 // The usage text of --help; quorvel-html.1 says the same at more length.
 const char* htmlHelpText();
+
+// The page's title: --title, else the structure's own name where the scene
+// carries one (`structureName`), else the scene file's name as given.
+std::string pageTitle(const Options& options, std::string_view structureName);
 
 }  // namespace quorvel::html

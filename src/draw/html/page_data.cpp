@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "html/page_facts.hpp"
 #include "html/page_text.hpp"
 
 namespace quorvel::html {
@@ -132,15 +133,17 @@ void appendSpecies(std::string& out, const Scene& scene) {
   out += "],";
 }
 
-void appendMovie(std::string& out, const Scene& scene, const Movie& movie, const StickSets& sticks) {
+void appendMovie(std::string& out, const Scene& scene, const Movie& movie, const StickSets& sticks,
+                 const PageFacts* facts) {
   const std::size_t moved = movedAtoms(scene, movie);
   std::vector<float> positions;
   positions.reserve(movie.positions.size() * 3 * moved);
   for (const std::vector<float>& frame : movie.positions) {
     positions.insert(positions.end(), frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(3 * moved));
   }
-  out += R"("movie":{"frames":)" + std::to_string(movie.positions.size()) + R"(,"atoms":)" +
-         std::to_string(moved);
+  out += R"("movie":{)";
+  if (facts != nullptr) appendMovieFacts(out, *facts);
+  out += R"("frames":)" + std::to_string(movie.positions.size()) + R"(,"atoms":)" + std::to_string(moved);
   out += ",\"positions\":";
   appendBase64(out, positions);
   out += ",\"headers\":[";
@@ -172,11 +175,12 @@ AtomKind atomKind(const Scene& scene, std::size_t atom) {
   return atom < scene.atomKinds.size() ? scene.atomKinds[atom] : AtomKind::kAtom;
 }
 
-bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie) {
+bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie,
+                    const PageFacts* facts) {
   std::size_t drawn = 0;
   std::vector<std::uint8_t> kinds(scene.atomCount());
   for (std::size_t atom = 0; atom < scene.atomCount(); ++atom) {
-    kinds[atom] = static_cast<std::uint8_t>(atomKind(scene, atom));
+    kinds[atom] = facts != nullptr ? facts->kinds[atom] : static_cast<std::uint8_t>(atomKind(scene, atom));
     if (scene.species[scene.atomSpecies[atom]].described) ++drawn;
   }
   // As many sticks as quorvel-svg draws: far more than any real structure has.
@@ -188,7 +192,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out.reserve(out.size() + expectedSize(scene, movie, sticks));
 
   out += "{\"title\":";
-  appendJsonString(out, options.title.empty() ? options.scene : options.title);
+  appendJsonString(out, options.title);
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
   appendView(out, options.view);
@@ -205,6 +209,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   out += !surface                ? "\"surfaceForm\":null,"
          : scene.averagedSurface ? R"("surfaceForm":"averaged",)"
                                  : R"("surfaceForm":"plain",)";
+  if (facts != nullptr) appendFacts(out, *facts);
   appendSpecies(out, scene);
   out += "\"atoms\":" + std::to_string(scene.atomCount()) + ",\"atomSpecies\":";
   appendBase64(out, scene.atomSpecies);
@@ -220,7 +225,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
     appendBase64(out, packedPairs(sticks.sets[s]));
   }
   out += "],";
-  appendMovie(out, scene, movie, sticks);
+  appendMovie(out, scene, movie, sticks, facts);
   out += '}';
   return sticks.complete;
 }

@@ -8,8 +8,8 @@
 #include "cli/scene_inputs.hpp"
 #include "html/options.hpp"
 #include "html/page_data.hpp"
-#include "html/page_template.hpp"
 #include "html/page_text.hpp"
+#include "html/page_writer.hpp"
 #include "html/scene_files.hpp"
 
 namespace quorvel::html {
@@ -41,9 +41,12 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   }
   Movie frames;
   if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
+  if (!options.viewGiven) options.view = defaultSceneView(scene);
 
+  // A scene file holds no name of its structure.
+  options.title = pageTitle(options, {});
   std::string title;
-  appendHtmlText(title, options.title.empty() ? options.scene : options.title);
+  appendHtmlText(title, options.title);
   std::string data;
   if (!appendPageData(data, options, scene, frames)) {
     diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
@@ -53,10 +56,7 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   drawing::ProgramOutput page(options.output, out);
   bool written = page.open(diagnostics);
   if (written) {
-    for (const std::string_view piece : {page::kBeforeTitle, std::string_view(title), page::kBeforeData,
-                                         std::string_view(data), page::kAfterData}) {
-      page.sink().text(piece);
-    }
+    writePage(page.sink(), title, data);
     written = page.finish(true, diagnostics);
   }
   diagnostics.finish();

@@ -2,6 +2,7 @@
 
 #include "formats/movie_reader.hpp"
 #include "formats/scene_reader.hpp"
+#include "geometry/default_view.hpp"
 
 namespace quorvel::html {
 
@@ -36,5 +37,7 @@ bool BondFinder::find(const std::vector<float>& positions, std::size_t limit,
 }
 
 bool parseViewText(std::string_view text, View& view) { return quorvel::parseView(text, view); }
+
+View defaultSceneView(const Scene& scene) { return quorvel::defaultView(scene); }
 
 }  // namespace quorvel::html

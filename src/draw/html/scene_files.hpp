@@ -53,4 +53,8 @@ class BondFinder {
 // Reads a --view value: "x", "-z", ... or three numbers such as 1,1,1.
 bool parseViewText(std::string_view text, View& view);
 
+// The side the scene is first seen from without --view, as quorvel-svg
+// chooses it.
+View defaultSceneView(const Scene& scene);
+
 }  // namespace quorvel::html

@@ -107,14 +107,16 @@ constexpr OptionRow kOptions[] = {
      "                  (default 10)\n"},
     {nullptr, "--view", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
+       reading.options.viewGiven = true;
        return readable(parseView(value, reading.options.view),
                        "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,
      "  --view V        the side the scene is seen from: x, y, z, -x, -y, -z or\n"
-     "                  three numbers such as 1,1,1 (default z: x to the right, y\n"
-     "                  up); the picture's up is the z axis, or the y axis when\n"
-     "                  the view lies closest to the z axis\n"},
+     "                  three numbers such as 1,1,1; the picture's up is the z\n"
+     "                  axis, or the y axis when the view lies closest to the z\n"
+     "                  axis (default: the widest side, the largest spread of\n"
+     "                  the atoms, or of a cell box, across the picture)\n"},
     {nullptr, "--size", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
        return readable(drawing::readSize(value, kLargestSize, reading.options.width, reading.options.height),

@@ -16,6 +16,7 @@ struct Options {
   bool animate = false;
   float fps = 10.0f;
   View view;
+  bool viewGiven = false;  // else the scene's default view
   int width = 800;
   int height = 600;
 };

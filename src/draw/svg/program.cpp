@@ -9,6 +9,7 @@
 #include "cli/scene_inputs.hpp"
 #include "formats/movie_reader.hpp"
 #include "formats/scene_reader.hpp"
+#include "geometry/default_view.hpp"
 #include "svg/animation.hpp"
 #include "svg/options.hpp"
 #include "svg/painter.hpp"
@@ -152,6 +153,7 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
     diagnostics.error("the picture " + options.output + " would overwrite an input file");
     return kFailure;
   }
+  if (!options.viewGiven) options.view = defaultView(scene);
   Plan plan;
   if (!planFrames(options, scene, movie, options.view, diagnostics, plan)) return kFailure;
 

@@ -37,6 +37,8 @@ class MovieFile {
   void installAs(const std::string& path) { sink_.installAs(path); }
   void discard() { sink_.discard(); }
   bool awaitsInstall() const { return sink_.awaitsInstall(); }
+  // The closed movie, before it is put in place.
+  const std::string& contentPath() const { return sink_.contentPath(); }
 
   // An optimisation frame: step, lattice step and label, then the points.
   void writeFrame(std::int32_t istep, std::int32_t latstep, std::string_view label, const SceneModel& scene) {

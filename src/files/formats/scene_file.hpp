@@ -21,6 +21,8 @@ class SceneFile {
   void installAs(const std::string& path) { sink_.installAs(path); }
   void discard() { sink_.discard(); }
   bool awaitsInstall() const { return sink_.awaitsInstall(); }
+  // The closed scene, before it is put in place.
+  const std::string& contentPath() const { return sink_.contentPath(); }
 
   // Writes every record of `scene` in order: the whole scene, or as far as
   // it got when the run stopped early.

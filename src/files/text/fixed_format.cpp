@@ -312,11 +312,14 @@ void appendFixedBlock(std::string& out, std::span<const std::array<float, 3>> tr
     }
     return Stop{triples.size(), 0};
   };
-  // Frames are written as f8.3: with the edit known when compiling, the
-  // digit loops unroll and the range test folds to constants.
+  // Frames are written as f8.3 and extended XYZ as f12.6: with the edit
+  // known when compiling, the digit loops unroll and the range test folds
+  // to constants.
   Stop stop;
   if (width == 8 && decimals == 3) {
     stop = fill([](char* field, float value) { putFixedField(field, value, 8, 3); });
+  } else if (width == 12 && decimals == 6) {
+    stop = fill([](char* field, float value) { putFixedField(field, value, 12, 6); });
   } else {
     stop =
         fill([width, decimals](char* field, float value) { putFixedField(field, value, width, decimals); });

@@ -43,6 +43,9 @@ class ReplacementFile {
   // Opened and neither put in place nor discarded.
   bool pending() const { return pending_; }
   const std::string& path() const { return path_; }
+  // Where the content is until it is put in place: the temporary file, or
+  // the name itself when that is written directly.
+  const std::string& contentPath() const { return temporary_.empty() ? path_ : temporary_; }
 
  private:
   std::string path_;

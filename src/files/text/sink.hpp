@@ -111,6 +111,8 @@ class Sink {
   }
   // An output file created and neither installed nor discarded.
   bool awaitsInstall() const { return output_.pending(); }
+  // Where a closed output file that awaits its place can be read back.
+  const std::string& contentPath() const { return output_.contentPath(); }
   // Drops what is pending; an output file is closed and removed, leaving its
   // name as it was.
   void discard();

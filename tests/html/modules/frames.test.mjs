@@ -1,7 +1,7 @@
 // Vibration modes from the frame headers, the frames that play and the steps.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { modeChoices, modeOf, modesOf, playRange, stepFrom } from '../../../src/draw/html/page/frames.js';
+import { frameHeaderText, modeChoices, modeOf, modesOf, playRange, stepFrom } from '../../../src/draw/html/page/frames.js';
 
 test('a header names a mode and its frequency, or none', () => {
   const cases = [
@@ -46,4 +46,13 @@ test('steps go through the range, wrap with loop and stop at its ends without', 
   ];
   for (const [frame, by, loop, want] of cases) assert.equal(stepFrom(range, frame, by, loop), want, `${frame} ${by} ${loop}`);
   assert.equal(stepFrom([], 0, 1, true), null);
+});
+
+test('a frame header shows the step\'s energy and gradient under it where the converter gave them', () => {
+  const headers = ['frame    0  0 step 0', 'frame    1  0 step 1', 'frame mode    1     0.0 cm-1   0.000'];
+  const movie = { headers, energies: [-8.5123417, -8.5, null], gradients: [0.04121, null, null] };
+  assert.deepEqual([0, 1, 2].map((f) => frameHeaderText(movie, f)), [
+    'frame    0  0 step 0\nenergy -8.5123417  gradient 0.04121', 'frame    1  0 step 1\nenergy -8.5', headers[2]]);
+  // A page of files alone has no energies.
+  assert.equal(frameHeaderText({ headers, energies: null, gradients: null }, 0), headers[0]);
 });

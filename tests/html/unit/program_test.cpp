@@ -157,6 +157,43 @@ TEST(HtmlProgram, PageHoldsThePolicyTheTitleAndTheData) {
             std::string::npos);
 }
 
+TEST(HtmlProgram, TitleFromTheOptionTheStructureOrTheSceneFile) {
+  const struct {
+    const char* title;
+    const char* structure;
+    const char* expected;
+  } kCases[] = {
+      {"", "", "run/water/l0.bs"},
+      {"", "INCOOR.water", "INCOOR.water"},
+      {"water, nine modes", "INCOOR.water", "water, nine modes"},
+  };
+  for (const auto& c : kCases) {
+    Options options;
+    options.scene = "run/water/l0.bs";
+    options.title = c.title;
+    EXPECT_EQ(pageTitle(options, c.structure), c.expected) << c.title << " / " << c.structure;
+  }
+}
+
+// The water example's page: besides the viewer's own sources (its modules,
+// shaders, style and template, as they stand), at most 560 KB, which the
+// bundled library (539 KB) takes nearly all of; titled after the scene file;
+// first seen face-on (from +x, H-H across, O up) without --view.
+TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
+  WorkFolder folder;
+  const HtmlRun run = runHtml({QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs", "-o", "water.html"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = folder.read("water.html");
+  std::uintmax_t viewer = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_SOURCE_DIR "/src/draw/html/page")) {
+    if (entry.path().extension() != ".txt") viewer += entry.file_size();
+  }
+  EXPECT_LE(page.size(), viewer + 560000u) << "page " << page.size() << " bytes, viewer sources " << viewer;
+  EXPECT_NE(page.find("<title>" QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs</title>"), std::string::npos);
+  EXPECT_NE(pageData(page).find(R"("view":[0,1,0,0,0,1,1,0,0],)"), std::string::npos)
+      << pageData(page).substr(0, 200);
+}
+
 TEST(HtmlProgram, StandardOutputAndAMovieNamedOnTheCommandLine) {
   WorkFolder folder;
   folder.write("scene.bs", kScene);

@@ -4,15 +4,16 @@ browser: each must be well-formed XML (xmllint); headless Chromium takes a
 screenshot of a page that shows them, and its pixels must match what
 scene_oracle works out from the scene file on its own.
 
-  stills      every example's scene (its view from examples/pictures.txt),
-              all on one page: the background in two corners, each
+  stills      every example's scene (its view from examples/pictures.txt,
+              else the default view), all on one page: the background in two corners, each
               species' colour at the centre of its nearest atom that
               nothing covers, and the colour halfway along every bond
               stick and cell line that nothing covers.
   animations  the examples drawn with --animate (at 4 frames per second),
-              each shown twice on one page with its clock stopped at two
-              moments (SVG setCurrentTime): in the first frame and in the
-              second, which must differ.
+              each shown three times on one page with its clock stopped at
+              three moments (SVG setCurrentTime): in the first frame, the
+              second and the sixth, of which a later one must differ from
+              the first.
 
 Exit status 77 (skipped) when chromium or xmllint is not installed.
 Usage: check_in_browser.py stills|animations <quorvel-svg binary> <source dir>
@@ -38,7 +39,10 @@ TOLERANCE = 6
 # centre is not wholly covered).
 SMALLEST_RADIUS, SMALLEST_WIDTH = 4.0, 3.0
 FPS = 4
-MOMENTS = (0.1, 0.375)  # seconds: inside the first and the second frame at FPS
+# Seconds: inside the first, the second and the sixth frame at FPS. The
+# first modes of a vibration move the molecule along one axis, which may be
+# the line of sight: such frames look alike, so a later one is shown too.
+MOMENTS = (0.1, 0.375, 1.375)
 
 
 def picture_list(source):
@@ -187,7 +191,7 @@ def check_stills(binary, source, chromium, folder, failures):
         image = screenshot(chromium, page, os.path.join(folder, "stills.png"), width, height, budget)
         for index, (name, options) in enumerate(pictures):
             picture = scene_oracle.Picture(os.path.join(source, "examples", name, "out", "l0.bs"),
-                                           option(options, "--view", "z"), WIDTH, HEIGHT)
+                                           option(options, "--view", None), WIDTH, HEIGHT)
             checked = check_still(name, Region(image, index), picture, attempt)
             print(f"{name}: {checked} pixels checked")
         if not attempt:
@@ -216,17 +220,17 @@ def check_animations(binary, source, chromium, folder, failures):
     page, width, height = write_page(folder, blocks, len(files), script)
     shot = screenshot(chromium, page, os.path.join(folder, "animations.png"), width, height, 1000)
     for index, (name, _) in enumerate(animated):
-        first, second = Region(shot, index, len(files)), Region(shot, index + len(files), len(files))
-        for corner in first.corners() + second.corners():
+        shown = [Region(shot, index + k * len(files), len(files)) for k in range(len(MOMENTS))]
+        for corner in [c for region in shown for c in region.corners()]:
             if not near(corner, scene_oracle.BACKGROUND):
                 failures.append(f"{name}: corner shows {corner}, not the background")
         # Edges of the same picture differ by a few tens between two places on the page.
-        changed = sum(max(abs(a - b) for a, b in zip(first.pixel(x, y), second.pixel(x, y))) > 64
-                      for y in range(0, HEIGHT, 2) for x in range(0, WIDTH, 2))
+        changed = max(sum(max(abs(a - b) for a, b in zip(shown[0].pixel(x, y), later.pixel(x, y))) > 64
+                          for y in range(0, HEIGHT, 2) for x in range(0, WIDTH, 2)) for later in shown[1:])
         print(f"{name}: {changed} of {WIDTH * HEIGHT // 4} sampled pixels change between "
-              f"{MOMENTS[0]} s and {MOMENTS[1]} s")
+              f"{MOMENTS[0]} s and a later moment")
         if changed < 20:
-            failures.append(f"{name}: the animation shows the same picture at {MOMENTS[0]} s and {MOMENTS[1]} s")
+            failures.append(f"{name}: the animation shows the same picture at {', '.join(map(str, MOMENTS))} s")
     if not animated:
         failures.append("examples/pictures.txt lists no animation")
 

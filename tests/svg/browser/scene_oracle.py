@@ -39,16 +39,88 @@ def view_basis(text):
     """right, up, toward for a --view value; the picture's up is z, or y when
     the line of sight lies closest to the z axis."""
     axes = {"x": (1, 0, 0), "y": (0, 1, 0), "z": (0, 0, 1), "-x": (-1, 0, 0), "-y": (0, -1, 0), "-z": (0, 0, -1)}
-    d = axes.get(text) or tuple(float(v) for v in text.replace(",", " ").split())
+    return basis_from(axes.get(text) or tuple(float(v) for v in text.replace(",", " ").split()))
+
+
+def basis_from(d):
     n = math.sqrt(sum(v * v for v in d))
     t = tuple(v / n for v in d)
     ref = (0, 1, 0) if abs(t[2]) >= abs(t[0]) and abs(t[2]) >= abs(t[1]) else (0, 0, 1)
     along = sum(r * v for r, v in zip(ref, t))
-    up = tuple(r - along * v for r, v in zip(ref, t))
-    n = math.sqrt(sum(v * v for v in up))
-    up = tuple(v / n for v in up)
-    right = (up[1] * t[2] - up[2] * t[1], up[2] * t[0] - up[0] * t[2], up[0] * t[1] - up[1] * t[0])
-    return right, up, t
+    up = unit(tuple(r - along * v for r, v in zip(ref, t)))
+    return cross(up, t), up, t
+
+
+def unit(v):
+    n = math.sqrt(dot(v, v))
+    return tuple(x / n for x in v)
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def positive(v):
+    """v with its largest component (the first of equal ones) positive."""
+    k = max(range(3), key=lambda i: (abs(v[i]), -i))
+    return tuple(-x for x in v) if v[k] < 0 else v
+
+
+def eigenvector(a, value):
+    """The eigenvector of the symmetric 3x3 `a` for a single eigenvalue: the
+    longest cross product of two rows of a - value I."""
+    m = [[a[i][j] - (value if i == j else 0) for j in range(3)] for i in range(3)]
+    return unit(max((cross(m[0], m[1]), cross(m[0], m[2]), cross(m[1], m[2])), key=lambda v: dot(v, v)))
+
+
+def default_basis(atoms, species, lines):
+    """The view quorvel-svg takes without --view: the principal axes of the
+    cell box's corners (corner balls and line ends) turned 20 degrees about
+    up and 15 about right, or of the drawn atoms; spreads within 2% count as
+    equal, and the coordinate axes then settle the view."""
+    box = [p for name, p in atoms if len(name) == 2 and name[0] in "AB" and name[1] in "1234"]
+    box += [ln[k:k + 3] for ln in lines for k in (0, 3)]
+    points = box or [p for name, p in atoms if name in species]
+    if not points:
+        return (1, 0, 0), (0, 1, 0), (0, 0, 1)
+    mean = [sum(p[k] for p in points) / len(points) for k in range(3)]
+    a = [[sum((p[i] - mean[i]) * (p[j] - mean[j]) for p in points) for j in range(3)] for i in range(3)]
+    # Eigenvalues of a symmetric 3x3 matrix in closed form, largest first.
+    off = a[0][1] ** 2 + a[0][2] ** 2 + a[1][2] ** 2
+    q = (a[0][0] + a[1][1] + a[2][2]) / 3
+    if off == 0:
+        values = sorted((a[i][i] for i in range(3)), reverse=True)
+    else:
+        p = math.sqrt((sum((a[i][i] - q) ** 2 for i in range(3)) + 2 * off) / 6)
+        b = [[(a[i][j] - (q if i == j else 0)) / p for j in range(3)] for i in range(3)]
+        det = dot(b[0], cross(b[1], b[2]))
+        phi = math.acos(max(-1.0, min(1.0, det / 2))) / 3
+        first, last = q + 2 * p * math.cos(phi), q + 2 * p * math.cos(phi + 2 * math.pi / 3)
+        values = [first, 3 * q - first - last, last]
+    values = [max(v, 0.0) for v in values]
+    equal = [values[k] - values[k + 1] <= 0.02 * values[k] for k in (0, 1)]
+    if all(equal):
+        right, up, toward = (1, 0, 0), (0, 1, 0), (0, 0, 1)
+    elif equal[0]:
+        right, up, toward = basis_from(positive(eigenvector(a, values[2])))
+    else:
+        right = positive(eigenvector(a, values[0]))
+        if equal[1]:
+            # Of z, y and x the one that lies most across `right`.
+            best, toward = 0.0, None
+            for axis in ((0, 0, 1), (0, 1, 0), (1, 0, 0)):
+                across = tuple(c - dot(axis, right) * r for c, r in zip(axis, right))
+                if math.sqrt(dot(across, across)) > best + 1e-4:
+                    best, toward = math.sqrt(dot(across, across)), positive(unit(across))
+        else:
+            toward = positive(eigenvector(a, values[2]))
+        up = cross(toward, right)
+    if box:
+        c, s = math.cos(math.radians(20)), math.sin(math.radians(20))
+        toward, right = tuple(c * t + s * r for t, r in zip(toward, right)), tuple(c * r - s * t for t, r in zip(toward, right))
+        c, s = math.cos(math.radians(15)), math.sin(math.radians(15))
+        toward, up = tuple(c * t + s * u for t, u in zip(toward, up)), tuple(c * u - s * t for t, u in zip(toward, up))
+    return right, up, toward
 
 
 def dot(a, b):
@@ -61,9 +133,9 @@ class Picture:
     a centre and radius, a stick or line its two ends and width. Sticks also
     keep the midpoint of their bond."""
 
-    def __init__(self, scene_path, view="z", width=800, height=600):
+    def __init__(self, scene_path, view=None, width=800, height=600):
         species, atoms, rules, lines = read_scene(scene_path)
-        right, up, toward = view_basis(view)
+        right, up, toward = view_basis(view) if view else default_basis(atoms, species, lines)
         drawn = [(i, name, p) for i, (name, p) in enumerate(atoms) if name in species]
         box = []
         for _, name, p in drawn:

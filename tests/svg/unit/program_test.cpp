@@ -105,7 +105,7 @@ TEST(Program, ManPageMirrorsTheHelpText) {
 TEST(Program, DrawsFarToNearAtTheFittedPlaceFromTheChosenSide) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);
-  const SvgRun front = SvgFolder::run({});
+  const SvgRun front = SvgFolder::run({"--view", "z"});
   ASSERT_EQ(front.status, 0) << front.err;
   EXPECT_EQ(front.err, "");
   const std::string svg = folder.read("l0.svg");
@@ -203,11 +203,11 @@ TEST(Program, FramesComeFromTheMovieBesideTheScene) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);
   folder.write("l0.mv", kMovie);
-  ASSERT_EQ(SvgFolder::run({"--frame", "1"}).status, 0);
+  ASSERT_EQ(SvgFolder::run({"--frame", "1", "--view", "z"}).status, 0);
   // x from -2 to 4: 752 / 6 pixels a unit.
   EXPECT_EQ(elements(folder.read("l0.svg"), "circle").front(),
             "<circle cx=\"650.67\" cy=\"300.00\" r=\"125.33\" fill=\"url(#s1)\"/>");
-  ASSERT_EQ(SvgFolder::run({"--frame=0"}).status, 0);
+  ASSERT_EQ(SvgFolder::run({"--frame=0", "--view=z"}).status, 0);
   EXPECT_NE(folder.read("l0.svg").find("<circle cx=\"212.00\""), std::string::npos);
 
   const SvgRun beyond = SvgFolder::run({"--frame", "3", "-o", "beyond.svg"});
@@ -239,7 +239,7 @@ TEST(Program, AnimationShowsEachFrameInTurnAtOneScale) {
   SvgFolder folder;
   folder.write("l0.bs", kScene);
   folder.write("l0.mv", std::string(kMovie) + "frame 3\n");
-  const SvgRun run = SvgFolder::run({"--animate", "--fps", "4", "-o", "-"});
+  const SvgRun run = SvgFolder::run({"--animate", "--fps", "4", "--view", "z", "-o", "-"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(elements(run.out, "g"),
             (std::vector<std::string>{"<g>", "<g visibility=\"hidden\">", "<g visibility=\"hidden\">"}));

@@ -70,6 +70,15 @@ export function modeChoices(modes) {
     .map(([number, mode]) => [number, `${frequencyText(mode.frequency)} (mode ${number})`]);
 }
 
+// A frame's header, and under it the step's energy and gradient where the
+// converter gave them (frame f counted from 0).
+export function frameHeaderText(movie, f) {
+  const energy = movie.energies?.[f] ?? null;
+  if (energy === null) return movie.headers[f];
+  const gradient = movie.gradients?.[f] ?? null;
+  return `${movie.headers[f]}\nenergy ${energy}${gradient === null ? '' : `  gradient ${gradient}`}`;
+}
+
 // The frames that play: those of `mode` (a mode number, or null for all).
 export function playRange(frameCount, modes, mode) {
   if (mode !== null && modes.has(mode)) return modes.get(mode).frames;

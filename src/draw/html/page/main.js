@@ -21,6 +21,7 @@ import { createNotebook } from './notebook.js';
 import { recordMovie } from './movie.js';
 import { listen } from './input.js';
 import { scriptingInterface } from './scripting.js';
+import { pictureName } from './names.js';
 
 const ADDRESS_DELAY = 250;  // ms after the last change before the URL fragment is written
 
@@ -241,7 +242,7 @@ function start(renderer) {
     savePicture(scale) {
       const link = document.createElement('a');
       link.href = snapshot(scale);
-      link.download = 'quorvel.png';
+      link.download = pictureName(page.title, state.frame);
       link.click();
     },
   };

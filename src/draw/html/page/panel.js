@@ -7,7 +7,7 @@
 // A feature with controls of its own adds a section with addSection and
 // fills it from its own module; the sections here stay as they are.
 import { KIND_IMAGE, KIND_SURFACE, hasKind } from './decode.js';
-import { modeChoices, playRange } from './frames.js';
+import { frameHeaderText, modeChoices, playRange } from './frames.js';
 import { describe, picksText } from './picking.js';
 import { UNITS, UNKNOWN_UNIT, measurementsText } from './measure.js';
 import { ACTIONS } from './actions.js';
@@ -136,7 +136,7 @@ export function createPanel(viewer) {
       const k = state.frame;
       frameSlider.value = String(k);
       frameNumber.textContent = k === 0 ? 'scene' : `${k} / ${movie.frames}`;
-      frameHeader.textContent = k === 0 ? '' : movie.headers[k - 1];
+      frameHeader.textContent = k === 0 ? '' : frameHeaderText(movie, k - 1);
     },
     picksText() {
       picksLines.textContent = picksText(state.picks, nameOf, viewer.positions, page.unit);

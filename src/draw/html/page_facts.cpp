@@ -1,0 +1,112 @@
+#include "html/page_facts.hpp"
+
+#include "formats/step_energy.hpp"
+#include "html/page_data.hpp"
+#include "html/page_text.hpp"
+
+namespace quorvel::html {
+
+const char* unitName(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Angstrom:
+      return "angstrom";
+    case LengthUnit::Picometre:
+      return "pm";
+    case LengthUnit::Bohr:
+      break;
+  }
+  return "bohr";
+}
+
+namespace {
+
+std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : plainNumber(text); }
+
+void appendTexts(std::string& out, const char* name, const std::vector<std::string>& values) {
+  out += '"';
+  out += name;
+  out += "\":[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ',';
+    out += values[i];
+  }
+  out += "],";
+}
+
+void appendNumbers(std::string& out, const char* name, const std::vector<float>& values) {
+  out += '"';
+  out += name;
+  out += "\":[";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += ',';
+    appendNumber(out, values[i]);
+  }
+  out += "],";
+}
+
+}  // namespace
+
+PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movie) {
+  PageFacts facts;
+  const Trajectory& trajectory = *run.trajectory;
+  if (trajectory.periodic() && !trajectory.states().empty()) {
+    const Cell& cell = trajectory.states().front().cell;
+    std::array<float, 9> shown{};
+    for (std::size_t v = 0; v < 3; ++v) {
+      for (std::size_t c = 0; c < 3; ++c) shown[3 * v + c] = inUnit(run.unit, cell[v][c]);
+    }
+    facts.cell = shown;
+  }
+  // The balls in the order the scene lists them; whatever lies between the
+  // images and the surface points are the corner balls of the cell box.
+  const std::size_t balls = scene.atomCount();
+  facts.kinds.assign(balls, static_cast<std::uint8_t>(AtomKind::kAtom));
+  const std::size_t surfaceFrom = balls >= run.surfacePoints ? balls - run.surfacePoints : 0;
+  for (std::size_t i = 0; i < balls; ++i) {
+    AtomKind kind = AtomKind::kAtom;
+    if (i >= surfaceFrom) {
+      kind = AtomKind::kSurfacePoint;
+    } else if (i >= run.atoms + run.images) {
+      kind = AtomKind::kCellCorner;
+    } else if (i >= run.atoms) {
+      kind = AtomKind::kImage;
+    }
+    facts.kinds[i] = static_cast<std::uint8_t>(kind);
+  }
+  const std::vector<std::int32_t>& frameStates = trajectory.frameStates();
+  for (std::size_t f = 0; f < movie.positions.size(); ++f) {
+    const std::int32_t state = f < frameStates.size() ? frameStates[f] : -1;
+    const bool known = state >= 0 && static_cast<std::size_t>(state) < trajectory.states().size();
+    facts.energies.push_back(known ? numberOrNull(trajectory.states()[static_cast<std::size_t>(state)].energy)
+                                   : "null");
+    facts.gradients.push_back(
+        known ? numberOrNull(trajectory.states()[static_cast<std::size_t>(state)].gradient) : "null");
+  }
+  facts.modeFrequencies = trajectory.modes().frequencies;
+  facts.surfaceDensities.assign(run.surfaceDensities.begin(), run.surfaceDensities.end());
+  return facts;
+}
+
+void appendFacts(std::string& out, const PageFacts& facts) {
+  out += "\"cell\":";
+  if (facts.cell) {
+    out += '[';
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (i > 0) out += ',';
+      appendNumber(out, (*facts.cell)[i]);
+    }
+    out += ']';
+  } else {
+    out += "null";
+  }
+  out += ',';
+  appendNumbers(out, "surfaceDensities", facts.surfaceDensities);
+}
+
+void appendMovieFacts(std::string& out, const PageFacts& facts) {
+  appendTexts(out, "energies", facts.energies);
+  appendTexts(out, "gradients", facts.gradients);
+  appendNumbers(out, "modeFrequencies", facts.modeFrequencies);
+}
+
+}  // namespace quorvel::html
