@@ -10,14 +10,13 @@
 #include <iterator>
 #include <string>
 
+#include "file_text.hpp"
+
 namespace quorvel::testing_support {
 
 // The whole text of a temporary file written through a FILE*; closes it.
 inline std::string readAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char chunk[4096];
-  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+  std::string text = textFromStart(file);
   std::fclose(file);
   return text;
 }
