@@ -110,7 +110,8 @@ seconds=${1:-600}
 jobs=${2:-1}
 
 # The first byte of an input of "run" picks the drawing mode (see
-# fuzz_run.cpp): 0 none, 1 "f", 2 "b", 3 any other character.
+# fuzz_run.cpp): 0 none, 1 "f", 2 "b", 3 any other character; 4 added to
+# any of these also writes l0.xyz (--xyz).
 modeByte() {
   case "$1" in
     "") printf '\0' ;;
