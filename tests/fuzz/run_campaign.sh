@@ -149,7 +149,10 @@ parallel=()
 if (( jobs > 1 )); then parallel=(-jobs="$jobs" -workers="$jobs"); fi
 dict=()
 [[ "$target" == run ]] && dict=(-dict="$root/tests/fuzz/quorvel.dict")
-cd "$out"
+# Worker logs (fuzz-N.log) in a folder of the target, so that campaigns of
+# several targets can run side by side.
+mkdir -p "$out/logs_$target"
+cd "$out/logs_$target"
 "$out/tests/fuzz/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -timeout=5 \
   -rss_limit_mb=2048 -max_len=65536 "${parallel[@]}" "${@:3}" \
   -artifact_prefix="$out/artifacts/" -print_final_stats=1 "$work"
