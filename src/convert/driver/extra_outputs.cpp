@@ -23,10 +23,7 @@ ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
   if (run.movie.file.awaitsInstall()) converted.moviePath = run.movie.file.contentPath();
   converted.unit = scene.unit();
   converted.trajectory = &run.trajectory;
-  converted.atoms = scene.atoms().size();
-  converted.images = scene.imageCount();
   const std::vector<SurfacePoint>& averaged = scene.records<SurfacePoint>();
-  converted.surfacePoints = averaged.size() + scene.records<PlainSurfacePoint>().size();
   converted.surfaceDensities.reserve(averaged.size());
   for (const SurfacePoint& point : averaged) converted.surfaceDensities.push_back(point.density);
   return converted;

@@ -180,7 +180,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   std::size_t drawn = 0;
   std::vector<std::uint8_t> kinds(scene.atomCount());
   for (std::size_t atom = 0; atom < scene.atomCount(); ++atom) {
-    kinds[atom] = facts != nullptr ? facts->kinds[atom] : static_cast<std::uint8_t>(atomKind(scene, atom));
+    kinds[atom] = static_cast<std::uint8_t>(atomKind(scene, atom));
     if (scene.species[scene.atomSpecies[atom]].described) ++drawn;
   }
   // As many sticks as quorvel-svg draws: far more than any real structure has.

@@ -46,7 +46,7 @@ void appendNumbers(std::string& out, const char* name, const std::vector<float>&
 
 }  // namespace
 
-PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movie) {
+PageFacts factsOf(const ConvertedRun& run, const Movie& movie) {
   PageFacts facts;
   const Trajectory& trajectory = *run.trajectory;
   if (trajectory.periodic() && !trajectory.states().empty()) {
@@ -56,22 +56,6 @@ PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movi
       for (std::size_t c = 0; c < 3; ++c) shown[3 * v + c] = inUnit(run.unit, cell[v][c]);
     }
     facts.cell = shown;
-  }
-  // The balls in the order the scene lists them; whatever lies between the
-  // images and the surface points are the corner balls of the cell box.
-  const std::size_t balls = scene.atomCount();
-  facts.kinds.assign(balls, static_cast<std::uint8_t>(AtomKind::kAtom));
-  const std::size_t surfaceFrom = balls >= run.surfacePoints ? balls - run.surfacePoints : 0;
-  for (std::size_t i = 0; i < balls; ++i) {
-    AtomKind kind = AtomKind::kAtom;
-    if (i >= surfaceFrom) {
-      kind = AtomKind::kSurfacePoint;
-    } else if (i >= run.atoms + run.images) {
-      kind = AtomKind::kCellCorner;
-    } else if (i >= run.atoms) {
-      kind = AtomKind::kImage;
-    }
-    facts.kinds[i] = static_cast<std::uint8_t>(kind);
   }
   const std::vector<std::int32_t>& frameStates = trajectory.frameStates();
   for (std::size_t f = 0; f < movie.positions.size(); ++f) {

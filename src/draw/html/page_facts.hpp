@@ -16,7 +16,6 @@ namespace quorvel::html {
 
 struct PageFacts {
   std::optional<std::array<float, 9>> cell;  // the three vectors in the unit, for a periodic structure
-  std::vector<std::uint8_t> kinds;           // each ball's kind (AtomKind), as the converter made it
   std::vector<std::string> energies;         // each movie frame's energy and gradient as JSON
   std::vector<std::string> gradients;        // numbers, "null" where there is none
   std::vector<float> modeFrequencies;        // cm-1, mode by mode
@@ -27,7 +26,7 @@ struct PageFacts {
 const char* unitName(LengthUnit unit);
 
 // The facts of `run` for the scene and movie read back from its files.
-PageFacts factsOf(const ConvertedRun& run, const Scene& scene, const Movie& movie);
+PageFacts factsOf(const ConvertedRun& run, const Movie& movie);
 
 // Appends the facts as the page data's fields: "cell", and in the
 // movie object "energies", "gradients" and "modeFrequencies", and

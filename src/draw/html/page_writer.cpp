@@ -60,7 +60,7 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
   options.unit = unitName(run.unit);
   // The same first side as quorvel-html shows for these files.
   options.view = defaultSceneView(scene);
-  const PageFacts facts = factsOf(run, scene, frames);
+  const PageFacts facts = factsOf(run, frames);
   std::string title;
   appendHtmlText(title, options.title);
   std::string data;

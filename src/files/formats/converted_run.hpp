@@ -18,13 +18,6 @@ struct ConvertedRun {
   std::string moviePath;  // the finished movie; empty without one
   LengthUnit unit = LengthUnit::Bohr;
   const Trajectory* trajectory = nullptr;  // the cell, the steps' energies, the modes
-  // The balls of the scene, in its order: the atoms read, the image atoms
-  // (bond images, then face copies), the corner balls of the cell box, the
-  // surface points.
-  std::size_t atoms = 0;
-  std::size_t images = 0;
-  std::size_t corners = 0;
-  std::size_t surfacePoints = 0;
   // The averaged charge density of each surface point (electrons per bohr
   // squared); empty when the points are coloured by their own charges.
   std::vector<float> surfaceDensities;
