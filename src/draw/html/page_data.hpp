@@ -16,8 +16,8 @@ struct PageFacts;
 // size, the species and bond rules, the atoms' species, kinds and positions,
 // the line records, the sticks of the scene and of every frame, and the
 // frames' positions and header lines. Arrays of numbers go as base64 of
-// 32-bit values. With `facts` (a page the converter writes), the kinds are
-// the converter's and its facts are added (html/page_facts.hpp). Returns
+// 32-bit values. With `facts` (a page the converter writes), the
+// converter's facts are added (html/page_facts.hpp). Returns
 // false when the bond rules join so many pairs that only the first sticks
 // were kept.
 bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie,

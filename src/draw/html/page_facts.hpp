@@ -1,6 +1,6 @@
 #pragma once
 // What the converter knows of a scene that its files cannot hold, as the
-// page takes it: the cell vectors, each ball's kind, each movie frame's
+// page takes it: the cell vectors, each movie frame's
 // energy and gradient, each mode's frequency and each surface point's
 // averaged charge density. (The unit of the lengths goes in as the page's
 // --unit does: unitName.)
