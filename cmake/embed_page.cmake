@@ -4,7 +4,10 @@
 # `three`) and the viewer's modules and shaders (joined by
 # join_modules.cmake). The Content-Security-Policy names the script and the
 # style by their SHA-256, so the browser runs no other script.
-# Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three), OUTPUT.
+# The joined viewer is squeezed by SQUEEZE (quorvel-page-squeeze) before it is
+# put in; the bundle comes minified.
+# Variables: PAGE_DIR (src/draw/html/page), THREE_DIR (third_party/three),
+# SQUEEZE, OUTPUT.
 
 function(read_text path out)
   file(READ ${path} text)
@@ -58,6 +61,13 @@ foreach(name IN LISTS taken)
     message(FATAL_ERROR "three.bundle.js lacks ${name}, which the viewer uses: run third_party/three/update_bundle.sh")
   endif()
 endforeach()
+file(WRITE ${OUTPUT}.viewer.js "${viewer}")
+execute_process(COMMAND ${SQUEEZE} ${OUTPUT}.viewer.js ${OUTPUT}.squeezed.js RESULT_VARIABLE squeezed ERROR_VARIABLE why)
+if(NOT squeezed EQUAL 0)
+  message(FATAL_ERROR "the viewer's joined script (${OUTPUT}.viewer.js) could not be squeezed: ${why}")
+endif()
+read_text(${OUTPUT}.squeezed.js viewer)
+file(REMOVE ${OUTPUT}.viewer.js ${OUTPUT}.squeezed.js)
 string(CONCAT script "${bundle}\n${viewer}")
 string(TOLOWER "${script}" lower)
 string(FIND "${lower}" "</script" closing)

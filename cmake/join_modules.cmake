@@ -6,7 +6,8 @@
 #   module decode.js              ->  const module_decode = (() => { ...; return { a, b }; })();
 #   import { a, b } from './x.js' ->  const { a, b } = module_x;   (x listed before)
 #   import { A } from 'three'     ->  const { A } = three;         (the bundled library)
-#   import { shaders } from 'shaders' -> shaders.<file stem>: the text of each .glsl file
+#   import { shaders } from 'shaders' -> shaders.<file stem>: the text of each .glsl file,
+#                                       squeezed
 #   export function|const|class|let name  ->  the same declaration, name among the results
 # Module file names are lower case words joined by "_"; imports are the
 # braced form only (no default, namespace or "as"), and exports are
@@ -20,6 +21,19 @@ function(js_string text out)
   set(${out} "'${text}'" PARENT_SCOPE)
 endfunction()
 
+# A shader's text without its comments, the blanks that start and end its
+# lines and its empty lines; its line breaks stay, since the preprocessor's
+# directives end at them.
+function(squeeze_shader text out)
+  if(text MATCHES "/\\*")
+    message(FATAL_ERROR "a shader of the page holds a \"/*\" comment, which the join does not take out")
+  endif()
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX REPLACE "[ \t]*\n[ \t\n]*" "\n" text "${text}")
+  string(STRIP "${text}" text)
+  set(${out} "${text}\n" PARENT_SCOPE)
+endfunction()
+
 # Sets `out` to the joined modules of `page_dir`, to be put after the
 # definition of `three`.
 function(join_modules page_dir out)
@@ -29,6 +43,7 @@ function(join_modules page_dir out)
   foreach(path IN LISTS shader_files)
     get_filename_component(stem ${path} NAME_WE)
     read_text(${path} text)
+    squeeze_shader("${text}" text)
     js_string("${text}" literal)
     string(APPEND entries "  ${stem}: ${literal},\n")
   endforeach()

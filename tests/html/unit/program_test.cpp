@@ -175,20 +175,15 @@ TEST(HtmlProgram, TitleFromTheOptionTheStructureOrTheSceneFile) {
   }
 }
 
-// The water example's page: besides the viewer's own sources (its modules,
-// shaders, style and template, as they stand), at most 560 KB, which the
-// bundled library (539 KB) takes nearly all of; titled after the scene file;
-// first seen face-on (from +x, H-H across, O up) without --view.
+// The water example's page: at most 650 KB, the bundled library (516 KB)
+// and the squeezed viewer; titled after the scene file; first seen face-on
+// (from +x, H-H across, O up) without --view.
 TEST(HtmlProgram, TheWaterPageIsSmallTitledAndSeenFaceOn) {
   WorkFolder folder;
   const HtmlRun run = runHtml({QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs", "-o", "water.html"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string page = folder.read("water.html");
-  std::uintmax_t viewer = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_SOURCE_DIR "/src/draw/html/page")) {
-    if (entry.path().extension() != ".txt") viewer += entry.file_size();
-  }
-  EXPECT_LE(page.size(), viewer + 560000u) << "page " << page.size() << " bytes, viewer sources " << viewer;
+  EXPECT_LE(page.size(), 650000u);
   EXPECT_NE(page.find("<title>" QUORVEL_SOURCE_DIR "/examples/water/out/l0.bs</title>"), std::string::npos);
   EXPECT_NE(pageData(page).find(R"("view":[0,1,0,0,0,1,1,0,0],)"), std::string::npos)
       << pageData(page).substr(0, 200);
