@@ -20,10 +20,10 @@ Flow settleOptions(Run& run) {
   static_cast<KeywordOptions&>(settled) = run.header.keywords;
   settled.allbonds = run.header.completion.allbonds;
   settled.allface = run.header.completion.allface;
-  // A slab is completed with bonds unless face atoms were chosen.
+  // The slab test has already completed a slab with bonds unless face atoms
+  // were chosen; the report says so here, after the coordinate section.
   settled.slab = settled.slab || run.atoms.slabFound;
   if (settled.slab && !settled.allface) {
-    settled.allbonds = true;
     static constexpr Layout kBondsReport("(a,i3)");
     run.out.write(kBondsReport, {"show all bonds in slab"});
   }

@@ -45,8 +45,9 @@ struct Completion {
 };
 
 // Every option of the run, settled once after the coordinate section: the
-// keywords, the chosen completion, and a slab found among the atoms (which
-// turns bonds on unless face atoms were chosen). Read-only afterwards.
+// keywords, the completion (as the slab test left it: a slab is completed
+// with bonds unless face atoms were chosen), and a slab found among the
+// atoms. Read-only afterwards.
 struct RunOptions : KeywordOptions {};
 
 }  // namespace quorvel
