@@ -55,6 +55,15 @@ struct AtomsRead {
   bool spacedReported = false;  // an atom line out of its fields was reported
 };
 
+// Empty ranges of third fractional coordinates, which each atom measured
+// widens.
+void resetRanges(AtomStores& atoms) {
+  atoms.fmin3 = 1.0f;
+  atoms.fmax3 = -1.0f;
+  atoms.writtenMin3 = 1.0f;
+  atoms.writtenMax3 = -1.0f;
+}
+
 // Appends atom `source` (counted from 0), of element z, selected for
 // periodic completion.
 void storeForCompletion(Run& run, const Vec3& position, int z, std::size_t source) {
@@ -73,6 +82,19 @@ void measureAtom(Run& run, AtomsRead& read, std::size_t i, bool selected) {
   widen(run.atoms.writtenMin3, run.atoms.writtenMax3, toFractional(position, run.header.xtal.recvec)[2]);
   read.folded3.push_back(f[2]);
   read.stored.push_back(selected ? static_cast<std::int32_t>(run.atoms.coor.size()) - 1 : -1);
+}
+
+// Without "$unwrap": places atom `i`, already in the scene, of element z.
+// Selected for periodic completion, it is folded into the cell and stored;
+// in a cell it is then measured where it is written.
+void placeAtom(Run& run, AtomsRead& read, std::size_t i, int z, bool selected) {
+  Vec3& position = run.scene.atoms().positions()[i];
+  if (selected) {
+    Vec3 f{};
+    redresa(run.header.xtal, position, f);
+    storeForCompletion(run, position, z, i);
+  }
+  if (run.header.xtal.ndim == 3) measureAtom(run, read, i, selected);
 }
 
 void warnUnknownSymbol(Run& run, const StructureCursor& input, const Symbol& symbol) {
@@ -124,20 +146,17 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
   // later phases look its radius up by element number. Marker atoms stored
   // under "$allbonds" carry their element number as well.
   const bool selected = known && (completion.allbonds || (completion.allface && z <= kLastChemicalElement));
-  if (opt.unwrap && cell) {
+  const bool unwrapped = opt.unwrap && cell;
+  if (unwrapped) {
     unwrapIntoCell(run, position);
     if (selected) storeForCompletion(run, position, z, run.scene.atoms().size());
-  } else if (selected) {
-    Vec3 f{};
-    redresa(run.header.xtal, position, f);
-    storeForCompletion(run, position, z, run.scene.atoms().size());
   }
 
   run.scene.add(StructureAtom{symbol, position});
+  if (!unwrapped) placeAtom(run, read, run.scene.atoms().size() - 1, z, selected);
   read.elements.push_back(known ? z : 0);
   if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
 
-  if (!opt.unwrap && cell) measureAtom(run, read, run.scene.atoms().size() - 1, selected);
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
@@ -147,8 +166,7 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
 // place along the third cell vector is measured again from the folded
 // positions, exactly as the atom lines would have been.
 void completeAsSlab(Run& run, AtomsRead& read) {
-  AtomStores& atoms = run.atoms;
-  std::vector<Vec3>& positions = run.scene.atoms().positions();
+  const std::vector<Vec3>& positions = run.scene.atoms().positions();
   run.header.completion.allbonds = true;
   if (run.header.keywords.unwrap) {
     // "$unwrap" has already placed every atom; they are stored as placed.
@@ -157,21 +175,11 @@ void completeAsSlab(Run& run, AtomsRead& read) {
     }
     return;
   }
-  atoms.fmin3 = 1.0f;
-  atoms.fmax3 = -1.0f;
-  atoms.writtenMin3 = 1.0f;
-  atoms.writtenMax3 = -1.0f;
+  resetRanges(run.atoms);
   read.folded3.clear();
   read.stored.clear();
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    const bool selected = read.elements[i] != 0;
-    if (selected) {
-      Vec3 f{};
-      redresa(run.header.xtal, positions[i], f);
-      storeForCompletion(run, positions[i], read.elements[i], i);
-    }
-    measureAtom(run, read, i, selected);
-  }
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    placeAtom(run, read, i, read.elements[i], read.elements[i] != 0);
 }
 
 // The layer straddles the fold boundary: the atoms stored (and so written)
@@ -189,10 +197,9 @@ void joinLayer(Run& run, const AtomsRead& read, const InnerGap& vacuum) {
     position = plus(position, xtal.cellvec[2]);
     written[i] = position;
   }
+  resetRanges(atoms);
   atoms.fmin3 = vacuum.above;
   atoms.fmax3 = vacuum.below + 1.0f;
-  atoms.writtenMin3 = 1.0f;
-  atoms.writtenMax3 = -1.0f;
   for (const Vec3& position : written) {
     widen(atoms.writtenMin3, atoms.writtenMax3, toFractional(position, xtal.recvec)[2]);
   }
@@ -276,10 +283,7 @@ Flow readAtomLines(Run& run, StructureCursor& input, AtomsRead& read) {
 
 Flow readCoordinates(Run& run, StructureCursor& input) {
   run.out.line("Element Radius (display RGBcolor) in ATOMR format");
-  run.atoms.fmin3 = 1.0f;
-  run.atoms.fmax3 = -1.0f;
-  run.atoms.writtenMin3 = 1.0f;
-  run.atoms.writtenMax3 = -1.0f;
+  resetRanges(run.atoms);
   // A section that stops early at an unreadable line leaves the atoms read
   // before in the scene, where they were placed.
   AtomsRead read;
