@@ -118,9 +118,7 @@ void warnUnmatchedHeaderLine(Run& run, const StructureCursor& input) {
 }
 
 void warnKeywordAfterCoordinates(Run& run, const StructureCursor& input) {
-  const std::string_view line = input.line();
-  if (line.empty() || line[0] != '$') return;
-  const HeaderKeyword* keyword = dollarKeyword(line);
+  const HeaderKeyword* keyword = dollarKeyword(input.line());
   // The calculation writes its cell and coordinates again in its own blocks.
   if (keyword == nullptr || keyword->effect == KeywordEffect::CellBlock ||
       keyword->effect == KeywordEffect::EndOfHeader) {

@@ -11,8 +11,9 @@ namespace quorvel {
 // The header line just read matched no keyword: warns when it looks like one.
 void warnUnmatchedHeaderLine(Run& run, const StructureCursor& input);
 
-// A line after the coordinate section: warns when it is a keyword, which
-// acts only in the header.
+// A line after the coordinate section that starts with "$" (the callers
+// test that, as most lines do not): warns when it is a keyword, which acts
+// only in the header.
 void warnKeywordAfterCoordinates(Run& run, const StructureCursor& input);
 
 }  // namespace quorvel

@@ -33,7 +33,7 @@ Flow readSolvationSurface(Run& run, StructureCursor& input) {
     // The end of the file only ends this phase.
     if (!input.next()) return Flow::Continue;
     const std::string_view line = input.line();
-    warnKeywordAfterCoordinates(run, input);
+    if (!line.empty() && line[0] == '$') warnKeywordAfterCoordinates(run, input);
     if (isLine(LineKind::SurfaceLine, line)) {
       if (readFree(line.substr(kValueColumn, kValueWidth), {&surfaceArea}) != FreeOutcome::Complete) {
         input.unreadableNumber(kValueColumn + 1, kValueColumn + kValueWidth);
