@@ -107,20 +107,19 @@ void warnUnknownSymbol(Run& run, const StructureCursor& input, const Symbol& sym
 // and each one that had to be read in the fields after all.
 Vec3 atomPosition(Run& run, StructureCursor& input, bool& spacedReported) {
   const AtomLine atom = readAtomLine(input.line());
-  const std::string line = std::to_string(input.lineNumber());
   switch (atom.how) {
     case AtomLineRead::InFields:
       break;
     case AtomLineRead::Spaced:
       if (!spacedReported) {
-        run.out.line("Warning: the numbers of atom line " + line +
+        run.out.line("Warning: the numbers of atom line " + std::to_string(input.lineNumber()) +
                      " are not in columns 11-30, 31-50 and 51-70; it and every such atom line are read as a "
                      "symbol and three numbers separated by blanks");
         spacedReported = true;
       }
       break;
     case AtomLineRead::FieldsAfterAll:
-      run.out.line("Warning: atom line " + line +
+      run.out.line("Warning: atom line " + std::to_string(input.lineNumber()) +
                    " holds neither numbers in columns 11-30, 31-50 and 51-70 nor three numbers separated by "
                    "blanks; read in those columns");
       break;
