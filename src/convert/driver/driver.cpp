@@ -133,8 +133,8 @@ void closeOutputs(Run& run) {
 
 // What a failed run could read is put aside under these names, so that it
 // never takes the place of a good conversion.
-constexpr const char* kPartialScene = "l0.partial.bs";
-constexpr const char* kPartialMovie = "l0.partial.mv";
+constexpr const char* kPartialScene = kPartialNames[0];
+constexpr const char* kPartialMovie = kPartialNames[1];
 
 // Removes what an earlier failed run put aside, unless it is the structure
 // file itself; one that cannot be removed is left (it is only a leftover).
@@ -155,7 +155,7 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
   extras.write(run, input);
   const FolderLock lock(".");
   try {
-    extras.install(ExtraOutputs::Names::Final);
+    extras.install(ExtraOutputs::Names::Final, input);
     if (run.movie.file.awaitsInstall()) {
       run.movie.file.install();
     } else {
@@ -173,9 +173,7 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
     throw RunFailure{
         failureOf(error).message + "; l0.bs was not touched, l0.mv was removed" + extras.removedNote(), true};
   }
-  removeLeftover(input, kPartialScene);
-  removeLeftover(input, kPartialMovie);
-  for (const char* name : ExtraOutputs::partialNames()) removeLeftover(input, name);
+  for (const char* name : kPartialNames) removeLeftover(input, name);
 }
 
 // A run that ends with exit status 1 puts what it wrote aside as
@@ -199,7 +197,7 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraO
   // l0.xyz and l0.html, when asked for, are put aside with them.
   extras.write(run, input);
   const FolderLock lock(".");
-  extras.install(ExtraOutputs::Names::Partial);
+  extras.install(ExtraOutputs::Names::Partial, input);
   if (run.movie.file.awaitsInstall()) {
     run.movie.file.installAs(kPartialMovie);
   } else {

@@ -2,16 +2,11 @@
 
 #include <unistd.h>
 
-#include <utility>
-
 #include "formats/xyz_file.hpp"
 
 namespace quorvel {
 
 namespace {
-
-constexpr const char* kXyzName = "l0.xyz";
-constexpr const char* kPageName = "l0.html";
 
 // The run as the page takes it: the finished scene and movie, and what the
 // run found that they cannot hold.
@@ -32,56 +27,57 @@ ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
 }  // namespace
 
 void ExtraOutputs::write(const Run& run, const StructureCursor& input) {
-  input_ = &input;
   if (run.command.xyz) {
-    xyz_.create(kXyzName);
-    writeExtendedXyz(run.trajectory, xyz_);
-    xyz_.close();
+    Sink& xyz = outputs_[kXyz].sink;
+    xyz.create(outputs_[kXyz].name);
+    writeExtendedXyz(run.trajectory, xyz);
+    xyz.close();
   }
   if (run.command.html) {
-    html_.create(kPageName);
-    page_(convertedRun(run, input), html_);
-    html_.close();
+    Sink& html = outputs_[kPage].sink;
+    html.create(outputs_[kPage].name);
+    page_(convertedRun(run, input), html);
+    html.close();
   }
 }
 
-void ExtraOutputs::install(Names names) {
-  const bool partial = names == Names::Partial;
-  const std::array<const char*, 2> partials = partialNames();
-  xyzName_ = partial ? partials[0] : kXyzName;
-  htmlName_ = partial ? partials[1] : kPageName;
-  for (const auto& [sink, name] : {std::pair{&xyz_, xyzName_}, std::pair{&html_, htmlName_}}) {
-    if (sink->awaitsInstall() && input_ != nullptr && input_->isSameFileAs(name)) {
-      throw RunFailure{std::string("quorvel: cannot create ") + name + ": it is the structure file " +
-                       input_->name() + " being read"};
+void ExtraOutputs::install(Names names, const StructureCursor& input) {
+  const auto nameOf = [names](const Output& output) {
+    return names == Names::Partial ? output.partial : output.name;
+  };
+  for (const Output& output : outputs_) {
+    if (output.sink.awaitsInstall() && input.isSameFileAs(nameOf(output))) {
+      throw RunFailure{std::string("quorvel: cannot create ") + nameOf(output) +
+                       ": it is the structure file " + input.name() + " being read"};
     }
   }
-  if (xyz_.awaitsInstall()) {
-    xyz_.installAs(xyzName_);
-    xyzInstalled_ = true;
-  }
-  if (html_.awaitsInstall()) {
-    html_.installAs(htmlName_);
-    htmlInstalled_ = true;
+  for (Output& output : outputs_) {
+    if (!output.sink.awaitsInstall()) continue;
+    output.sink.installAs(nameOf(output));
+    output.installedAs = nameOf(output);
   }
 }
 
 void ExtraOutputs::removeInstalled() const {
-  if (xyzInstalled_) ::unlink(xyzName_);
-  if (htmlInstalled_) ::unlink(htmlName_);
+  for (const Output& output : outputs_) {
+    if (output.installedAs != nullptr) ::unlink(output.installedAs);
+  }
 }
 
 void ExtraOutputs::discard() {
-  xyz_.discard();
-  html_.discard();
+  for (Output& output : outputs_) output.sink.discard();
 }
 
 std::string ExtraOutputs::removedNote() const {
-  if (xyzInstalled_ && htmlInstalled_)
-    return std::string(", ") + xyzName_ + " and " + htmlName_ + " were removed";
-  if (xyzInstalled_) return std::string(", ") + xyzName_ + " was removed";
-  if (htmlInstalled_) return std::string(", ") + htmlName_ + " was removed";
-  return {};
+  std::string note;
+  int removed = 0;
+  for (const Output& output : outputs_) {
+    if (output.installedAs == nullptr) continue;
+    note += (removed == 0 ? ", " : " and ") + std::string(output.installedAs);
+    ++removed;
+  }
+  if (removed > 0) note += removed == 1 ? " was removed" : " were removed";
+  return note;
 }
 
 }  // namespace quorvel

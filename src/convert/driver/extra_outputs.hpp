@@ -14,6 +14,11 @@
 
 namespace quorvel {
 
+// The names a failed run puts its files aside under: the scene, the movie,
+// l0.xyz and l0.html, in the order a complete run removes them.
+inline constexpr std::array<const char*, 4> kPartialNames{"l0.partial.bs", "l0.partial.mv", "l0.partial.xyz",
+                                                          "l0.partial.html"};
+
 class ExtraOutputs {
  public:
   // `page` writes l0.html; without it --html cannot be had.
@@ -25,11 +30,9 @@ class ExtraOutputs {
   void write(const Run& run, const StructureCursor& input);
   // Puts the written files in place under their names or their names for a
   // failed run (under the folder lock the driver holds). A name that is the
-  // structure file is refused (RunFailure) before any file moves.
+  // structure file `input` is refused (RunFailure) before any file moves.
   enum class Names { Final, Partial };
-  void install(Names names);
-  // The names a failed run puts these files aside under.
-  static std::array<const char*, 2> partialNames() { return {"l0.partial.xyz", "l0.partial.html"}; }
+  void install(Names names, const StructureCursor& input);
   // Removes the files put in place, for a scene that could not follow them.
   void removeInstalled() const;
   // Drops the files not yet in place.
@@ -39,14 +42,16 @@ class ExtraOutputs {
   std::string removedNote() const;
 
  private:
-  const StructureCursor* input_ = nullptr;
+  struct Output {
+    const char* name;     // its name in a complete run
+    const char* partial;  // its name for a failed run
+    Sink sink{};
+    const char* installedAs = nullptr;  // the name it was put in place under
+  };
+  enum : std::size_t { kXyz, kPage };
+
   PageWriter page_;
-  Sink xyz_;
-  Sink html_;
-  const char* xyzName_ = "l0.xyz";  // where they were put
-  const char* htmlName_ = "l0.html";
-  bool xyzInstalled_ = false;
-  bool htmlInstalled_ = false;
+  std::array<Output, 2> outputs_{{{"l0.xyz", kPartialNames[2]}, {"l0.html", kPartialNames[3]}}};
 };
 
 }  // namespace quorvel
