@@ -35,9 +35,6 @@ RunFailure failureOf(const IoError& error) { return RunFailure{"quorvel: " + err
 
 bool allBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// Said of "l0.bs" and "l0.mv" by every run that ends with exit status 2.
-constexpr const char* kUntouched = "l0.bs and l0.mv were not touched";
-
 // A movie of an earlier run must not sit beside the new scene: a run that
 // puts no movie in place removes it, unless it is the structure file itself.
 // A directory of that name is no movie and stays. A removal that fails ends
@@ -178,21 +175,20 @@ void installOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras
 
 // A run that ends with exit status 1 puts what it wrote aside as
 // l0.partial.bs (and l0.partial.mv, or no such movie beside it), leaving
-// l0.bs and l0.mv as they were. Returns what it did, for the diagnostic.
-std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
-  static constexpr const char* kKept = "; l0.bs and l0.mv were not touched";
+// l0.bs and l0.mv as they were. Returns what it did.
+std::string putPartialOutputsAside(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
   const bool sceneFinished = !run.sceneFile.isOpen();
   const bool movieBegun = run.movie.created;
   closeOutputs(run);
   if (!run.sceneFile.awaitsInstall() || (!sceneFinished && run.nat() == 0)) {
     run.sceneFile.discard();
     run.movie.file.discard();
-    return std::string("no atom was read") + kKept;
+    return "no atom was read";
   }
   if (input.isSameFileAs(kPartialScene) || (movieBegun && input.isSameFileAs(kPartialMovie))) {
     run.sceneFile.discard();
     run.movie.file.discard();
-    return std::string("nothing was written: l0.partial.* is the structure file") + kKept;
+    return "nothing was written: l0.partial.* is the structure file";
   }
   // l0.xyz and l0.html, when asked for, are put aside with them.
   extras.write(run, input);
@@ -204,9 +200,15 @@ std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraO
     removeLeftover(input, kPartialMovie);
   }
   run.sceneFile.installAs(kPartialScene);
-  if (!sceneFinished) return std::string("l0.partial.bs is incomplete") + kKept;
-  if (!movieBegun) return std::string("l0.partial.bs is complete, no movie was written") + kKept;
-  return std::string("l0.partial.bs is complete, l0.partial.mv is incomplete") + kKept;
+  if (!sceneFinished) return "l0.partial.bs is incomplete";
+  if (!movieBegun) return "l0.partial.bs is complete, no movie was written";
+  return "l0.partial.bs is complete, l0.partial.mv is incomplete";
+}
+
+// The same; returns what it did for the diagnostic, which says as well that
+// l0.bs and l0.mv were not touched.
+std::string installPartialOutputs(Run& run, const StructureCursor& input, ExtraOutputs& extras) {
+  return putPartialOutputsAside(run, input, extras) + "; " + kUntouched;
 }
 
 // After a failure: nothing is put in place, and the report keeps what can

@@ -137,26 +137,24 @@ CommandArguments sortArguments(const std::vector<std::string>& args) {
 
 std::string unknownOptionMessage(std::string_view option) {
   return "quorvel: unknown option \"" + std::string(option) +
-         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more); l0.bs and l0.mv were "
-         "not "
-         "touched";
+         "\"; usage: quorvel [--] [structure-file [f|b]] (quorvel --help tells more); " + kUntouched;
 }
 
 std::string surplusOperandsMessage(const std::vector<std::string>& operands,
                                    bool (*fileExists)(const std::string&)) {
   static constexpr const char* kOnePerRun =
-      "quorvel converts one structure file per run (the README's \"Batch conversion\" converts many); l0.bs "
-      "and l0.mv were not touched";
+      "quorvel converts one structure file per run (the README's \"Batch conversion\" converts many)";
+  std::string refused;
   if (operands.size() > 2) {
-    return "quorvel: " + std::to_string(operands.size()) + " arguments given, at most 2: " + kOnePerRun;
+    refused = "quorvel: " + std::to_string(operands.size()) + " arguments given, at most 2: ";
+  } else if (operands.size() == 2 && operands[1] != "f" && operands[1] != "b" && !operands[1].empty() &&
+             fileExists(operands[1])) {
+    // The documented drawing modes stay modes even where a file has that name.
+    refused = "quorvel: the second argument \"" + operands[1] + "\" is a file, not a drawing mode: ";
+  } else {
+    return {};
   }
-  // The documented drawing modes stay modes even where a file has that name.
-  if (operands.size() == 2 && operands[1] != "f" && operands[1] != "b" && !operands[1].empty() &&
-      fileExists(operands[1])) {
-    return "quorvel: the second argument \"" + operands[1] +
-           "\" is a file, not a drawing mode: " + kOnePerRun;
-  }
-  return {};
+  return refused + kOnePerRun + "; " + kUntouched;
 }
 
 void printInformation(std::string_view arg, std::FILE* out) {

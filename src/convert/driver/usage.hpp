@@ -6,6 +6,10 @@
 
 namespace quorvel {
 
+// Said of "l0.bs" and "l0.mv" by every run that ends with exit status 2, and
+// by a failed run that puts what it read aside.
+inline constexpr const char* kUntouched = "l0.bs and l0.mv were not touched";
+
 // True for "-h", "--help" and "--version".
 bool isInformationRequest(std::string_view arg);
 // Prints the usage text or the version line for such an argument.
