@@ -50,10 +50,7 @@ Flow setUpMovie(Run& run, StructureCursor& input) {
   // points from where the scene placed them: the atoms, then the images.
   run.movie.cell = run.header.xtal;
   run.movie.cellVolume = run.header.cellVolume;
-  std::vector<Vec3>& reference = run.movie.reference;
-  reference = run.scene.atoms().positions();
-  reference.reserve(reference.size() + run.scene.imageCount());
-  for (std::size_t m = 0; m < run.scene.imageCount(); ++m) reference.push_back(run.scene.imagePosition(m));
+  run.movie.reference = run.scene.movingPoints();
   return Flow::Continue;
 }
 

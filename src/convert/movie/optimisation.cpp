@@ -245,11 +245,7 @@ void StepLoop::readNewCell() {
 void StepLoop::recomputeCorners() {
   std::vector<CellCorner>& corners = run.scene.corners();
   if (corners.empty()) return;
-  const Cell& cell = movie.cell.cellvec;
-  const std::array<float, 2>& ends = run.scene.boxEnds;
-  std::array<Vec3, 8> box =
-      cellBoxCorners(cell[0], cell[1], scaled(ends[0], cell[2]), scaled(ends[1], cell[2]));
-  centreBox(box, cell, run.scene.boxCentre);
+  const std::array<Vec3, 8> box = run.scene.cellBox(movie.cell.cellvec);
   for (std::size_t k = 0; k < corners.size() && k < box.size(); ++k) corners[k].position = box[k];
 }
 

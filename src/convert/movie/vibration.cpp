@@ -52,10 +52,7 @@ void ModeAnimation::animate() {
   const std::int32_t modes = 3 * nat;
   if (modes == 0) return;
   vib_.assign(static_cast<std::size_t>(kBlockModes) * 3 * static_cast<std::size_t>(nat), 0.0f);
-  const SceneModel& scene = run_.scene;
-  base_ = scene.atoms().positions();
-  base_.reserve(base_.size() + scene.imageCount());
-  for (std::size_t m = 0; m < scene.imageCount(); ++m) base_.push_back(run_.scene.imagePosition(m));
+  base_ = run_.scene.movingPoints();
   const bool traced = run_.command.followsStructure();
   if (traced) run_.trajectory.setModeBase(base_);
   for (std::int32_t mode0 = 1; mode0 <= modes; mode0 += kBlockModes) {

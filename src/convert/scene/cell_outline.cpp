@@ -118,18 +118,16 @@ Flow writeCellOutline(Run& run) {
     lower = low * 2.0f;
   }
   run.scene.boxCentre = boxCentreFor(run);
-  // end[0] = E(-1), end[1] = E(+1).
-  const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
 
   if (run.opt().dolines) {
+    // end[0] = E(-1), end[1] = E(+1).
+    const Vec3 end[2] = {scaled(lower, v3), scaled(upper, v3)};
     writeEdgeLines(run, v1, v2, end);
     run.scene.addEmpty();
     return Flow::Continue;
   }
   run.scene.addEmpty();
-  std::array<Vec3, 8> corners = cellBoxCorners(v1, v2, end[0], end[1]);
-  centreBox(corners, run.header.xtal.cellvec, run.scene.boxCentre);
-  writeCornerBox(run, corners);
+  writeCornerBox(run, run.scene.cellBox(run.header.xtal.cellvec));
   return Flow::Continue;
 }
 

@@ -103,9 +103,18 @@ class SceneModel {
   // Bond images, then face copies: the images in the order the scene lists
   // them, each with the atom it copies and its cell offset.
   std::size_t imageCount() const { return records<BondImage>().size() + records<FaceCopy>().size(); }
-  Vec3& imagePosition(std::size_t m) {
+  const Vec3& imagePosition(std::size_t m) const {
     const std::size_t bonds = records<BondImage>().size();
     return m < bonds ? records<BondImage>()[m].position : records<FaceCopy>()[m - bonds].position;
+  }
+  Vec3& imagePosition(std::size_t m) { return const_cast<Vec3&>(std::as_const(*this).imagePosition(m)); }
+  // The points the movie frames move, where the scene placed them: the
+  // atoms, then the images.
+  std::vector<Vec3> movingPoints() const {
+    std::vector<Vec3> points = atoms().positions();
+    points.reserve(points.size() + imageCount());
+    for (std::size_t m = 0; m < imageCount(); ++m) points.push_back(imagePosition(m));
+    return points;
   }
   const CopyOf& imageCopyOf(std::size_t m) const {
     const std::size_t bonds = records<BondImage>().size();
@@ -132,6 +141,16 @@ class SceneModel {
   Lattice cell;
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
   Vec3 boxCentre{};
+
+  // The corners of the box drawn for the cell `cellvec` (the structure's, or
+  // a movie step's): from the box's lower to its upper end along the third
+  // vector, centred at boxCentre.
+  std::array<Vec3, 8> cellBox(const Cell& cellvec) const {
+    std::array<Vec3, 8> box = cellBoxCorners(cellvec[0], cellvec[1], scaled(boxEnds[0], cellvec[2]),
+                                             scaled(boxEnds[1], cellvec[2]));
+    centreBox(box, cellvec, boxCentre);
+    return box;
+  }
 
  private:
   template <class... Record>
