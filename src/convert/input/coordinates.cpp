@@ -152,10 +152,8 @@ void readAtom(Run& run, StructureCursor& input, AtomsRead& read) {
   }
 
   run.scene.add(StructureAtom{symbol, position});
-  if (!unwrapped) placeAtom(run, read, run.scene.atoms().size() - 1, z, selected);
   read.elements.push_back(known ? z : 0);
-  if (run.command.followsStructure()) run.trajectory.addAtom(symbol, known ? z : 0);
-
+  if (!unwrapped) placeAtom(run, read, run.scene.atoms().size() - 1, z, selected);
   if (known) useElement(run.elements, z, symbol, run.out);
 }
 
@@ -250,9 +248,10 @@ void testForSlab(Run& run, AtomsRead& read) {
 }
 
 // The structure as the scene places it, for the outputs that follow it.
-void traceStructure(Run& run) {
+void traceStructure(Run& run, const AtomsRead& read) {
+  const StructureAtoms& atoms = run.scene.atoms();
   if (run.command.followsStructure())
-    run.trajectory.setStructure(run.scene.atoms().positions(), run.header.xtal);
+    run.trajectory.setStructure(atoms.symbols(), atoms.positions(), read.elements, run.header.xtal);
 }
 
 // The atom lines up to the first "$" line other than "$endq". Atoms that run
@@ -291,14 +290,14 @@ Flow readCoordinates(Run& run, StructureCursor& input) {
   } catch (...) {
     // The atoms read before an unreadable line are the structure as far as
     // it was read.
-    traceStructure(run);
+    traceStructure(run, read);
     throw;
   }
   // The movie scan starts after this line: the header and the atoms are no
   // optimisation steps.
   run.atoms.sectionEndLine = input.lineNumber();
   testForSlab(run, read);
-  traceStructure(run);
+  traceStructure(run, read);
   return Flow::Continue;
 }
 

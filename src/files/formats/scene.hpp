@@ -38,6 +38,7 @@ class StructureAtoms {
   }
   std::size_t size() const { return positions_.size(); }
   StructureAtom operator[](std::size_t i) const { return {symbols_[i], positions_[i]}; }
+  const std::vector<Symbol>& symbols() const { return symbols_; }
   std::vector<Vec3>& positions() { return positions_; }
   const std::vector<Vec3>& positions() const { return positions_; }
 

@@ -38,18 +38,17 @@ struct VibrationModes {
 
 class Trajectory {
  public:
-  // An atom read from the coordinate section, in order; only the atoms of
-  // chemical elements belong to the structure followed here.
-  void addAtom(const Symbol& symbol, int element) {
-    const bool kept = element >= 1 && element <= kLastChemicalElement;
-    if (kept) {
-      symbols_.push_back(symbol);
-      atoms_.push_back(read_);
+  // The structure as read: the symbol, position (bohr) and element number
+  // (0 when unknown) of every atom of the coordinate section, in order, as
+  // far as their numbers reach. Only the atoms of chemical elements belong
+  // to the structure followed here.
+  void setStructure(std::span<const Symbol> symbols, std::span<const Vec3> everyAtom,
+                    std::span<const int> elements, const Lattice& lattice) {
+    for (std::size_t a = 0; a < elements.size(); ++a) {
+      if (elements[a] < 1 || elements[a] > kLastChemicalElement) continue;
+      symbols_.push_back(symbols[a]);
+      atoms_.push_back(static_cast<std::int32_t>(a));
     }
-    ++read_;
-  }
-  // The structure as read, at positions of every atom read (bohr).
-  void setStructure(std::span<const Vec3> everyAtom, const Lattice& lattice) {
     periodic_ = lattice.ndim > 0;
     StructureState state;
     state.cell = lattice.cellvec;
@@ -96,16 +95,12 @@ class Trajectory {
   std::vector<Vec3> kept(std::span<const Vec3> everyAtom) const {
     std::vector<Vec3> positions;
     positions.reserve(atoms_.size());
-    for (const std::int32_t a : atoms_) {
-      if (static_cast<std::size_t>(a) < everyAtom.size())
-        positions.push_back(everyAtom[static_cast<std::size_t>(a)]);
-    }
+    for (const std::int32_t a : atoms_) positions.push_back(everyAtom[static_cast<std::size_t>(a)]);
     return positions;
   }
 
   std::vector<Symbol> symbols_;
   std::vector<std::int32_t> atoms_;  // each kept atom's number among the atoms read, from 0
-  std::int32_t read_ = 0;
   bool periodic_ = false;
   bool slab_ = false;
   std::vector<StructureState> states_;
