@@ -22,7 +22,7 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, strace_missing, traced, wait_for, write
 
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
@@ -39,10 +39,6 @@ def fresh(work, name, example="vibrations"):
         if os.path.exists(source):
             shutil.copy(source, folder)
     return folder
-
-
-def extra(folder, expected):
-    return sorted(set(os.listdir(folder)) - set(expected))
 
 
 def drawn(binary, folder, *args, timeout=120):
@@ -139,7 +135,7 @@ def main():
                          for scene in ([], ["other.bs"], [], ["other.bs"])]
                 statuses = [proc.wait(timeout=120) for proc in procs]
                 if statuses != [0] * 4 or read(os.path.join(folder, output)) not in (want, other) or \
-                        extra(folder, inputs + ["other.bs", output]):
+                        leftovers(folder, inputs + ["other.bs", output]):
                     mixed.append(f"attempt {attempt}: statuses {statuses}, files {os.listdir(folder)}")
             check(f"{program}, runs at once", not mixed, "; ".join(mixed))
 
@@ -167,7 +163,7 @@ def main():
             status = subprocess.run(["bash", "-c", '"$0" -o /dev/stdout >> appended', binary], cwd=folder).returncode
             check(f"{program}, -o /dev/stdout >> file", status == 0 and
                   read(os.path.join(folder, "appended")) == b"before\n" + want and
-                  os.path.islink("/dev/stdout") == stdout_was_link and not extra(folder, inputs + ["appended"]))
+                  os.path.islink("/dev/stdout") == stdout_was_link and not leftovers(folder, inputs + ["appended"]))
 
             # Closed standard descriptors: the output never lands on one, and
             # diagnostics never land in the output.
@@ -207,7 +203,7 @@ def main():
                                       cwd=folder, capture_output=True)
                 check(f"{program}, out of memory", proc.returncode == 2 and
                       proc.stderr == f"{program}: out of memory\n".encode() and
-                      read(os.path.join(folder, output)) == OLD and not extra(folder, inputs + ["huge.bs", output]),
+                      read(os.path.join(folder, output)) == OLD and not leftovers(folder, inputs + ["huge.bs", output]),
                       f"status {proc.returncode}, {proc.stderr.decode()[-300:]}")
 
             # SIGTERM while the output is written (its first write held back
@@ -240,7 +236,7 @@ def main():
                         ok = status in (-signal.SIGTERM, 128 + signal.SIGTERM) and after == OLD
                     else:
                         ok = status == 0 and after == want
-                    check(f"{program}, SIGTERM {moment}", reached and ok and not extra(folder, inputs + [output]),
+                    check(f"{program}, SIGTERM {moment}", reached and ok and not leftovers(folder, inputs + [output]),
                           f"reached {reached}, status {status}, files {os.listdir(folder)}")
 
             full_disk(work, program, binary, output)

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, strace_missing, traced, wait_for, write
 
 BINARY, SVG, CASES = (os.path.abspath(a) for a in sys.argv[1:4])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
@@ -41,10 +41,6 @@ def long_structure(steps):
             "df   3      0.00000    -1.50000   -0.90000\n"
             "df  bin  energy =  step\n")
     return head + step * steps
-
-
-def leftovers(folder, expected):
-    return sorted(set(os.listdir(folder)) - set(expected))
 
 
 def reference(structure):
