@@ -26,7 +26,10 @@ from fault_kit import check, leftovers, read, strace_missing, traced, wait_for, 
 
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
-DRAWERS = (("quorvel-svg", SVG, "l0.svg"), ("quorvel-html", HTML, "l0.html"))
+# Each drawer with its output and arguments that make a run fail once it has
+# read its inputs (a frame the movie lacks, a movie that is not there).
+DRAWERS = (("quorvel-svg", SVG, "l0.svg", ["--frame", "999"]),
+           ("quorvel-html", HTML, "l0.html", ["l0.bs", "missing.mv"]))
 OLD = b"an old file, not to be lost\n"
 
 
@@ -111,7 +114,7 @@ def main():
     no_strace = strace_missing()
     stdout_was_link = os.path.islink("/dev/stdout")
     try:
-        for program, binary, output in DRAWERS:
+        for program, binary, output, failing in DRAWERS:
             want = drawn(binary, fresh(work, program + "-reference"), "-o", "-").stdout
             inputs = ["l0.bs", "l0.mv"]
 
@@ -123,6 +126,14 @@ def main():
             check(f"{program}, a link at {output}", run.returncode == 0 and
                   not os.path.islink(os.path.join(folder, output)) and read(os.path.join(folder, output)) == want
                   and read(os.path.join(work, program + "-target")) == OLD)
+
+            # A run that fails leaves the old file as it was, and no temporary.
+            folder = fresh(work, program + "-failed")
+            write(os.path.join(folder, output), OLD)
+            run = drawn(binary, folder, *failing)
+            check(f"{program}, a failed run keeps the old {output}", run.returncode == 2 and
+                  read(os.path.join(folder, output)) == OLD and not leftovers(folder, inputs + [output]),
+                  f"status {run.returncode}, files {os.listdir(folder)}")
 
             # Two runs writing one name at once, again and again: the file is
             # always the whole output of one of them.
