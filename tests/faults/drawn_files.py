@@ -10,8 +10,8 @@ Usage: drawn_files.py QUORVEL_SVG_BINARY QUORVEL_HTML_BINARY EXAMPLES_DIR [--san
 --sanitized leaves out the memory limit, which the sanitizers' shadow memory
 does not allow. The cases that need strace (a signal in the middle of the
 write, or right after the install) or a small file system of their own
-(tmpfs in a mount namespace, as root or through a user namespace) are
-skipped, with the reason printed, where these cannot be had.
+(tmpfs in a mount namespace, made as root or through a user namespace) are
+skipped where these cannot be had, each on a line "skipped: REASON".
 """
 import os
 import shutil
@@ -22,7 +22,7 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, leftovers, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, skipped, strace_missing, traced, wait_for, write
 
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
@@ -92,14 +92,24 @@ done
     env = dict(os.environ, SIZE=str(size_kb), MOUNT=mount, LEVELS=" ".join(map(str, levels)), OLD_FILE=old_file,
                OUTPUT=output, BINARY=binary, ERR=os.path.join(folder, "err"), WANT=os.path.join(folder, "want"),
                PROGRAM=program)
-    namespace = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--user", "--map-root-user", "--mount"]
     if shutil.which("unshare") is None:
-        print(f"skip {program}, full disk: unshare is not installed")
+        skipped(f"{program}, full disk: unshare is not installed")
         return
-    proc = subprocess.run([*namespace, "bash", "-c", script], cwd=folder, env=env, capture_output=True, timeout=600)
-    if proc.returncode != 0 or not proc.stdout:
-        print(f"skip {program}, full disk: no tmpfs of its own can be mounted here "
-              f"({proc.stderr.decode().strip() or 'status ' + str(proc.returncode)})")
+    # A mount namespace of its own: root may make one directly where it has
+    # CAP_SYS_ADMIN; without it (and for other users) a user namespace that
+    # maps the user to root gives one.
+    routes = [["unshare", "--user", "--map-root-user", "--mount"]]
+    if os.geteuid() == 0:
+        routes.insert(0, ["unshare", "--mount"])
+    refusals = []
+    for namespace in routes:
+        proc = subprocess.run([*namespace, "bash", "-c", script], cwd=folder, env=env, capture_output=True,
+                              timeout=600)
+        if proc.returncode == 0 and proc.stdout:
+            break
+        refusals.append(f"{' '.join(namespace)}: {proc.stderr.decode().strip() or 'status ' + str(proc.returncode)}")
+    else:
+        skipped(f"{program}, full disk: no tmpfs of its own can be mounted here ({'; '.join(refusals)})")
         return
     lines = proc.stdout.decode().splitlines()
     states = [line.split(" ", 2)[1] for line in lines]
@@ -222,7 +232,7 @@ def main():
             # and the temporary is gone. SIGTERM once the new file is in
             # place (its rename held back): the run ends as it would have.
             if no_strace:
-                print(f"skip {program}, signals during the write and after the install: {no_strace}")
+                skipped(f"{program}, signals during the write and after the install: {no_strace}")
             else:
                 for moment, inject in (("during the write", "write:delay_enter=3000000:when=1"),
                                        ("after the install", "rename:delay_exit=3000000")):

@@ -21,7 +21,7 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, leftovers, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, skipped, strace_missing, traced, wait_for, write
 
 BINARY, CASES = (os.path.abspath(a) for a in sys.argv[1:3])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
@@ -241,7 +241,7 @@ def main():
         # strace): the run ends with its own status, the pair is the new one.
         no_strace = strace_missing()
         if no_strace:
-            print(f"skip SIGTERM after the install: {no_strace}")
+            skipped(f"SIGTERM after the install: {no_strace}")
         else:
             folder = fresh(work, "after-install", long_structure(2))
             proc, pid = traced(folder, BINARY, [], "rename:delay_exit=2000000", stdout=subprocess.DEVNULL,
@@ -296,7 +296,7 @@ def main():
                   read(os.path.join(folder, "l0.mv")) == OLD_MOVIE and
                   leftovers(folder, ["INCOOR", "l0.mv"]) == [], err)
         else:
-            print("skip an old movie that cannot be removed (needs root to act as a second user)")
+            skipped("an old movie that cannot be removed: needs root to act as a second user")
         check_extra_outputs(work, outside)
     finally:
         shutil.rmtree(work, ignore_errors=True)
