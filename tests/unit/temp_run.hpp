@@ -2,9 +2,9 @@
 // A run record and its structure cursor working in a fresh temporary
 // directory (a WorkFolder), which is the working directory while the object
 // lives (phases read "ATOMR" and write "l0.bs" and "l0.mv" there). The
-// console text is kept for inspection. RunSetup gives a test the state that the keyword header
-// leaves, with its parts in agreement (a cell with its reciprocal vectors and
-// volume), so that a phase can be tried alone.
+// console text is kept for inspection. RunSetup gives a test the state that
+// the keyword header leaves, with its parts in agreement (a cell with its
+// reciprocal vectors and volume), so that a phase can be tried alone.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
