@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -104,11 +105,8 @@ class SceneModel {
   // Bond images, then face copies: the images in the order the scene lists
   // them, each with the atom it copies and its cell offset.
   std::size_t imageCount() const { return records<BondImage>().size() + records<FaceCopy>().size(); }
-  const Vec3& imagePosition(std::size_t m) const {
-    const std::size_t bonds = records<BondImage>().size();
-    return m < bonds ? records<BondImage>()[m].position : records<FaceCopy>()[m - bonds].position;
-  }
-  Vec3& imagePosition(std::size_t m) { return const_cast<Vec3&>(std::as_const(*this).imagePosition(m)); }
+  Vec3& imagePosition(std::size_t m) { return imagePositionIn(*this, m); }
+  const Vec3& imagePosition(std::size_t m) const { return imagePositionIn(*this, m); }
   // The points the movie frames move, where the scene placed them: the
   // atoms, then the images.
   std::vector<Vec3> movingPoints() const {
@@ -154,6 +152,15 @@ class SceneModel {
   }
 
  private:
+  // Image `m` of `scene`, a SceneModel or a const one.
+  template <class Scene>
+  static std::conditional_t<std::is_const_v<Scene>, const Vec3&, Vec3&> imagePositionIn(Scene& scene,
+                                                                                        std::size_t m) {
+    const std::size_t bonds = scene.template records<BondImage>().size();
+    return m < bonds ? scene.template records<BondImage>()[m].position
+                     : scene.template records<FaceCopy>()[m - bonds].position;
+  }
+
   template <class... Record>
   static std::tuple<typename RecordList<Record>::type...> listsOf(std::tuple<Record...>*);
 
