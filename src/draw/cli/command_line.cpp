@@ -1,8 +1,9 @@
 #include "cli/command_line.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+
+#include "text/whole_number.hpp"
 
 namespace quorvel::drawing {
 
@@ -60,16 +61,12 @@ bool readOutputName(const std::string& name, const std::string& value, std::stri
   return true;
 }
 
-bool readWhole(std::string_view text, long& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 bool readSize(std::string_view text, long largest, int& width, int& height) {
   const std::size_t x = text.find('x');
   long w = 0;
   long h = 0;
-  if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
+  if (x == std::string_view::npos || !readInteger(text.substr(0, x), w) ||
+      !readInteger(text.substr(x + 1), h)) {
     return false;
   }
   constexpr long kSmallest = 16;

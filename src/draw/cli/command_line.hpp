@@ -109,8 +109,6 @@ bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene
 bool readOutputName(const std::string& name, const std::string& value, std::string& output,
                     std::string& problem);
 
-// Reads a whole field as an integer.
-bool readWhole(std::string_view text, long& value);
 // Reads WIDTHxHEIGHT, each from 16 to `largest`.
 bool readSize(std::string_view text, long largest, int& width, int& height);
 

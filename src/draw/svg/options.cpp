@@ -5,6 +5,7 @@
 #include "cli/command_line.hpp"
 #include "formats/record_fields.hpp"
 #include "text/terminal_text.hpp"
+#include "text/whole_number.hpp"
 
 namespace quorvel::svg {
 
@@ -80,8 +81,8 @@ constexpr OptionRow kOptions[] = {
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
        long& frame = reading.options.frame;
        reading.frameGiven = true;
-       return readable(drawing::readWhole(value, frame) && frame >= 0,
-                       "--frame takes a frame number from 0 up", value, problem);
+       return readable(readInteger(value, frame) && frame >= 0, "--frame takes a frame number from 0 up",
+                       value, problem);
      },
      false,
      "  --frame N       draw movie frame N (1 is the first; 0, the default, is the\n"
