@@ -52,7 +52,9 @@ class SceneBuilder {
     scene_.atomKinds.push_back(grammarOf(kind).drawnAs);
     // The surface points of averaged charges go on with a point number, the
     // density and its class steps.
-    if (kind == RecordKind::SurfacePoint && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
+    if (kind == RecordKind::SurfacePoint && !scene_.averagedSurface && readNumbers(f, 5, 3, xyz)) {
+      scene_.averagedSurface = true;
+    }
     return true;
   }
 
