@@ -6,10 +6,6 @@
 
 namespace quorvel::html {
 
-// What an atom is, so the page can show or hide each kind: as the scene
-// grammar recognised its record.
-AtomKind atomKind(const Scene& scene, std::size_t atom);
-
 struct PageFacts;
 
 // Appends the page's data, a JSON object: the title, the first view and
