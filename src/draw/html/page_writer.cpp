@@ -1,7 +1,6 @@
 #include "html/page_writer.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,30 +14,6 @@
 
 namespace quorvel::html {
 
-namespace {
-
-// The converter's own files, read back as quorvel-html reads any: what they
-// would warn about is no news to the converter, which wrote them.
-class QuietDiagnostics {
- public:
-  QuietDiagnostics()
-      : null_(std::fopen("/dev/null", "w")), diagnostics_(null_ != nullptr ? null_ : stderr, "quorvel") {
-    if (null_ == nullptr) diagnostics_.hold();
-  }
-  ~QuietDiagnostics() {
-    if (null_ != nullptr) std::fclose(null_);
-  }
-  QuietDiagnostics(const QuietDiagnostics&) = delete;
-  QuietDiagnostics& operator=(const QuietDiagnostics&) = delete;
-  Diagnostics& get() { return diagnostics_; }
-
- private:
-  std::FILE* null_;
-  Diagnostics diagnostics_;
-};
-
-}  // namespace
-
 void writePage(Sink& out, std::string_view title, std::string_view data) {
   for (const std::string_view piece :
        {page::kBeforeTitle, title, page::kBeforeData, data, page::kAfterData}) {
@@ -47,12 +22,14 @@ void writePage(Sink& out, std::string_view title, std::string_view data) {
 }
 
 void writeConverterPage(const ConvertedRun& run, Sink& out) {
-  QuietDiagnostics quiet;
+  // The converter's own files, read back as quorvel-html reads any: what they
+  // would warn about is no news to the converter, which wrote them.
+  Diagnostics quiet(nullptr, "quorvel");
   Scene scene;
   // A scene without atoms (an empty coordinate section) still makes a page.
-  readSceneFile(run.scenePath, scene, quiet.get());
+  readSceneFile(run.scenePath, scene, quiet);
   Movie frames;
-  if (!run.moviePath.empty() && !readMovieFile(run.moviePath, scene, quiet.get(), frames)) {
+  if (!run.moviePath.empty() && !readMovieFile(run.moviePath, scene, quiet, frames)) {
     throw IoError{IoError::Action::Read, "l0.mv", std::strerror(errno != 0 ? errno : EIO)};
   }
   Options options;

@@ -20,12 +20,12 @@ void Diagnostics::put(std::string_view text) {
     held_.append(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), err_);
+  if (err_ != nullptr) std::fwrite(line.data(), 1, line.size(), err_);
 }
 
 void Diagnostics::release() {
   holding_ = false;
-  std::fwrite(held_.data(), 1, held_.size(), err_);
+  if (err_ != nullptr) std::fwrite(held_.data(), 1, held_.size(), err_);
   held_.clear();
 }
 

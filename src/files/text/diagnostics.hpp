@@ -13,6 +13,7 @@ namespace quorvel {
 // converter's report; into a file or a pipe they go byte for byte.
 class Diagnostics {
  public:
+  // A null `err` keeps quiet: nothing is written.
   Diagnostics(std::FILE* err, std::string_view program);
 
   // A warning about the whole run; always shown.
