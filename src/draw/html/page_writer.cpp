@@ -1,7 +1,6 @@
 #include "html/page_writer.hpp"
 
-#include <cerrno>
-#include <cstring>
+#include <optional>
 #include <string>
 
 #include "html/options.hpp"
@@ -13,6 +12,18 @@
 #include "text/stops.hpp"
 
 namespace quorvel::html {
+
+namespace {
+
+// Why the file at `path` could not be read back, as its reader's last error
+// "cannot read PATH: REASON" gives it; nothing when that error was another.
+std::optional<std::string> unreadReason(const std::string& path, const Diagnostics& quiet) {
+  const std::string head = "cannot read " + path + ": ";
+  if (!quiet.lastError().starts_with(head)) return std::nullopt;
+  return quiet.lastError().substr(head.size());
+}
+
+}  // namespace
 
 void writePage(Sink& out, std::string_view title, std::string_view data) {
   for (const std::string_view piece :
@@ -26,11 +37,17 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
   // would warn about is no news to the converter, which wrote them.
   Diagnostics quiet(nullptr, "quorvel");
   Scene scene;
-  // A scene without atoms (an empty coordinate section) still makes a page.
-  readSceneFile(run.scenePath, scene, quiet);
+  // A scene without atom records (an empty coordinate section) still makes
+  // a page; a file that cannot be read makes none.
+  if (!readSceneFile(run.scenePath, scene, quiet)) {
+    if (const std::optional<std::string> reason = unreadReason(run.scenePath, quiet)) {
+      throw IoError{IoError::Action::Read, "l0.bs", *reason};
+    }
+  }
   Movie frames;
   if (!run.moviePath.empty() && !readMovieFile(run.moviePath, scene, quiet, frames)) {
-    throw IoError{IoError::Action::Read, "l0.mv", std::strerror(errno != 0 ? errno : EIO)};
+    throw IoError{IoError::Action::Read, "l0.mv",
+                  unreadReason(run.moviePath, quiet).value_or(quiet.lastError())};
   }
   Options options;
   options.title = run.title;

@@ -48,6 +48,7 @@ void Diagnostics::warnAt(std::string_view file, long line, std::string_view text
 bool Diagnostics::onlyCounting() const { return manyWarnings_ >= kShownWarnings; }
 
 void Diagnostics::error(std::string_view text) {
+  lastError_ = text;
   release();
   put(text);
 }
