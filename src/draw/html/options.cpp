@@ -74,9 +74,11 @@ constexpr OptionRow kOptions[] = {
      "                  (default: the widest side, as quorvel-svg chooses it)\n"},
     {nullptr, "--unit", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
-       options.unit = value;
-       return readable(value == "bohr" || value == "angstrom" || value == "pm",
-                       "--unit takes bohr, angstrom or pm", value, problem);
+       options.unit.reset();
+       for (const LengthUnit unit : {LengthUnit::Bohr, LengthUnit::Angstrom, LengthUnit::Picometre}) {
+         if (value == unitName(unit)) options.unit = unit;
+       }
+       return readable(options.unit.has_value(), "--unit takes bohr, angstrom or pm", value, problem);
      },
      false,
      "  --unit U        the scene file's length unit, bohr, angstrom or pm, for\n"
@@ -105,6 +107,18 @@ constexpr OptionRow kOptions[] = {
 };
 
 }  // namespace
+
+const char* unitName(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Angstrom:
+      return "angstrom";
+    case LengthUnit::Picometre:
+      return "pm";
+    case LengthUnit::Bohr:
+      break;
+  }
+  return "bohr";
+}
 
 const char* htmlHelpText() {
   static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);

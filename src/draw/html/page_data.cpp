@@ -195,11 +195,11 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
   appendView(out, options.view);
   out += "\"unit\":";
-  if (options.unit.empty()) {
-    out += "null,";
-  } else {
-    appendJsonString(out, options.unit);
+  if (options.unit) {
+    appendJsonString(out, unitName(*options.unit));
     out += ',';
+  } else {
+    out += "null,";
   }
   // How the converter made the surface points' charge classes, for the page to name their densities.
   const bool surface =

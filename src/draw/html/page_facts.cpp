@@ -6,18 +6,6 @@
 
 namespace quorvel::html {
 
-const char* unitName(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Angstrom:
-      return "angstrom";
-    case LengthUnit::Picometre:
-      return "pm";
-    case LengthUnit::Bohr:
-      break;
-  }
-  return "bohr";
-}
-
 namespace {
 
 std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : plainNumber(text); }

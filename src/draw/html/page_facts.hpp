@@ -3,7 +3,7 @@
 // page takes it: the cell vectors, each movie frame's
 // energy and gradient, each mode's frequency and each surface point's
 // averaged charge density. (The unit of the lengths goes in as the page's
-// --unit does: unitName.)
+// --unit does.)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,9 +21,6 @@ struct PageFacts {
   std::vector<float> modeFrequencies;        // cm-1, mode by mode
   std::vector<float> surfaceDensities;       // each surface point's averaged density, in scene order
 };
-
-// The page's name of a unit of lengths: "bohr", "angstrom" or "pm".
-const char* unitName(LengthUnit unit);
 
 // The facts of `run` for the scene and movie read back from its files.
 PageFacts factsOf(const ConvertedRun& run, const Movie& movie);

@@ -51,7 +51,7 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
   }
   Options options;
   options.title = run.title;
-  options.unit = unitName(run.unit);
+  options.unit = run.unit;
   // The same first side as quorvel-html shows for these files.
   options.view = defaultSceneView(scene);
   const PageFacts facts = factsOf(run, frames);
