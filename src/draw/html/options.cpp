@@ -63,8 +63,7 @@ constexpr OptionRow kOptions[] = {
      "                  (default: the scene's file name)\n"},
     {nullptr, "--view", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
-       options.viewGiven = true;
-       return readable(parseViewText(value, options.view),
+       return readable(parseViewText(value, options.view.emplace()),
                        "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,

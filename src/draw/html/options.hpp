@@ -17,9 +17,8 @@ struct Options {
   std::string output = "l0.html";
   std::string title;               // --title; before the page is written, the title chosen by pageTitle()
   std::optional<LengthUnit> unit;  // the scene file's length unit; empty: not known
-  View view;
-  bool viewGiven = false;  // else the scene's default view
-  int width = 800;         // the saved picture, CSS pixels
+  std::optional<View> view;        // --view; empty: the scene's default view
+  int width = 800;                 // the saved picture, CSS pixels
   int height = 600;
 };
 

@@ -193,7 +193,7 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   appendJsonString(out, options.title);
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
-  appendView(out, options.view);
+  appendView(out, *options.view);
   out += "\"unit\":";
   if (options.unit) {
     appendJsonString(out, unitName(*options.unit));

@@ -41,7 +41,7 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   }
   Movie frames;
   if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
-  if (!options.viewGiven) options.view = defaultSceneView(scene);
+  if (!options.view) options.view = defaultSceneView(scene);
 
   // A scene file holds no name of its structure.
   options.title = pageTitle(options, {});

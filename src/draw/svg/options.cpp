@@ -107,8 +107,7 @@ constexpr OptionRow kOptions[] = {
      "                  (default 10)\n"},
     {nullptr, "--view", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       reading.options.viewGiven = true;
-       return readable(parseView(value, reading.options.view),
+       return readable(parseView(value, reading.options.view.emplace()),
                        "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
      },
      false,

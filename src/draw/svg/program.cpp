@@ -103,7 +103,7 @@ bool planFrames(const Options& options, const Scene& scene, const std::string& m
 // Draws the planned picture into `out`; false (after an error message) when the movie cannot be read again.
 bool draw(const Options& options, const Scene& scene, const std::string& movie, Plan& plan,
           Diagnostics& diagnostics, SvgText& out) {
-  Painter painter(scene, options.view, place(plan.extent, options.width, options.height));
+  Painter painter(scene, *options.view, place(plan.extent, options.width, options.height));
   painter.writeHead(out, options.width, options.height);
   bool complete = true;
   if (plan.frames == 0) {
@@ -153,9 +153,9 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
     diagnostics.error("the picture " + options.output + " would overwrite an input file");
     return kFailure;
   }
-  if (!options.viewGiven) options.view = defaultView(scene);
+  if (!options.view) options.view = defaultView(scene);
   Plan plan;
-  if (!planFrames(options, scene, movie, options.view, diagnostics, plan)) return kFailure;
+  if (!planFrames(options, scene, movie, *options.view, diagnostics, plan)) return kFailure;
 
   // The picture is written under a temporary name and replaces its name only
   // when it is whole; a failed run leaves an old picture as it was.
