@@ -34,13 +34,11 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   Scene scene;
   if (!readSceneFile(options.scene, scene, diagnostics)) return kFailure;
   drawing::warnUndrawnSpecies(scene, diagnostics);
-  const std::string movie = drawing::moviePath(options.movie, options.scene);
-  if (drawing::overwritesInput(options.output, options.scene, movie)) {
-    diagnostics.error("the page " + options.output + " would overwrite an input file");
-    return kFailure;
-  }
+  const std::optional<std::string> movie =
+      drawing::inputMovie(options.movie, options.scene, options.output, "page", diagnostics);
+  if (!movie) return kFailure;
   Movie frames;
-  if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
+  if (!movie->empty() && !readMovieFile(*movie, scene, diagnostics, frames)) return kFailure;
   if (!options.view) options.view = defaultSceneView(scene);
 
   // A scene file holds no name of its structure.

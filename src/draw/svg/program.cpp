@@ -148,21 +148,19 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   }
   drawing::warnUndrawnSpecies(scene, diagnostics);
   if (!checkSomethingToDraw(scene, options.scene, diagnostics)) return kFailure;
-  const std::string movie = drawing::moviePath(options.movie, options.scene);
-  if (drawing::overwritesInput(options.output, options.scene, movie)) {
-    diagnostics.error("the picture " + options.output + " would overwrite an input file");
-    return kFailure;
-  }
+  const std::optional<std::string> movie =
+      drawing::inputMovie(options.movie, options.scene, options.output, "picture", diagnostics);
+  if (!movie) return kFailure;
   if (!options.view) options.view = defaultView(scene);
   Plan plan;
-  if (!planFrames(options, scene, movie, *options.view, diagnostics, plan)) return kFailure;
+  if (!planFrames(options, scene, *movie, *options.view, diagnostics, plan)) return kFailure;
 
   // The picture is written under a temporary name and replaces its name only
   // when it is whole; a failed run leaves an old picture as it was.
   drawing::ProgramOutput picture(options.output, out);
   if (!picture.open(diagnostics)) return kFailure;
   SvgText text(picture.sink());
-  const bool drawn = draw(options, scene, movie, plan, diagnostics, text);
+  const bool drawn = draw(options, scene, *movie, plan, diagnostics, text);
   const bool written = picture.finish(drawn, diagnostics);
   diagnostics.finish();
   // A cut-off picture is no picture: it is dropped, and an old one stays.
