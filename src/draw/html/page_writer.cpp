@@ -25,9 +25,19 @@ std::optional<std::string> unreadReason(const std::string& path, const Diagnosti
 
 }  // namespace
 
-void writePage(Sink& out, std::string_view title, std::string_view data) {
-  for (const std::string_view piece :
-       {page::kBeforeTitle, title, page::kBeforeData, data, page::kAfterData}) {
+PageParts pageParts(Options& options, const Scene& scene, const Movie& movie, std::string_view structureName,
+                    const PageFacts* facts) {
+  if (!options.view) options.view = defaultSceneView(scene);
+  options.title = pageTitle(options, structureName);
+  PageParts parts;
+  appendHtmlText(parts.title, options.title);
+  parts.allSticks = appendPageData(parts.data, options, scene, movie, facts);
+  return parts;
+}
+
+void writePage(Sink& out, const PageParts& parts) {
+  for (const std::string_view piece : {page::kBeforeTitle, std::string_view(parts.title), page::kBeforeData,
+                                       std::string_view(parts.data), page::kAfterData}) {
     out.text(piece);
   }
 }
@@ -49,17 +59,12 @@ void writeConverterPage(const ConvertedRun& run, Sink& out) {
     throw IoError{IoError::Action::Read, "l0.mv",
                   unreadReason(run.moviePath, quiet).value_or(quiet.lastError())};
   }
+  // Seen first from the same side, and titled after the structure file, as
+  // quorvel-html would show these files.
   Options options;
-  options.title = run.title;
   options.unit = run.unit;
-  // The same first side as quorvel-html shows for these files.
-  options.view = defaultSceneView(scene);
   const PageFacts facts = factsOf(run, frames);
-  std::string title;
-  appendHtmlText(title, options.title);
-  std::string data;
-  appendPageData(data, options, scene, frames, &facts);
-  writePage(out, title, data);
+  writePage(out, pageParts(options, scene, frames, run.title, &facts));
 }
 
 }  // namespace quorvel::html
