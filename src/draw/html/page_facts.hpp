@@ -4,8 +4,10 @@
 // energy and gradient, each mode's frequency and each surface point's
 // averaged charge density. (The unit of the lengths goes in as the page's
 // --unit does.)
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,11 @@
 namespace quorvel::html {
 
 struct PageFacts {
-  std::optional<std::array<float, 9>> cell;  // the three vectors in the unit, for a periodic structure
-  std::vector<std::string> energies;         // each movie frame's energy and gradient as JSON
-  std::vector<std::string> gradients;        // numbers, "null" where there is none
-  std::vector<float> modeFrequencies;        // cm-1, mode by mode
-  std::vector<float> surfaceDensities;       // each surface point's averaged density, in scene order
+  std::optional<std::array<float, 9>> cell;     // the three vectors in the unit, for a periodic structure
+  std::vector<std::string> energies;            // each movie frame's energy and gradient as JSON
+  std::vector<std::string> gradients;           // numbers, "null" where there is none
+  std::span<const float> modeFrequencies;       // cm-1, mode by mode
+  std::span<const SurfacePoint> surfacePoints;  // each with its averaged density, in scene order
 };
 
 // The facts of `run` for the scene and movie read back from its files.
