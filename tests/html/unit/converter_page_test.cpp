@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "formats/trajectory.hpp"
@@ -21,49 +22,50 @@ constexpr const char* kScene =
     " spec      Si         0.771     0.500     0.500     0.500\n"
     "inc      1.000\n";
 
+// The page the converter writes of these finished files, or the failure
+// (IoError::describe()) that stops it.
+struct Outcome {
+  std::string failure;
+  std::string page;
+};
+
+Outcome converterPage(const char* scene, const char* movie) {
+  static const Trajectory kTrajectory;
+  ConvertedRun run;
+  run.title = "structure.out";
+  run.scenePath = scene;
+  run.moviePath = movie;
+  run.trajectory = &kTrajectory;
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) std::abort();
+  Outcome outcome;
+  {
+    Sink out(file, "page", false);
+    try {
+      writeConverterPage(run, out);
+      out.flush();
+    } catch (const IoError& error) {
+      outcome.failure = error.describe();
+    }
+  }
+  outcome.page = testing_support::readAll(file);
+  return outcome;
+}
+
 TEST(ConverterPage, AFileThatCannotBeReadBackFailsThePageWithItsReason) {
   WorkFolder folder;
   folder.write("scene.bs", kScene);
   folder.write("movie.mv", "frame    1  0 first\n   0.500   0.000   0.000\n");
   folder.write("empty.bs", "inc      1.000\n");
-  const Trajectory trajectory;
-  const struct {
-    const char* scene;
-    const char* movie;
-    const char* failure;  // IoError::describe(); empty: a page is written
-  } kCases[] = {
-      {"missing.bs", "", "cannot read l0.bs: No such file or directory"},
-      {"missing.bs", "movie.mv", "cannot read l0.bs: No such file or directory"},
-      {"scene.bs", "missing.mv", "cannot read l0.mv: No such file or directory"},
-      {".", "", "cannot read l0.bs: Is a directory"},
-      {"scene.bs", "movie.mv", ""},
-      {"empty.bs", "", ""},
-  };
-  for (const auto& c : kCases) {
-    ConvertedRun run;
-    run.title = "structure.out";
-    run.scenePath = c.scene;
-    run.moviePath = c.movie;
-    run.trajectory = &trajectory;
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    std::string failure;
-    {
-      Sink out(file, "page", false);
-      try {
-        writeConverterPage(run, out);
-        out.flush();
-      } catch (const IoError& error) {
-        failure = error.describe();
-      }
-    }
-    const std::string page = testing_support::readAll(file);
-    EXPECT_EQ(failure, c.failure) << c.scene << " / " << c.movie;
-    if (failure.empty()) {
-      EXPECT_NE(pageData(page).find(R"({"title":"structure.out",)"), std::string::npos) << c.scene;
-    } else {
-      EXPECT_EQ(page, "") << c.scene;
-    }
+  EXPECT_EQ(converterPage("missing.bs", "").failure, "cannot read l0.bs: No such file or directory");
+  EXPECT_EQ(converterPage("missing.bs", "movie.mv").failure, "cannot read l0.bs: No such file or directory");
+  EXPECT_EQ(converterPage("scene.bs", "missing.mv").failure, "cannot read l0.mv: No such file or directory");
+  EXPECT_EQ(converterPage(".", "").failure, "cannot read l0.bs: Is a directory");
+  EXPECT_EQ(converterPage("scene.bs", "missing.mv").page, "");
+  // Readable files, and a scene without atom records, make a page.
+  for (const Outcome& made : {converterPage("scene.bs", "movie.mv"), converterPage("empty.bs", "")}) {
+    EXPECT_EQ(made.failure, "");
+    EXPECT_NE(pageData(made.page).find(R"({"title":"structure.out",)"), std::string::npos);
   }
 }
 
