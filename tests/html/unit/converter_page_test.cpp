@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "file_text.hpp"
 #include "formats/trajectory.hpp"
 #include "html/page_writer.hpp"
 #include "html_run.hpp"
