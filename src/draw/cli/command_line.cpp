@@ -51,6 +51,18 @@ bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene
   return true;
 }
 
+bool readable(bool read, const char* takes, const std::string& value, QuoteValue quote,
+              std::string& problem) {
+  if (!read) problem = std::string(takes) + ", not " + quote(value);
+  return read;
+}
+
+bool readViewOption(const std::string& value, std::optional<View>& view, QuoteValue quote,
+                    std::string& problem) {
+  return readable(parseView(value, view.emplace()),
+                  "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, quote, problem);
+}
+
 bool readOutputName(const std::string& name, const std::string& value, std::string& output,
                     std::string& problem) {
   if (value.empty()) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/view.hpp"
 #include "text/diagnostics.hpp"
 
 namespace quorvel::drawing {
@@ -104,6 +105,18 @@ std::string helpText(const char* head, const OptionRow<Reading> (&rows)[N], cons
 // with a description in `problem` when more files are named.
 bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene, std::string& movie,
                        std::string& problem);
+
+// How a program's messages show a value it refuses, quotes included.
+using QuoteValue = std::string (*)(std::string_view value);
+
+// `read`, else false with "WHAT IT TAKES, not VALUE" in `problem`, the
+// value shown by `quote`.
+bool readable(bool read, const char* takes, const std::string& value, QuoteValue quote, std::string& problem);
+
+// Reads the value of --view, "x", "-z", ... or three numbers such as 1,1,1;
+// else false with what --view takes in `problem`, the value shown by `quote`.
+bool readViewOption(const std::string& value, std::optional<View>& view, QuoteValue quote,
+                    std::string& problem);
 
 // Reads the value of -o or --output; false for an empty name.
 bool readOutputName(const std::string& name, const std::string& value, std::string& output,
