@@ -557,10 +557,11 @@ async function openFolded(browser, file) {
 async function checkRepeat(browser) {
   const folder = path.join(source, 'examples', 'crystal_allbonds', 'out');
   const scene = scenes.readScene(path.join(folder, 'l0.bs'));
-  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'repeat'));
+  const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
+  const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
+  const file = writePage(path.join(folder, 'l0.bs'), 'repeat');
+  const { page, seen } = await openFolded(browser, file);
   try {
-    const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
-    const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
     const corners = scene.atoms.filter((name) => /^[AB][1-4]$/.test(name)).length;
     const before = await canvasPicture(page);
     const all = () => true;
@@ -605,6 +606,20 @@ async function checkRepeat(browser) {
     assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
   } finally {
     await page.close();
+  }
+  // Repeats first drawn with the cell box off: its corners, once the box is
+  // on again, show in the home cell alone.
+  const boxOff = await open(browser, file, '#cell=0&repeat=2,2,2');
+  try {
+    const balls = await boxOff.page.evaluate(() => {
+      document.getElementById('show-cell').click();
+      return quorvel.balls;
+    });
+    const want = repeatedPlaces(scene, cell, [2, 2, 2], () => true).length;
+    assert(balls === want, `balls ${balls} after the cell box is switched on, the repeats hold ${want} places`);
+    assert(boxOff.seen.errors.length === 0, `script errors: ${boxOff.seen.errors.join('; ')}`);
+  } finally {
+    await boxOff.page.close();
   }
 }
 
@@ -868,7 +883,7 @@ async function checkPolicy(browser) {
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await checkConverterPages(browser);
-    await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
+    await check('2x2x2 repeats of silicon: 8 times the atoms, each place once (corners too, the box switched on late), the sticks across repeats',
       () => checkRepeat(browser));
     await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',
       () => checkArrows(browser));

@@ -83,16 +83,17 @@ const distanceSq = (positions, i, p) => (positions[3 * i] - p[0]) ** 2 + (positi
   (positions[3 * i + 2] - p[2]) ** 2;
 
 // Each atom's repeat mask (see HOME_ONLY) over the drawn atoms of `page`
-// (decode.js) at `positions` that `isShown`: an image atom or face copy on
-// the far face of the cell is hidden in every repeat but the last along that
-// vector, where no next repeat draws it, so each place shows one ball.
+// (decode.js) at `positions`: an image atom or face copy on the far face of
+// the cell that `isShown` is hidden in every repeat but the last along that
+// vector, where no next repeat draws it, so each place shows one ball. The
+// corners are HOME_ONLY whether shown or not, as the masks are kept while
+// the cell box is switched.
 export function repeatMasks(page, positions, cell, isShown = () => true) {
   const masks = new Uint8Array(page.atomCount);
   const atoms = [];
   for (const i of page.drawnAtoms) {
-    if (!isShown(i)) continue;
     if (page.atomKind[i] === KIND_CORNER) masks[i] = HOME_ONLY;
-    else if (placed(positions, i)) atoms.push(i);
+    else if (isShown(i) && placed(positions, i)) atoms.push(i);
   }
   const visit = grid(atoms, positions, 1);
   for (const i of atoms) {
