@@ -117,8 +117,17 @@ function start(renderer) {
     for (const s of rule.species) stickRadius[s] = Math.max(stickRadius[s], rule.radius);
   }
   const style = () => styleOf(state.style, page.unit);
-  const ballRadius = (atom) => style().ballRadius(page.speciesOf(atom), stickRadius[page.atomSpecies[atom]]);
-  const colourOfAtom = (atom) => colourOf(state.colours[page.speciesOf(atom).name]) ?? page.speciesOf(atom).colour;
+  // Each species' ball radius in each style, found when first drawn in it,
+  // and each species' colour, found again when the colours change.
+  const radiiOfStyle = new Map();
+  function speciesRadii() {
+    if (!radiiOfStyle.has(state.style)) {
+      const { ballRadius: radiusOf } = style();
+      radiiOfStyle.set(state.style, page.species.map((s, k) => radiusOf(s, stickRadius[k])));
+    }
+    return radiiOfStyle.get(state.style);
+  }
+  const ballRadius = (atom) => speciesRadii()[page.atomSpecies[atom]];
 
   // Drawing: a change requests one picture at the next animation frame,
   // which is skipped when a script has drawn the same state meanwhile; a
@@ -182,7 +191,12 @@ function start(renderer) {
       cameras = cameraFrame(extent.reach, cameras.width, cameras.height, 2 * cameras.offset);
       renderer.setFrame(cameras, renderer.pixelRatio(), true);
     },
-    balls: () => renderer.setBalls((atom) => (isShown(atom) ? ballRadius(atom) : 0), colourOfAtom),
+    balls() {
+      const radii = speciesRadii();
+      const colours = page.species.map((s) => colourOf(state.colours[s.name]) ?? s.colour);
+      renderer.setBalls((atom) => (isShown(atom) ? radii[page.atomSpecies[atom]] : 0),
+        (atom) => colours[page.atomSpecies[atom]]);
+    },
     sticks() {
       const set = stickSetOf(state.frame);
       const cross = repeated() ? repeatParts().cross : noCross;

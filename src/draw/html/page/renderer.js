@@ -160,31 +160,28 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     return mesh;
   }
 
-  // Each ball's rim on the theme's background, found once a colour.
+  // Each ball's rim on the theme's background, found once a colour (the
+  // packed colour setBalls put in the ball's texel).
   let ballColour = (atom) => speciesOf(atom).colour;
   function setRims() {
     const rimOf = new Map();
     const b = ballTexture.image.data;
     drawnAtoms.forEach((atom, k) => {
-      const colour = ballColour(atom);
-      const key = packColour(colour);
-      if (!rimOf.has(key)) rimOf.set(key, rimStrength(colour, theme.background));
+      const key = b[4 * k + 2];
+      if (!rimOf.has(key)) rimOf.set(key, rimStrength(ballColour(atom), theme.background));
       b[4 * k + 3] = rimOf.get(key);
     });
     ballTexture.needsUpdate = true;
   }
-  drawnAtoms.forEach((atom, k) => {
-    ballTexture.image.data[4 * k] = atom;
-    ballTexture.image.data[4 * k + 2] = packColour(speciesOf(atom).colour);
-  });
-  setRims();
+  // The radii, colours and rims follow in setBalls, before the first picture.
+  drawnAtoms.forEach((atom, k) => { ballTexture.image.data[4 * k] = atom; });
   // The squares of balls and sticks are made when first needed: a large
   // scene seen whole needs only points and lines.
   let ballSquares = null;
   const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
   ballPoints.frustumCulled = false;
   model.add(ballPoints);
-  let largestBall = drawnAtoms.reduce((r, i) => Math.max(r, speciesOf(i).radius), 0);
+  let largestBall = 0;
   let forceLines = false;  // wireframe: sticks as lines at any size
   const largestStick = page.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
 
