@@ -109,6 +109,17 @@ function start(renderer) {
     }
     return motions.get(mode);
   }
+  // The drawn atoms shown, and those of them a mode moves (all but the
+  // cell's corners), found once for each choice of the kinds shown.
+  const shownOfKinds = new Map();
+  function shownLists() {
+    const key = `${state.cell} ${state.images} ${state.surface}`;
+    if (!shownOfKinds.has(key)) {
+      const all = page.drawnAtoms.filter(isShown);
+      shownOfKinds.set(key, { all, moving: all.filter((i) => page.atomKind[i] !== KIND_CORNER) });
+    }
+    return shownOfKinds.get(key);
+  }
   const swinging = () => state.mode !== null && modes.has(state.mode) && state.smooth && state.phase !== null;
 
   // Each species' thickest stick, the joints of the sticks style.
@@ -212,8 +223,8 @@ function start(renderer) {
         return;
       }
       const motion = motionOf(state.mode);
-      const atoms = page.drawnAtoms.filter((i) => page.atomKind[i] !== KIND_CORNER && isShown(i));
-      renderer.setArrows(arrowEnds(atoms, positions, motion.vector, state.arrowScale * state.amplitude * motion.largest));
+      const scale = state.arrowScale * state.amplitude * motion.largest;
+      renderer.setArrows(arrowEnds(shownLists().moving, positions, motion.vector, scale));
     },
     theme: () => {
       document.documentElement.dataset.theme = themeShown(state.theme, prefersDark.matches);
@@ -222,7 +233,7 @@ function start(renderer) {
     address: writeAddress,
   };
   const change = changer(state, refresh, requestDraw);
-  const shownAtoms = () => page.drawnAtoms.filter(isShown);
+  const shownAtoms = () => shownLists().all;
   const pickRadius = (i) => ballRadius(i) || stickRadius[page.atomSpecies[i]] || page.speciesOf(i).radius;
   // What the panel, the inputs and the scripting interface share.
   const viewer = {
