@@ -242,9 +242,16 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   }
 
   // Arrows along a mode's displacement: line ends (arrowEnds in
-  // vibration.js), or null for none.
+  // vibration.js), or null for none. As many ends as before (each frame of
+  // a swing) go into the arrows' geometry as it is.
   let arrows = null;
   function setArrows(ends) {
+    const ours = arrows?.geometry.getAttribute('position');
+    if (ends && ours && ends.length === ours.array.length) {
+      ours.array = ends;
+      ours.needsUpdate = true;
+      return;
+    }
     if (arrows) {
       model.remove(arrows);
       arrows.geometry.dispose();
