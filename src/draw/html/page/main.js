@@ -3,7 +3,7 @@
 // interface; keeps the picture the size of the window and the view in the
 // page's URL fragment.
 import { KIND_CORNER, decodePage, framePositions, kindShown } from './decode.js';
-import { bounds, cellFrame, cellVectors } from './cell.js';
+import { bounds, cellFrame } from './cell.js';
 import { cameraFrame, turnOfView } from './view.js';
 import { pick, screenOf } from './picking.js';
 import { modesOf, playRange, stepFrom } from './frames.js';
@@ -30,6 +30,7 @@ const page = decodePage(JSON.parse(document.getElementById('quorvel-data').textC
 performance.mark('quorvel-data-read');
 
 const geometry = bounds(page);
+const boxFrame = cellFrame(page);  // the cell box's corner and vectors, null for a molecule
 const stage = document.getElementById('stage');
 // The picture's size on the page: the window's, or the size of the saved
 // pictures where the page has no layout (as in some test runners).
@@ -59,7 +60,7 @@ if (drawer) start(drawer);
 // else the one the box shows; and whether the structure is a slab (its box
 // cut down from the cell along c), which repeats along a and b only.
 function repeatCell() {
-  const boxCell = cellVectors(page);
+  const boxCell = boxFrame?.vectors ?? null;
   const given = page.cell;
   if (!given) return { cell: boxCell, slab: false };
   const cell = [given.slice(0, 3), given.slice(3, 6), given.slice(6, 9)];
@@ -239,7 +240,6 @@ function start(renderer) {
   const viewer = {
     page, state, change, context, positions, drawNow, playing, shownAtoms, initial, energies, slab,
     get cameras() { return cameras; },
-    cell: cellFrame(page)?.vectors ?? null,
     repeatCell: cell,
     // The balls and sticks drawn, in every repeat.
     ballCount() {
@@ -254,7 +254,7 @@ function start(renderer) {
       return repeatedSticks(pairs, parts.cross, parts.masks, counts, isShown);
     },
     pixels: () => renderer.pixels(state),
-    cellFrame: cellFrame(page),
+    cellFrame: boxFrame,
     canvas: renderer.canvas,
     screenOf(i) {
       return projector()(positions, i);

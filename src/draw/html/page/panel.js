@@ -89,10 +89,10 @@ export function createPanel(viewer) {
 
   $('title').textContent = page.title;
   document.title = page.title;
-  if (!viewer.cell) document.querySelectorAll('.cell').forEach((e) => { e.hidden = true; });
+  if (!viewer.cellFrame?.vectors) document.querySelectorAll('.cell').forEach((e) => { e.hidden = true; });
   $('images-toggle').hidden = !hasKind(page, KIND_IMAGE);
   $('surface-toggle').hidden = !hasKind(page, KIND_SURFACE);
-  $('show-section').hidden = !viewer.cell && !hasKind(page, KIND_IMAGE) && !hasKind(page, KIND_SURFACE);
+  $('show-section').hidden = !viewer.cellFrame?.vectors && !hasKind(page, KIND_IMAGE) && !hasKind(page, KIND_SURFACE);
   // The surface points' colour scale, from the classes' own colours.
   const classes = classColours(page.species);
   if (hasKind(page, KIND_SURFACE) && classes.length > 1) {
@@ -107,7 +107,7 @@ export function createPanel(viewer) {
   }
   $('reset').addEventListener('click', () => change(ACTIONS.reset(state, context)));
   document.querySelectorAll('[data-view]').forEach((button) => button.addEventListener('click', () => {
-    const direction = directionOf(button.dataset.view, viewer.cell);
+    const direction = directionOf(button.dataset.view, viewer.cellFrame?.vectors);
     if (direction) change({ turn: turnToward(direction) ?? undefined });
   }));
   $('png1').addEventListener('click', () => viewer.savePicture(1));
