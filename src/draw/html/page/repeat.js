@@ -6,7 +6,7 @@ import { KIND_CORNER } from './decode.js';
 
 export const REPEAT_MAX = 5;
 // Copies closer than this (in the file's length unit) are the same atom.
-export const SAME_PLACE = 1e-2;
+const SAME_PLACE = 1e-2;
 
 // Bits of an atom's repeat mask: bit a set, the atom lies one cell vector a
 // beyond another atom of its species, which the next repeat along a draws;
@@ -31,7 +31,7 @@ export const repeatOf = (k, counts) => [k % counts[0], Math.floor(k / counts[0])
   Math.floor(k / (counts[0] * counts[1]))];
 
 // The shift of repeat [i, j, l]: i a + j b + l c.
-export function shiftOf(repeat, cell) {
+function shiftOf(repeat, cell) {
   const shift = [0, 0, 0];
   for (let v = 0; v < 3; ++v) for (let a = 0; a < 3; ++a) shift[a] += repeat[v] * cell[v][a];
   return shift;

@@ -17,7 +17,7 @@ const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a
 
 // The turn that puts `right`, `up` and `toward` (unit vectors at right
 // angles) along the screen's x, y and z: their matrix's rows as a quaternion.
-export function turnOfBasis(right, up, toward) {
+function turnOfBasis(right, up, toward) {
   const [m11, m12, m13] = right;
   const [m21, m22, m23] = up;
   const [m31, m32, m33] = toward;
