@@ -8,7 +8,7 @@ import { cameraFrame, turnOfView } from './view.js';
 import { pick, screenOf } from './picking.js';
 import { modesOf, playRange, stepFrom } from './frames.js';
 import { crossSticks, repeatMasks, repeatTotal, repeatedBalls, repeatedBounds, repeatedSticks } from './repeat.js';
-import { amplitudeOf, arrowEnds, modeMotion, swungPositions } from './vibration.js';
+import { amplitudeOf, arrowEnds, modeChosen, modeMotion, swingsSmoothly, swungPositions } from './vibration.js';
 import { colourOf, styleOf } from './styles.js';
 import { frameEnergies } from './energy.js';
 import { changer, initialState, refreshAll } from './state.js';
@@ -121,7 +121,7 @@ function start(renderer) {
     }
     return shownOfKinds.get(key);
   }
-  const swinging = () => state.mode !== null && modes.has(state.mode) && state.smooth && state.phase !== null;
+  const swinging = () => swingsSmoothly(state, modes) && state.phase !== null;
 
   // Each species' thickest stick, the joints of the sticks style.
   const stickRadius = new Float32Array(page.species.length);
@@ -219,7 +219,7 @@ function start(renderer) {
     },
     box: () => renderer.setBox(state.cell),
     arrows() {
-      if (!state.arrows || state.mode === null || !modes.has(state.mode)) {
+      if (!state.arrows || !modeChosen(state, modes)) {
         renderer.setArrows(null);
         return;
       }
@@ -294,7 +294,7 @@ function start(renderer) {
       ticking = false;
       return;
     }
-    if (state.mode !== null && modes.has(state.mode) && state.smooth) {
+    if (swingsSmoothly(state, modes)) {
       // One swing takes as long as the mode's frames at `speed` frames a second.
       const period = modes.get(state.mode).frames.length / state.speed * 1000;
       const step = lastStep > 0 ? now - lastStep : 0;

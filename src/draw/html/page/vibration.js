@@ -6,6 +6,11 @@
 
 import { numberAt } from './frames.js';
 
+// Whether `state` (state.js) shows one of `modes` (frames.js's modesOf),
+// and whether it plays that mode smoothly, as a swing.
+export const modeChosen = (state, modes) => state.mode !== null && modes.has(state.mode);
+export const swingsSmoothly = (state, modes) => modeChosen(state, modes) && state.smooth;
+
 // The amplitude of a header "frame mode 7 1595.3 cm-1 0.866", or null.
 export function amplitudeOf(header) {
   const at = header.lastIndexOf('cm-1');
