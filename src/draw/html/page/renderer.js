@@ -93,7 +93,6 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     repeats: { value: new Vector3(1, 1, 1) },
     pixelsPerUnit: { value: 1 },
     projection: { value: orthographic.projectionMatrix },
-    ortho: { value: 1 },
     positionTexture: { value: positionTexture },
     itemTexture: { value: ballTexture },
     rimColour: { value: new Vector3(...theme.rim) },
@@ -379,7 +378,6 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     camera.updateProjectionMatrix();
     camera.updateMatrixWorld();
     uniforms.projection.value = camera.projectionMatrix;
-    uniforms.ortho.value = camera === orthographic ? 1 : 0;
     // Points and lines where they draw the same picture as squares.
     const ppu = camera.projectionMatrix.elements[5] * gl.drawingBufferHeight / 2;
     uniforms.pixelsPerUnit.value = ppu;
