@@ -141,6 +141,12 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     instanced.push(counting);
     return counting;
   }
+  // Takes `mesh` out of the picture and frees its geometry.
+  function drop(mesh) {
+    model.remove(mesh);
+    mesh.geometry.dispose();
+    instanced.splice(instanced.indexOf(mesh.geometry), 1);
+  }
   // Four vertices and two triangles per item.
   function itemMesh(count, material) {
     const squares = countingGeometry(4 * count);
@@ -252,9 +258,7 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
       return;
     }
     if (arrows) {
-      model.remove(arrows);
-      arrows.geometry.dispose();
-      instanced.splice(instanced.indexOf(arrows.geometry), 1);
+      drop(arrows);
       arrows = null;
     }
     if (!ends || ends.length === 0) return;
@@ -282,15 +286,11 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
       : [cross.pairs[2 * (k - home)], cross.pairs[2 * (k - home) + 1]]);
     if (set !== stickSet) {
       if (stickLines) {
-        model.remove(stickLines);
-        stickLines.geometry.dispose();
+        drop(stickLines);
         if (sticks) {
-          model.remove(sticks);
-          instanced.splice(instanced.indexOf(sticks.geometry), 1);
-          sticks.geometry.dispose();
+          drop(sticks);
           sticks = null;
         }
-        for (const g of [stickLines.geometry]) instanced.splice(instanced.indexOf(g), 1);
         stickUniforms.itemTexture.value.dispose();
         stickUniforms.shiftTexture.value.dispose();
       }
