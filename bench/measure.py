@@ -22,6 +22,8 @@ import subprocess
 import sys
 import time
 
+from paired import OUTPUTS, case_args
+
 
 def run(command, cwd, stdout, stderr):
     """Runs `command` to completion; returns (wall seconds, peak KiB, status).
@@ -38,17 +40,10 @@ def run(command, cwd, stdout, stderr):
     return wall, peak, status
 
 
-# What the runs write; l0.xyz and l0.html when "args" asks for them.
-OUTPUTS = ("l0.bs", "l0.mv", "l0.xyz", "l0.html")
-
-
 def main():
     quorvel, case_dir, name = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
     runs = int(sys.argv[4]) if len(sys.argv) > 4 else 5
-    args = []
-    if os.path.exists(os.path.join(case_dir, "args")):
-        with open(os.path.join(case_dir, "args")) as f:
-            args = [line.rstrip("\n") for line in f]
+    args = case_args(case_dir)
     inputs = sorted(
         os.path.join(case_dir, f) for f in os.listdir(case_dir)
         if f not in ("args",) + OUTPUTS and not f.startswith(".")

@@ -19,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 
+# What the runs write; l0.xyz and l0.html when "args" asks for them.
+OUTPUTS = ("l0.bs", "l0.mv", "l0.xyz", "l0.html")
+
 
 def run_once(binary, case_dir, args, work):
     """Runs `binary` in a fresh copy of the case; returns (cpu seconds, outputs)."""
@@ -29,7 +32,7 @@ def run_once(binary, case_dir, args, work):
         process = subprocess.Popen([binary] + args, cwd=work, stdout=out, stderr=err)
         _, status, usage = os.wait4(process.pid, 0)
     outputs = [os.waitstatus_to_exitcode(status)]
-    for name in (".report", ".errors", "l0.bs", "l0.mv", "l0.xyz", "l0.html"):
+    for name in (".report", ".errors") + OUTPUTS:
         path = os.path.join(work, name)
         outputs.append(open(path, "rb").read() if os.path.exists(path) else None)
     return usage.ru_utime + usage.ru_stime, outputs

@@ -10,8 +10,8 @@ Usage: drawn_files.py QUORVEL_SVG_BINARY QUORVEL_HTML_BINARY EXAMPLES_DIR [--san
 --sanitized leaves out the memory limit, which the sanitizers' shadow memory
 does not allow. The cases that need strace (a signal in the middle of the
 write, or right after the install) or a small file system of their own
-(tmpfs in a mount namespace, as root or through a user namespace) are
-skipped, with the reason printed, where these cannot be had.
+(tmpfs in a mount namespace, made as root or through a user namespace) are
+skipped where these cannot be had, each on a line "skipped: REASON".
 """
 import os
 import shutil
@@ -22,11 +22,14 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, skipped, strace_missing, traced, wait_for, write
 
 SVG, HTML, EXAMPLES = (os.path.abspath(a) for a in sys.argv[1:4])
 SANITIZED = "--sanitized" in sys.argv[4:]
-DRAWERS = (("quorvel-svg", SVG, "l0.svg"), ("quorvel-html", HTML, "l0.html"))
+# Each drawer with its output and arguments that make a run fail once it has
+# read its inputs (a frame the movie lacks, a movie that is not there).
+DRAWERS = (("quorvel-svg", SVG, "l0.svg", ["--frame", "999"]),
+           ("quorvel-html", HTML, "l0.html", ["l0.bs", "missing.mv"]))
 OLD = b"an old file, not to be lost\n"
 
 
@@ -39,10 +42,6 @@ def fresh(work, name, example="vibrations"):
         if os.path.exists(source):
             shutil.copy(source, folder)
     return folder
-
-
-def extra(folder, expected):
-    return sorted(set(os.listdir(folder)) - set(expected))
 
 
 def drawn(binary, folder, *args, timeout=120):
@@ -93,14 +92,24 @@ done
     env = dict(os.environ, SIZE=str(size_kb), MOUNT=mount, LEVELS=" ".join(map(str, levels)), OLD_FILE=old_file,
                OUTPUT=output, BINARY=binary, ERR=os.path.join(folder, "err"), WANT=os.path.join(folder, "want"),
                PROGRAM=program)
-    namespace = ["unshare", "--mount"] if os.geteuid() == 0 else ["unshare", "--user", "--map-root-user", "--mount"]
     if shutil.which("unshare") is None:
-        print(f"skip {program}, full disk: unshare is not installed")
+        skipped(f"{program}, full disk: unshare is not installed")
         return
-    proc = subprocess.run([*namespace, "bash", "-c", script], cwd=folder, env=env, capture_output=True, timeout=600)
-    if proc.returncode != 0 or not proc.stdout:
-        print(f"skip {program}, full disk: no tmpfs of its own can be mounted here "
-              f"({proc.stderr.decode().strip() or 'status ' + str(proc.returncode)})")
+    # A mount namespace of its own: root may make one directly where it has
+    # CAP_SYS_ADMIN; without it (and for other users) a user namespace that
+    # maps the user to root gives one.
+    routes = [["unshare", "--user", "--map-root-user", "--mount"]]
+    if os.geteuid() == 0:
+        routes.insert(0, ["unshare", "--mount"])
+    refusals = []
+    for namespace in routes:
+        proc = subprocess.run([*namespace, "bash", "-c", script], cwd=folder, env=env, capture_output=True,
+                              timeout=600)
+        if proc.returncode == 0 and proc.stdout:
+            break
+        refusals.append(f"{' '.join(namespace)}: {proc.stderr.decode().strip() or 'status ' + str(proc.returncode)}")
+    else:
+        skipped(f"{program}, full disk: no tmpfs of its own can be mounted here ({'; '.join(refusals)})")
         return
     lines = proc.stdout.decode().splitlines()
     states = [line.split(" ", 2)[1] for line in lines]
@@ -115,7 +124,7 @@ def main():
     no_strace = strace_missing()
     stdout_was_link = os.path.islink("/dev/stdout")
     try:
-        for program, binary, output in DRAWERS:
+        for program, binary, output, failing in DRAWERS:
             want = drawn(binary, fresh(work, program + "-reference"), "-o", "-").stdout
             inputs = ["l0.bs", "l0.mv"]
 
@@ -128,6 +137,14 @@ def main():
                   not os.path.islink(os.path.join(folder, output)) and read(os.path.join(folder, output)) == want
                   and read(os.path.join(work, program + "-target")) == OLD)
 
+            # A run that fails leaves the old file as it was, and no temporary.
+            folder = fresh(work, program + "-failed")
+            write(os.path.join(folder, output), OLD)
+            run = drawn(binary, folder, *failing)
+            check(f"{program}, a failed run keeps the old {output}", run.returncode == 2 and
+                  read(os.path.join(folder, output)) == OLD and not leftovers(folder, inputs + [output]),
+                  f"status {run.returncode}, files {os.listdir(folder)}")
+
             # Two runs writing one name at once, again and again: the file is
             # always the whole output of one of them.
             folder = fresh(work, program + "-two")
@@ -139,7 +156,7 @@ def main():
                          for scene in ([], ["other.bs"], [], ["other.bs"])]
                 statuses = [proc.wait(timeout=120) for proc in procs]
                 if statuses != [0] * 4 or read(os.path.join(folder, output)) not in (want, other) or \
-                        extra(folder, inputs + ["other.bs", output]):
+                        leftovers(folder, inputs + ["other.bs", output]):
                     mixed.append(f"attempt {attempt}: statuses {statuses}, files {os.listdir(folder)}")
             check(f"{program}, runs at once", not mixed, "; ".join(mixed))
 
@@ -167,7 +184,7 @@ def main():
             status = subprocess.run(["bash", "-c", '"$0" -o /dev/stdout >> appended', binary], cwd=folder).returncode
             check(f"{program}, -o /dev/stdout >> file", status == 0 and
                   read(os.path.join(folder, "appended")) == b"before\n" + want and
-                  os.path.islink("/dev/stdout") == stdout_was_link and not extra(folder, inputs + ["appended"]))
+                  os.path.islink("/dev/stdout") == stdout_was_link and not leftovers(folder, inputs + ["appended"]))
 
             # Closed standard descriptors: the output never lands on one, and
             # diagnostics never land in the output.
@@ -207,7 +224,7 @@ def main():
                                       cwd=folder, capture_output=True)
                 check(f"{program}, out of memory", proc.returncode == 2 and
                       proc.stderr == f"{program}: out of memory\n".encode() and
-                      read(os.path.join(folder, output)) == OLD and not extra(folder, inputs + ["huge.bs", output]),
+                      read(os.path.join(folder, output)) == OLD and not leftovers(folder, inputs + ["huge.bs", output]),
                       f"status {proc.returncode}, {proc.stderr.decode()[-300:]}")
 
             # SIGTERM while the output is written (its first write held back
@@ -215,7 +232,7 @@ def main():
             # and the temporary is gone. SIGTERM once the new file is in
             # place (its rename held back): the run ends as it would have.
             if no_strace:
-                print(f"skip {program}, signals during the write and after the install: {no_strace}")
+                skipped(f"{program}, signals during the write and after the install: {no_strace}")
             else:
                 for moment, inject in (("during the write", "write:delay_enter=3000000:when=1"),
                                        ("after the install", "rename:delay_exit=3000000")):
@@ -240,7 +257,7 @@ def main():
                         ok = status in (-signal.SIGTERM, 128 + signal.SIGTERM) and after == OLD
                     else:
                         ok = status == 0 and after == want
-                    check(f"{program}, SIGTERM {moment}", reached and ok and not extra(folder, inputs + [output]),
+                    check(f"{program}, SIGTERM {moment}", reached and ok and not leftovers(folder, inputs + [output]),
                           f"reached {reached}, status {status}, files {os.listdir(folder)}")
 
             full_disk(work, program, binary, output)

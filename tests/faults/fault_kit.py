@@ -1,5 +1,7 @@
-"""What the fault tests share: their check lines and count of failures,
-whole-file reads and writes, and runs of a program under strace with one
+"""What the fault tests (and the l0.xyz reader test) share: their check
+lines and count of failures, the line that says a case was skipped and why,
+whole-file reads and writes, the files left beside the expected ones, and
+runs of a program under strace with one
 system call held back, so that a signal can be sent at a moment the test
 chooses (in the middle of a write, right after a rename)."""
 import os
@@ -17,6 +19,12 @@ def check(name, ok, detail=""):
     failures += 0 if ok else 1
 
 
+def skipped(reason):
+    """Says on standard output that a case did not run and why, on a line that
+    tests/run_all.sh repeats (and in CI counts as a failure)."""
+    print("skipped: " + reason)
+
+
 def read(path):
     with open(path, "rb") as f:
         return f.read()
@@ -25,6 +33,11 @@ def read(path):
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data if isinstance(data, bytes) else data.encode())
+
+
+def leftovers(folder, expected):
+    """The names in `folder` beyond `expected`, sorted."""
+    return sorted(set(os.listdir(folder)) - set(expected))
 
 
 def strace_missing():

@@ -4,10 +4,13 @@
 # file-size limit half way, and memory that runs out. Each must end with
 # exit status 2 and a diagnostic naming what failed and what was written,
 # never with status 0 and lost output.
-# Usage: bash tests/faults/output_faults.sh QUORVEL_BINARY CASES_DIR
+# Usage: bash tests/faults/output_faults.sh QUORVEL_BINARY CASES_DIR [--sanitized]
+# --sanitized leaves out the memory limit, which the sanitizers' shadow memory
+# does not allow (the plain build runs that case).
 set -uo pipefail
 binary=$1
 cases=$2
+sanitized=${3:-}
 work=$(mktemp -d /tmp/quorvel-faults-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -60,10 +63,10 @@ if [[ "$(ls -A | grep -vx err)" != "INCOOR" ]]; then
   failures=$((failures + 1))
 fi
 
-# Memory runs out (ulimit -v, which the sanitizers' shadow memory does not
-# allow): one line and exit status 2, and nothing is put in place.
-if [[ "$(ldd "$binary" 2>/dev/null)" == *libasan* ]]; then
-  echo "skip out_of_memory: a sanitizer build"
+# Memory runs out (ulimit -v): one line and exit status 2, and nothing is
+# put in place.
+if [[ $sanitized == --sanitized ]]; then
+  echo "out_of_memory: left to the plain build"
 else
   rm -rf ./* && { echo header; echo '$coordinates'
     awk 'BEGIN { for (i = 0; i < 400000; i++) printf "C         %20.14f%20.14f%20.14f\n", i * 3, 0, 0 }'

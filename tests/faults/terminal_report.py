@@ -26,6 +26,9 @@ import sys
 import tempfile
 import tty
 
+import fault_kit
+from fault_kit import check
+
 CASES = ("control_characters_echoed", "control_characters_in_error")
 
 # Arguments, the scene written as l0.bs, and standard error into a pipe; on a
@@ -86,7 +89,6 @@ def main() -> int:
     except OSError as error:
         print(f"skipped: no pseudo-terminal ({error})")
         return 77
-    failures = 0
     for name in CASES:
         case = os.path.join(cases, name)
         with tempfile.TemporaryDirectory(prefix="quorvel-tty-") as work:
@@ -116,13 +118,7 @@ def main() -> int:
         for what, data in (("stdout", stdout), ("stderr", stderr)):
             if any((b < 0x20 and b not in (0x09, 0x0A)) or b == 0x7F for b in data):
                 bad.append(f"{what}: a control character reached the terminal")
-        if bad:
-            failures += 1
-            print(f"FAIL {name}")
-            for line in bad:
-                print("  " + line)
-        else:
-            print(f"ok   {name}")
+        check(name, not bad, "".join("\n  " + line for line in bad))
     for binary in sys.argv[3:5]:
         program = os.path.basename(binary).encode()
         for args, scene, piped, shown, want_status in DRAWER_CASES:
@@ -134,12 +130,8 @@ def main() -> int:
             name = f"{program.decode()} {args or 'scene'}"
             got = (on_terminal, status, into_pipe.stderr, into_pipe.returncode)
             want = (shown.replace(b"PROGRAM", program), want_status, piped.replace(b"PROGRAM", program), want_status)
-            if got != want:
-                failures += 1
-                print(f"FAIL {name}: got {got!r}, want {want!r}")
-            else:
-                print(f"ok   {name}")
-    return 1 if failures else 0
+            check(name, got == want, f"got {got!r}, want {want!r}")
+    return 1 if fault_kit.failures else 0
 
 
 if __name__ == "__main__":

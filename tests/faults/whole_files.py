@@ -4,7 +4,7 @@ stops early, closed descriptors, a signal, an output it may not remove or an
 input that changes under it: every output on disk is whole and from one run,
 and a failed run says what it left.
 
-Usage: whole_files.py QUORVEL_BINARY QUORVEL_SVG_BINARY CASES_DIR
+Usage: whole_files.py QUORVEL_BINARY CASES_DIR
 
 A long run is held in the middle by a report pipe that nobody reads yet: it
 then has its temporary files open, which makes the timing of each fault
@@ -21,9 +21,9 @@ import tempfile
 import time
 
 import fault_kit
-from fault_kit import check, read, strace_missing, traced, wait_for, write
+from fault_kit import check, leftovers, read, skipped, strace_missing, traced, wait_for, write
 
-BINARY, SVG, CASES = (os.path.abspath(a) for a in sys.argv[1:4])
+BINARY, CASES = (os.path.abspath(a) for a in sys.argv[1:3])
 OLD_SCENE = b" atom      H          9.000     9.000     9.000\n\ninc      1.000\n"
 OLD_MOVIE = b"frame    7  0 an earlier run\n   9.000   9.000   9.000\n"
 OLD_XYZ = b"1\nProperties=species:S:1:pos:R:3 an earlier run\nH 9 9 9\n"
@@ -41,10 +41,6 @@ def long_structure(steps):
             "df   3      0.00000    -1.50000   -0.90000\n"
             "df  bin  energy =  step\n")
     return head + step * steps
-
-
-def leftovers(folder, expected):
-    return sorted(set(os.listdir(folder)) - set(expected))
 
 
 def reference(structure):
@@ -207,15 +203,6 @@ def main():
             check(name, status == 0 and not any(os.path.islink(os.path.join(folder, o)) for o in links) and
                   pair(folder) == reference(long_structure(2)) and targets_kept and
                   not os.path.exists(os.path.join(outside, "nothing")))
-        os.symlink(os.path.join(outside, "notes"), os.path.join(folder, "l0.svg"))
-        status = subprocess.run([SVG], cwd=folder, stderr=subprocess.DEVNULL).returncode
-        check("a link at the picture", status == 0 and not os.path.islink(os.path.join(folder, "l0.svg")) and
-              read(os.path.join(outside, "notes")) == b"mine\n")
-        # A picture that fails leaves the old one as it was, and no temporary.
-        write(os.path.join(folder, "l0.svg"), "old picture\n")
-        status = subprocess.run([SVG, "--frame", "999"], cwd=folder, stderr=subprocess.DEVNULL).returncode
-        check("a failed picture keeps the old one", status == 2 and read(os.path.join(folder, "l0.svg")) ==
-              b"old picture\n" and leftovers(folder, ["INCOOR", "l0.bs", "l0.mv", "l0.svg"]) == [])
 
         # A report reader that stops after one line (`quorvel | head -1` on a
         # 3,000-step file): the report stops there, the conversion runs to
@@ -254,7 +241,7 @@ def main():
         # strace): the run ends with its own status, the pair is the new one.
         no_strace = strace_missing()
         if no_strace:
-            print(f"skip SIGTERM after the install: {no_strace}")
+            skipped(f"SIGTERM after the install: {no_strace}")
         else:
             folder = fresh(work, "after-install", long_structure(2))
             proc, pid = traced(folder, BINARY, [], "rename:delay_exit=2000000", stdout=subprocess.DEVNULL,
@@ -309,7 +296,7 @@ def main():
                   read(os.path.join(folder, "l0.mv")) == OLD_MOVIE and
                   leftovers(folder, ["INCOOR", "l0.mv"]) == [], err)
         else:
-            print("skip an old movie that cannot be removed (needs root to act as a second user)")
+            skipped("an old movie that cannot be removed: needs root to act as a second user")
         check_extra_outputs(work, outside)
     finally:
         shutil.rmtree(work, ignore_errors=True)

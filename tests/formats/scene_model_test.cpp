@@ -5,13 +5,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "file_text.hpp"
 #include "formats/movie_file.hpp"
 #include "formats/movie_reader.hpp"
 #include "formats/record_fields.hpp"
@@ -22,10 +21,7 @@
 namespace quorvel {
 namespace {
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing_support::fileText;
 
 using AnyRecord =
     std::variant<StructureAtom, BondImage, FaceCopy, Line, CellCorner, CornerSpecies, CornerBond,

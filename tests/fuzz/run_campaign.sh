@@ -51,7 +51,7 @@ build() {
   local missing=$1
   shift
   if ! command -v clang++ >/dev/null; then
-    echo "skip: the fuzz targets need clang++ (Debian: clang libclang-rt-14-dev)" >&2
+    echo "skipped: the fuzz targets need clang++ (Debian: clang libclang-rt-14-dev)"
     exit "$missing"
   fi
   local probe
@@ -59,7 +59,7 @@ build() {
   if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
     clang++ -x c++ - -fsanitize=fuzzer -o "$probe/probe" 2>/dev/null; then
     rm -rf "$probe"
-    echo "skip: clang++ has no libFuzzer here (Debian: libclang-rt-14-dev)" >&2
+    echo "skipped: clang++ has no libFuzzer here (Debian: libclang-rt-14-dev)"
     exit "$missing"
   fi
   rm -rf "$probe"

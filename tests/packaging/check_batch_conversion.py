@@ -48,7 +48,7 @@ def bash(script: str, cwd: str, env: dict):
 def main() -> int:
     binary, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if shutil.which("parallel") is None:
-        print("GNU parallel not installed: batch conversion not checked")
+        print("skipped: GNU parallel is not installed, so the batch conversion is not checked")
         return 77
     readme = open(os.path.join(source, "README.md"), encoding="utf-8").read()
     commands, (job_script, submit, slurm_summary) = blocks(readme, "sh"), blocks(readme, "bash")

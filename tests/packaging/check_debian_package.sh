@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$1
 if ! command -v lintian >/dev/null; then
-  echo "lintian not installed: Debian package not checked"
+  echo "skipped: lintian is not installed, so the Debian package is not checked"
   exit 77
 fi
 tmp=$(mktemp -d)

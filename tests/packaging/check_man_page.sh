@@ -6,7 +6,7 @@
 set -euo pipefail
 page=$1
 if ! command -v groff >/dev/null; then
-  echo "groff not installed: man page not checked"
+  echo "skipped: groff is not installed, so the man page is not checked"
   exit 77
 fi
 diagnostics=$(groff -ww -man -z "$page" 2>&1)

@@ -77,7 +77,7 @@ def main() -> int:
     source = os.path.abspath(sys.argv[1])
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
-        print(f"not installed: {', '.join(missing)}; README commands not checked")
+        print(f"skipped: {', '.join(missing)} not installed, so the README's commands are not checked")
         return 77
     with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
         readme = f.read()

@@ -3,23 +3,14 @@
 // lives, for tests that read and write files by name.
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "file_text.hpp"
 
 namespace quorvel::testing_support {
-
-// The whole text of a temporary file written through a FILE*; closes it.
-inline std::string readAll(std::FILE* file) {
-  std::string text = textFromStart(file);
-  std::fclose(file);
-  return text;
-}
 
 class WorkFolder {
  public:
@@ -40,11 +31,9 @@ class WorkFolder {
   void write(const std::string& name, const std::string& content) const {
     std::ofstream(dir_ / name, std::ios::binary) << content;
   }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string read(const std::string& name) const { return fileText(dir_ / name); }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  const std::filesystem::path& dir() const { return dir_; }
 
  private:
   std::filesystem::path dir_;

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "temp_run.hpp"
 #include "whole_run.hpp"
+#include "work_folder.hpp"
 
 namespace quorvel {
 namespace {
 
 using testing_support::Outcome;
 using testing_support::runWhole;
-using testing_support::TempRun;
+using testing_support::WorkFolder;
 
 // A line with a two-letter field and x, y, z in columns 11-30, 31-50, 51-70.
 std::string xyzLine(const char* head, double x, double y, double z) {
@@ -46,7 +46,7 @@ TEST(LargeInputs, SlabBeyondTheOldStoresKeepsEveryAtomAndImage) {
   constexpr double spacing = 2.9;
   const double side = n * spacing;
   const double height = layers * spacing + 30.0;
-  TempRun dir;
+  WorkFolder dir;
   std::string file = "$cell vector\n" + xyzLine("", side, 0, 0) + xyzLine("", 0, side, 0) +
                      xyzLine("", 0, 0, height) + "$allbonds\n$coordinates\n";
   const double bottom = height / 2 - (layers - 1) / 2.0 * spacing;
@@ -59,7 +59,7 @@ TEST(LargeInputs, SlabBeyondTheOldStoresKeepsEveryAtomAndImage) {
       }
     }
   }
-  dir.writeFile("INCOOR", file + "$end\n");
+  dir.write("INCOOR", file + "$end\n");
 
   const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 0);
@@ -68,7 +68,7 @@ TEST(LargeInputs, SlabBeyondTheOldStoresKeepsEveryAtomAndImage) {
 
   int atoms = 0;
   int images = 0;
-  for (const std::string& line : linesOf(dir.readFile("l0.bs"))) {
+  for (const std::string& line : linesOf(dir.read("l0.bs"))) {
     if (!line.starts_with(" atom      C ")) continue;
     // Image records go on with the home atom after the position.
     ++(line.size() > 47 ? images : atoms);
@@ -77,26 +77,26 @@ TEST(LargeInputs, SlabBeyondTheOldStoresKeepsEveryAtomAndImage) {
   }
   EXPECT_EQ(atoms, n * n * layers);
   EXPECT_EQ(images, 4 * n * layers);
-  EXPECT_TRUE(dir.readFile("l0.bs").ends_with("inc      1.000\n"));
+  EXPECT_TRUE(dir.read("l0.bs").ends_with("inc      1.000\n"));
 }
 
 TEST(LargeInputs, SegmentBlockBeyondTheOldStoreIsDrawnWhole) {
   // 16000 six-value segments on a plane grid, one bohr apart.
   constexpr int count = 16000;
-  TempRun dir;
+  WorkFolder dir;
   std::string file = "$title\n$coordinates\nO\n$end\n  Dielectric energy [a.u.]    =   -0.0061234\n";
   file += "$segment_information\n#\n#\n";
   for (int s = 1; s <= count; ++s) {
     file += std::to_string(s) + " 1 " + std::to_string(s % 125) + " " + std::to_string(s / 125) +
             " 3.0 0.001 0.5 0.0\n";
   }
-  dir.writeFile("INCOOR", file + "$end\n");
+  dir.write("INCOOR", file + "$end\n");
 
   const Outcome outcome = runWhole({"INCOOR"});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.out.find("too many segments"), std::string::npos);
   std::vector<std::string> points;
-  for (const std::string& line : linesOf(dir.readFile("l0.bs"))) {
+  for (const std::string& line : linesOf(dir.read("l0.bs"))) {
     // A surface point's class stands where an atom's symbol would.
     if (line.starts_with(" atom      ") && std::isdigit(static_cast<unsigned char>(line[12]))) {
       points.push_back(line);

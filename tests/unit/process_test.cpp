@@ -3,12 +3,10 @@
 // an output has taken its place. Each case runs in a child process of its
 // own (a death test), since it installs handlers and raises signals.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -17,6 +15,7 @@
 
 #include "process/process_start.hpp"
 #include "text/replacement_file.hpp"
+#include "work_folder.hpp"
 
 namespace quorvel {
 namespace {
@@ -35,11 +34,6 @@ TEST(ProcessDeathTest, HowARunEndsIsItsExitStatus) {
               "^prog: internal error: boom\n$");
 }
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Writes "new" for `path` whole; with `install`, puts it in place; then
 // SIGTERM, and exit status 7 if the program is still there.
 [[noreturn]] void writeThenSignal(const std::filesystem::path& path, bool install) {
@@ -52,21 +46,19 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 TEST(ProcessDeathTest, AnEndingSignalCountsOnlyUntilAnOutputIsInPlace) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quorvel_process_" + std::to_string(::getpid()));
-  std::filesystem::create_directory(folder);
-  const std::filesystem::path path = folder / "out";
-  std::ofstream(path) << "old";
+  const testing_support::WorkFolder folder;
+  const std::filesystem::path path = folder.dir() / "out";
+  folder.write("out", "old");
   // Before: the program ends by the signal, the old file stays and the
   // temporary is gone.
   EXPECT_EXIT(writeThenSignal(path, false), ::testing::KilledBySignal(SIGTERM), "");
-  EXPECT_EQ(contents(path), "old");
+  EXPECT_EQ(folder.read("out"), "old");
   // After: the new file stands, and the program ends by itself.
   EXPECT_EXIT(writeThenSignal(path, true), ::testing::ExitedWithCode(7), "");
-  EXPECT_EQ(contents(path), "new");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
-            1);
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(folder.read("out"), "new");
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(folder.dir()), std::filesystem::directory_iterator()),
+      1);
 }
 
 }  // namespace

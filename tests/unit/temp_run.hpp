@@ -1,17 +1,13 @@
 #pragma once
 // A run record and its structure cursor working in a fresh temporary
-// directory, which is the working directory while the object lives (phases
-// read "ATOMR" and write "l0.bs" and "l0.mv" there). The console text is kept
-// for inspection. RunSetup gives a test the state that the keyword header
-// leaves, with its parts in agreement (a cell with its reciprocal vectors and
-// volume), so that a phase can be tried alone.
-#include <unistd.h>
-
+// directory (a WorkFolder), which is the working directory while the object
+// lives (phases read "ATOMR" and write "l0.bs" and "l0.mv" there). The
+// console text is kept for inspection. RunSetup gives a test the state that
+// the keyword header leaves, with its parts in agreement (a cell with its
+// reciprocal vectors and volume), so that a phase can be tried alone.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +17,7 @@
 #include "run/options.hpp"
 #include "run/run.hpp"
 #include "run/structure_cursor.hpp"
+#include "work_folder.hpp"
 
 namespace quorvel::testing_support {
 
@@ -53,14 +50,11 @@ struct RunSetup {
 };
 
 class TempRun {
+  // The first member: made before the run and removed after it.
+  WorkFolder folder_;
+
  public:
   TempRun() {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "quorvel-run-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
     console_ = std::tmpfile();
     if (console_ == nullptr) std::abort();
     run = std::make_unique<quorvel::Run>(console_);
@@ -69,7 +63,7 @@ class TempRun {
   // With a structure file: written as "INCOOR" and opened, and "l0.bs" created.
   explicit TempRun(const std::string& structure) : TempRun() {
     openStructure(structure);
-    run->sceneFile.create((dir_ / "l0.bs").string());
+    run->sceneFile.create((dir() / "l0.bs").string());
   }
   // The same, read from just after the keyword header, which left `setup`
   // and the scene writing in the unit its keywords ask for.
@@ -81,18 +75,14 @@ class TempRun {
     input.reset();
     run.reset();
     std::fclose(console_);
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
   TempRun(const TempRun&) = delete;
   TempRun& operator=(const TempRun&) = delete;
 
-  void writeFile(const std::string& name, const std::string& content) {
-    std::ofstream(dir_ / name, std::ios::binary) << content;
-  }
+  void writeFile(const std::string& name, const std::string& content) { folder_.write(name, content); }
   void openStructure(const std::string& structure) {
     writeFile("INCOOR", structure);
-    input->open((dir_ / "INCOOR").string());
+    input->open((dir() / "INCOOR").string());
   }
   // Settles the options, and the scene's unit with them, for a test that
   // starts after the coordinate section without a RunSetup.
@@ -113,11 +103,8 @@ class TempRun {
       recip(header.xtal.cellvec, header.xtal.recvec, header.cellVolume);
     }
   }
-  std::string readFile(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  const std::filesystem::path& dir() const { return dir_; }
+  std::string readFile(const std::string& name) const { return folder_.read(name); }
+  const std::filesystem::path& dir() const { return folder_.dir(); }
 
   std::string console() {
     run->out.flush();
@@ -135,8 +122,6 @@ class TempRun {
   std::unique_ptr<quorvel::StructureCursor> input;
 
  private:
-  std::filesystem::path dir_;
-  std::filesystem::path previous_;
   std::FILE* console_ = nullptr;
 };
 

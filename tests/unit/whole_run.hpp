@@ -1,31 +1,21 @@
 #pragma once
 // One whole run through the driver, in the current directory (which a
-// TempRun has made a fresh one): its exit status, report and standard error.
-#include <cstdio>
+// WorkFolder or a TempRun has made a fresh one): its exit status, report and
+// standard error.
 #include <string>
 #include <vector>
 
 #include "driver/driver.hpp"
-#include "file_text.hpp"
+#include "program_run.hpp"
 
 namespace quorvel::testing_support {
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = ProgramRun;
 
 inline Outcome runWhole(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  Outcome outcome;
-  outcome.status = runQuorvel(args, out, err);
-  outcome.out = textFromStart(out);
-  outcome.err = textFromStart(err);
-  std::fclose(out);
-  std::fclose(err);
-  return outcome;
+  return runProgram([](const std::vector<std::string>& commandLine, std::FILE* out,
+                       std::FILE* err) { return runQuorvel(commandLine, out, err); },
+                    args);
 }
 
 }  // namespace quorvel::testing_support

@@ -16,6 +16,11 @@ import subprocess
 import sys
 import tempfile
 
+# The check lines and the count of failures of the fault tests.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "faults"))
+import fault_kit  # noqa: E402
+from fault_kit import check  # noqa: E402
+
 try:
     import ase.io
     import numpy as np
@@ -38,13 +43,6 @@ CASES = {
     "lattice_optimisation": False,
     "vibrations": False,
 }
-failures = 0
-
-
-def check(name, ok, detail=""):
-    global failures
-    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
-    failures += 0 if ok else 1
 
 
 def number_after(line, names):
@@ -183,7 +181,7 @@ def main():
             check_example(name, folded, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if fault_kit.failures else 0
 
 
 if __name__ == "__main__":

@@ -1,33 +1,22 @@
 #pragma once
 // quorvel-html runs in a temporary working folder (work_folder.hpp),
 // with standard output and error kept.
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "html/program.hpp"
+#include "program_run.hpp"
 #include "work_folder.hpp"
 
 namespace quorvel::html::testing {
 
 using testing_support::WorkFolder;
 
-struct HtmlRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
+using HtmlRun = testing_support::ProgramRun;
 
 inline HtmlRun runHtml(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  if (out == nullptr || err == nullptr) std::abort();
-  HtmlRun result;
-  result.status = runQuorvelHtml(args, out, err);
-  result.out = testing_support::readAll(out);
-  result.err = testing_support::readAll(err);
-  return result;
+  return testing_support::runProgram(runQuorvelHtml, args);
 }
 
 // The page's data: the text of its JSON script element.

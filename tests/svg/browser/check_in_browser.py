@@ -240,7 +240,7 @@ def main() -> int:
     chromium = shutil.which("chromium") or shutil.which("chromium-browser")
     xmllint = shutil.which("xmllint")
     if not chromium or not xmllint:
-        print("chromium or xmllint not installed: pictures not checked in a browser")
+        print("skipped: chromium or xmllint is not installed, so the pictures are not checked in a browser")
         return SKIPPED
     failures = []
     with tempfile.TemporaryDirectory(prefix="quorvel-browser-") as folder:
