@@ -23,6 +23,10 @@ TEST(StepEnergy, NumbersAfterTheirNamesAsPrinted) {
       {"df  bin  energy = -4.5e+02 grad=.012", "-4.5e+02", ".012"},
       // Not a plain number: a D exponent, a number glued to a word.
       {"df  bin  energy = 1.5D+00  grad = 3x", "", ""},
+      // Nor an exponent without its letter, which the outputs' readers take
+      // for something else.
+      {"df  bin  energy =  1.5+3  |grad| = 2.0-1", "", ""},
+      {"df  bin  E = -1.5-03  grad = +2.E+1", "", "+2.E+1"},
       // "E" and "grad" only as words: not inside "ENERGY" or "gradient".
       {"df  bin  ENERGY = 1.0  gradient = 2.0  E = 3.0", "3.0", ""},
       {"df  bin", "", ""},

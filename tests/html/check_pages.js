@@ -31,6 +31,7 @@ try {
 const { decodePng } = require('./png');
 const scenes = require('./scene_files');
 const screenChecks = require('./screen_checks');
+const { canvasBox, settle, clickAtoms, seenNearest } = require('./page_tools');
 
 const WIDTH = 640;
 const HEIGHT = 480;
@@ -71,8 +72,8 @@ async function open(browser, file, fragment = '') {
 }
 
 async function canvasPicture(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+  await settle(page);
+  const box = await canvasBox(page);
   const clip = { x: box.x, y: box.y, width: box.width, height: box.height };
   return decodePng(await page.screenshot({ clip, type: 'png' }));
 }
@@ -178,7 +179,7 @@ async function checkInteraction(browser) {
   try {
     await check('a drag turns the picture', async () => {
       const before = await canvasPicture(page);
-      const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+      const box = await canvasBox(page);
       const [x, y] = [box.x + WIDTH / 2, box.y + HEIGHT / 2];
       await page.mouse.move(x, y);
       await page.mouse.down();
@@ -235,7 +236,7 @@ async function checkInteraction(browser) {
 
     await check('clicks on balls show the atom, a distance and an angle', async () => {
       await page.evaluate(() => quorvel.showFrame(0) && quorvel.view('z'));
-      const rect = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+      const rect = await canvasBox(page);
       const box = [rect.x, rect.y];
       const chosen = [];
       for (const i of scene.drawnAtoms) {
@@ -266,13 +267,9 @@ async function checkInteraction(browser) {
       // The seen ball nearest the canvas's centre, which zooming keeps in
       // view once the folded panel leaves the scene centred on the canvas.
       await page.click('#fold');
-      const canvas = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
-      let best = null;
-      for (const i of scene.drawnAtoms) {
-        const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-        const d = Math.hypot(x - canvas.width / 2, y - canvas.height / 2);
-        if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d };
-      }
+      await settle(page);
+      const canvas = await canvasBox(page);
+      const best = await seenNearest(page, scene.drawnAtoms, canvas.width / 2, canvas.height / 2);
       const radius = scene.species.get(scene.atoms[best.i]).radius * scale;
       // Zoom until the ball is wider than the largest point (1023 pixels here), so the page draws squares.
       const presses = Math.ceil(Math.log(1100 / (2 * radius)) / Math.log(1.2));
@@ -389,7 +386,7 @@ async function checkEscaping(browser) {
     assert(found.title === attack, `the title is not shown as text: ${found.title}`);
     assert(found.balls === 2, `balls ${found.balls}`);
     const [x, y] = await page.evaluate(() => quorvel.project(0));
-    const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+    const box = await canvasBox(page);
     await page.mouse.click(box.x + x, box.y + y);
     const picks = await page.$eval('#picks', (e) => e.textContent);
     assert(picks.startsWith(`${attack} 1 at`), `the species name is not shown as text: ${picks}`);
@@ -412,11 +409,7 @@ function convert(example, name) {
 }
 
 async function clickBalls(page, picks) {
-  const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
-  for (const i of picks) {
-    const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-    await page.mouse.click(box.x + x, box.y + y);
-  }
+  await clickAtoms(page, picks);
   return page.$eval('#picks', (e) => e.textContent);
 }
 
@@ -548,7 +541,7 @@ async function openFolded(browser, file) {
   await opened.page.evaluate(() => quorvel.view({ theme: 'dark' }));
   const folded = await opened.page.$eval('#panel', (e) => e.classList.contains('folded'));
   if (!folded) await opened.page.click('#fold');
-  await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await settle(opened.page);
   return opened;
 }
 
@@ -557,10 +550,11 @@ async function openFolded(browser, file) {
 async function checkRepeat(browser) {
   const folder = path.join(source, 'examples', 'crystal_allbonds', 'out');
   const scene = scenes.readScene(path.join(folder, 'l0.bs'));
-  const { page, seen } = await openFolded(browser, writePage(path.join(folder, 'l0.bs'), 'repeat'));
+  const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
+  const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
+  const file = writePage(path.join(folder, 'l0.bs'), 'repeat');
+  const { page, seen } = await openFolded(browser, file);
   try {
-    const at = (name) => scene.positions.slice(3 * scene.atoms.indexOf(name), 3 * scene.atoms.indexOf(name) + 3);
-    const cell = ['B2', 'B3', 'B4'].map((name) => at(name).map((x, a) => x - at('A1')[a]));
     const corners = scene.atoms.filter((name) => /^[AB][1-4]$/.test(name)).length;
     const before = await canvasPicture(page);
     const all = () => true;
@@ -605,6 +599,20 @@ async function checkRepeat(browser) {
     assert(seen.errors.length === 0, `script errors: ${seen.errors.join('; ')}`);
   } finally {
     await page.close();
+  }
+  // Repeats first drawn with the cell box off: its corners, once the box is
+  // on again, show in the home cell alone.
+  const boxOff = await open(browser, file, '#cell=0&repeat=2,2,2');
+  try {
+    const balls = await boxOff.page.evaluate(() => {
+      document.getElementById('show-cell').click();
+      return quorvel.balls;
+    });
+    const want = repeatedPlaces(scene, cell, [2, 2, 2], () => true).length;
+    assert(balls === want, `balls ${balls} after the cell box is switched on, the repeats hold ${want} places`);
+    assert(boxOff.seen.errors.length === 0, `script errors: ${boxOff.seen.errors.join('; ')}`);
+  } finally {
+    await boxOff.page.close();
   }
 }
 
@@ -770,12 +778,7 @@ async function checkStyles(browser) {
     await page.evaluate(() => quorvel.view('z'));
     const scale = await pixelScale(page, scene, scene.positions);
     // The ball seen nearest the canvas's centre.
-    let best = null;
-    for (const i of scene.drawnAtoms) {
-      const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-      const d = Math.hypot(x - WIDTH / 2, y - HEIGHT / 2);
-      if ((!best || d < best.d) && await page.evaluate((px, py) => quorvel.pick(px, py), x, y) === i) best = { i, d, x, y };
-    }
+    const best = await seenNearest(page, scene.drawnAtoms, WIDTH / 2, HEIGHT / 2);
     const look = scene.species.get(scene.atoms[best.i]);
     const radius = look.radius * scale;
     const want = look.colour.map((c) => Math.round(c * 255));
@@ -868,7 +871,7 @@ async function checkPolicy(browser) {
     await check('a frame header of 200,000 digits does not hold the page', () => checkLongHeader(browser));
     await check('the page\'s policy stops requests', () => checkPolicy(browser));
     await checkConverterPages(browser);
-    await check('2x2x2 repeats of silicon: 8 times the atoms, each place once, the sticks across repeats',
+    await check('2x2x2 repeats of silicon: 8 times the atoms, each place once (corners too, the box switched on late), the sticks across repeats',
       () => checkRepeat(browser));
     await check('a water mode\'s arrows point along the displacement of its frames; it swings at the amplitude asked',
       () => checkArrows(browser));
@@ -876,7 +879,7 @@ async function checkPolicy(browser) {
     await check('a recorded WebM lasts its frames; an animated PNG holds them', () => checkRecording(browser));
     await check('each style changes the pixels at and around a ball as it should; a chosen colour shows',
       () => checkStyles(browser));
-    await screenChecks.run(browser, { source, work, writePage, open, check, assert });
+    await screenChecks.run(browser, { source, work, writePage, open, check, assert, canvasBox, settle, clickAtoms });
   } finally {
     await browser.close();
     fs.rmSync(work, { recursive: true, force: true });

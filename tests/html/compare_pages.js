@@ -3,7 +3,7 @@
 // change to the page that must not change what it draws: every example's
 // page, written by each build, opened in headless Chromium and put through
 // the same views, frames, turns, zooms and perspective; each picture of
-// one must equal the other's. Prints one line a picture (with how many
+// one (the canvas and its overlay, without the panel) must equal the other's. Prints one line a picture (with how many
 // pixels the step changed, to show that it did something) and exits 1 on
 // a difference.
 //
@@ -15,6 +15,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { decodePng } = require('./png');
+const { canvasBox, settle } = require('./page_tools');
 
 const [reference, candidate, source, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 const WIDTH = 640;
@@ -78,13 +79,20 @@ async function pictures(browser, file) {
   await page.goto(`file://${file}`);
   await page.waitForFunction('window.quorvel !== undefined');
   await page.evaluate(() => window.quorvel.ready);
-  const box = await page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
+  const box = await canvasBox(page);
+  const clip = { x: box.x, y: box.y, width: box.width, height: box.height };
+  const panelShown = (shown) => page.evaluate((on) => {
+    document.getElementById('panel').style.visibility = on ? '' : 'hidden';
+  }, shown);
   const taken = [];
   for (const [, step] of STEPS) {
     await step(page, box);
-    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    const clip = { x: box.x, y: box.y, width: box.width, height: box.height };
+    await settle(page);
+    // The canvas and its overlay alone: the panel floats over them, and its
+    // hover text and focus marks follow the pointer's and the clicks' timing.
+    await panelShown(false);
     taken.push(decodePng(await page.screenshot({ clip, type: 'png' })));
+    await panelShown(true);
   }
   taken.push(decodePng(Buffer.from((await page.evaluate(() => quorvel.snapshot(2))).slice(22), 'base64')));
   await page.close();

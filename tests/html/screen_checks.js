@@ -2,7 +2,7 @@
 // window and an iframe with the panel in view, measuring with units, labels,
 // the themes and a transparent picture, printing, the view kept in the URL
 // fragment, and what a surface point's hover text says. Run by
-// check_pages.js, which passes its helpers.
+// check_pages.js, which passes its helpers (those of page_tools.js among them).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -10,9 +10,6 @@ const zlib = require('zlib');
 const { decodePng } = require('./png');
 
 const SIZES = [[1280, 800], [1920, 1080], [390, 844]];
-
-const canvasBox = (page) => page.evaluate(() => document.querySelector('#stage canvas').getBoundingClientRect().toJSON());
-const settle = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 // The opaque pixels of the overlay canvas (measurements, labels, rings).
 const overlayPixels = (page) => page.evaluate(() => {
@@ -51,16 +48,7 @@ function unlikeCorner(image) {
   return count;
 }
 
-// Clicks each atom in turn at its place on the canvas.
-async function clickAtoms(page, atoms) {
-  const box = await canvasBox(page);
-  for (const i of atoms) {
-    const [x, y] = await page.evaluate((k) => quorvel.project(k), i);
-    await page.mouse.click(box.x + x, box.y + y);
-  }
-}
-
-async function run(browser, { source, work, writePage, open, check, assert }) {
+async function run(browser, { source, work, writePage, open, check, assert, canvasBox, settle, clickAtoms }) {
   const molecule = path.join(source, 'examples', 'molecule', 'out', 'l0.bs');
   const moleculePage = writePage(molecule, 'screen-molecule', '--unit', 'angstrom');
 

@@ -19,29 +19,20 @@ if (!pageDir || !output) {
   process.exit(2);
 }
 
-// The names in `const { A, B } = three;` and `import { A, B } from 'three'`
-// of every script under the page folder.
-function scriptsUnder(dir) {
-  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const path = join(dir, entry.name);
-    if (entry.isDirectory()) return scriptsUnder(path);
-    return entry.name.endsWith('.js') ? [path] : [];
-  });
-}
+// The names in `import { A, B } from 'three'` of the page folder's scripts
+// (a flat folder of modules).
 const names = new Set();
-const taken = [/const\s*\{([^}]*)\}\s*=\s*three\s*;/g, /import\s*\{([^}]*)\}\s*from\s*['"]three['"]/g];
-for (const path of scriptsUnder(pageDir)) {
-  const text = readFileSync(path, 'utf8');
-  for (const pattern of taken) {
-    for (const match of text.matchAll(pattern)) {
-      for (const name of match[1].split(',')) {
-        if (name.trim()) names.add(name.trim());
-      }
+const scripts = readdirSync(pageDir).filter((name) => name.endsWith('.js'));
+for (const script of scripts) {
+  const text = readFileSync(join(pageDir, script), 'utf8');
+  for (const match of text.matchAll(/import\s*\{([^}]*)\}\s*from\s*['"]three['"]/g)) {
+    for (const name of match[1].split(',')) {
+      if (name.trim()) names.add(name.trim());
     }
   }
 }
 if (names.size === 0) {
-  console.error(`no script under ${pageDir} takes a class from three`);
+  console.error(`no script in ${pageDir} takes a class from three`);
   process.exit(1);
 }
 

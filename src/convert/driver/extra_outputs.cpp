@@ -18,9 +18,7 @@ ConvertedRun convertedRun(const Run& run, const StructureCursor& input) {
   if (run.movie.file.awaitsInstall()) converted.moviePath = run.movie.file.contentPath();
   converted.unit = scene.unit();
   converted.trajectory = &run.trajectory;
-  const std::vector<SurfacePoint>& averaged = scene.records<SurfacePoint>();
-  converted.surfaceDensities.reserve(averaged.size());
-  for (const SurfacePoint& point : averaged) converted.surfaceDensities.push_back(point.density);
+  converted.surfacePoints = scene.records<SurfacePoint>();
   return converted;
 }
 

@@ -135,7 +135,6 @@ Flow readKeywordHeader(Run& run, StructureCursor& input) {
   // The keywords are final: the scene writes lengths in their unit from the
   // first atom on.
   run.scene.setUnit(run.header.keywords.lengthUnit());
-  run.scene.cell = run.header.xtal;
   chooseAndReportCompletion(run);
   return Flow::Continue;
 }

@@ -1,8 +1,9 @@
 #include "cli/command_line.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+
+#include "text/whole_number.hpp"
 
 namespace quorvel::drawing {
 
@@ -50,6 +51,18 @@ bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene
   return true;
 }
 
+bool readable(bool read, const char* takes, const std::string& value, QuoteValue quote,
+              std::string& problem) {
+  if (!read) problem = std::string(takes) + ", not " + quote(value);
+  return read;
+}
+
+bool readViewOption(const std::string& value, std::optional<View>& view, QuoteValue quote,
+                    std::string& problem) {
+  return readable(parseView(value, view.emplace()),
+                  "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, quote, problem);
+}
+
 bool readOutputName(const std::string& name, const std::string& value, std::string& output,
                     std::string& problem) {
   if (value.empty()) {
@@ -60,16 +73,12 @@ bool readOutputName(const std::string& name, const std::string& value, std::stri
   return true;
 }
 
-bool readWhole(std::string_view text, long& value) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
 bool readSize(std::string_view text, long largest, int& width, int& height) {
   const std::size_t x = text.find('x');
   long w = 0;
   long h = 0;
-  if (x == std::string_view::npos || !readWhole(text.substr(0, x), w) || !readWhole(text.substr(x + 1), h)) {
+  if (x == std::string_view::npos || !readInteger(text.substr(0, x), w) ||
+      !readInteger(text.substr(x + 1), h)) {
     return false;
   }
   constexpr long kSmallest = 16;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/view.hpp"
 #include "text/diagnostics.hpp"
 
 namespace quorvel::drawing {
@@ -105,12 +106,22 @@ std::string helpText(const char* head, const OptionRow<Reading> (&rows)[N], cons
 bool takeSceneAndMovie(const std::vector<std::string>& files, std::string& scene, std::string& movie,
                        std::string& problem);
 
+// How a program's messages show a value it refuses, quotes included.
+using QuoteValue = std::string (*)(std::string_view value);
+
+// `read`, else false with "WHAT IT TAKES, not VALUE" in `problem`, the
+// value shown by `quote`.
+bool readable(bool read, const char* takes, const std::string& value, QuoteValue quote, std::string& problem);
+
+// Reads the value of --view, "x", "-z", ... or three numbers such as 1,1,1;
+// else false with what --view takes in `problem`, the value shown by `quote`.
+bool readViewOption(const std::string& value, std::optional<View>& view, QuoteValue quote,
+                    std::string& problem);
+
 // Reads the value of -o or --output; false for an empty name.
 bool readOutputName(const std::string& name, const std::string& value, std::string& output,
                     std::string& problem);
 
-// Reads a whole field as an integer.
-bool readWhole(std::string_view text, long& value);
 // Reads WIDTHxHEIGHT, each from 16 to `largest`.
 bool readSize(std::string_view text, long largest, int& width, int& height);
 

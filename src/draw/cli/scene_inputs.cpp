@@ -17,8 +17,7 @@ bool sameFile(const std::string& output, const std::string& input) {
   return !input.empty() && std::filesystem::equivalent(output, input, error);
 }
 
-}  // namespace
-
+// The movie named, else the one beside the scene; empty when there is none.
 std::string moviePath(const std::string& named, const std::string& scene) {
   if (!named.empty()) return named;
   if (!scene.ends_with(".bs")) return {};
@@ -27,8 +26,17 @@ std::string moviePath(const std::string& named, const std::string& scene) {
   return std::filesystem::exists(movie, error) ? movie : std::string();
 }
 
-bool overwritesInput(const std::string& output, const std::string& scene, const std::string& movie) {
-  return output != "-" && (sameFile(output, scene) || sameFile(output, movie));
+}  // namespace
+
+std::optional<std::string> inputMovie(const std::string& named, const std::string& scene,
+                                      const std::string& output, std::string_view noun,
+                                      Diagnostics& diagnostics) {
+  std::string movie = moviePath(named, scene);
+  if (output != "-" && (sameFile(output, scene) || sameFile(output, movie))) {
+    diagnostics.error("the " + std::string(noun) + " " + output + " would overwrite an input file");
+    return std::nullopt;
+  }
+  return movie;
 }
 
 void warnUndrawnSpecies(const Scene& scene, Diagnostics& diagnostics) {

@@ -1,6 +1,7 @@
 #include "html/options.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "cli/command_line.hpp"
 
@@ -37,11 +38,8 @@ Exit status:
 // Beyond this browsers refuse the canvas.
 constexpr long kLargestSize = 8192;
 
-// `read`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
-bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
-  if (!read) problem = std::string(takes) + ", not '" + value + "'";
-  return read;
-}
+// A refused value in a message, between single quotes as it was given.
+std::string quoted(std::string_view value) { return "'" + std::string(value) + "'"; }
 
 using OptionRow = drawing::OptionRow<Options>;
 
@@ -63,9 +61,7 @@ constexpr OptionRow kOptions[] = {
      "                  (default: the scene's file name)\n"},
     {nullptr, "--view", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
-       options.viewGiven = true;
-       return readable(parseViewText(value, options.view),
-                       "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
+       return drawing::readViewOption(value, options.view, quoted, problem);
      },
      false,
      "  --view V        the side the scene is first seen from: x, y, z, -x, -y,\n"
@@ -74,9 +70,12 @@ constexpr OptionRow kOptions[] = {
      "                  (default: the widest side, as quorvel-svg chooses it)\n"},
     {nullptr, "--unit", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
-       options.unit = value;
-       return readable(value == "bohr" || value == "angstrom" || value == "pm",
-                       "--unit takes bohr, angstrom or pm", value, problem);
+       options.unit.reset();
+       for (const LengthUnit unit : {LengthUnit::Bohr, LengthUnit::Angstrom, LengthUnit::Picometre}) {
+         if (value == unitName(unit)) options.unit = unit;
+       }
+       return drawing::readable(options.unit.has_value(), "--unit takes bohr, angstrom or pm", value, quoted,
+                                problem);
      },
      false,
      "  --unit U        the scene file's length unit, bohr, angstrom or pm, for\n"
@@ -84,8 +83,9 @@ constexpr OptionRow kOptions[] = {
      "                  given in the file's length unit)\n"},
     {nullptr, "--size", true,
      [](Options& options, const std::string&, const std::string& value, std::string& problem) {
-       return readable(drawing::readSize(value, kLargestSize, options.width, options.height),
-                       "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, problem);
+       return drawing::readable(drawing::readSize(value, kLargestSize, options.width, options.height),
+                                "--size takes WIDTHxHEIGHT in pixels, each from 16 to 8192", value, quoted,
+                                problem);
      },
      false,
      "  --size WxH      size of the saved pictures in pixels (default 800x600);\n"
@@ -105,6 +105,18 @@ constexpr OptionRow kOptions[] = {
 };
 
 }  // namespace
+
+const char* unitName(LengthUnit unit) {
+  switch (unit) {
+    case LengthUnit::Angstrom:
+      return "angstrom";
+    case LengthUnit::Picometre:
+      return "pm";
+    case LengthUnit::Bohr:
+      break;
+  }
+  return "bohr";
+}
 
 const char* htmlHelpText() {
   static const std::string text = drawing::helpText(kHelpHead, kOptions, kHelpTail);

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command_line.hpp"
+#include "formats/length_unit.hpp"
 #include "html/scene_files.hpp"
 
 namespace quorvel::html {
@@ -13,13 +15,16 @@ struct Options {
   std::string scene = "l0.bs";
   std::string movie;  // empty: none named
   std::string output = "l0.html";
-  std::string title;  // --title; before the page is written, the title chosen by pageTitle()
-  std::string unit;   // the scene file's length unit, "bohr", "angstrom" or "pm"; empty: not known
-  View view;
-  bool viewGiven = false;  // else the scene's default view
-  int width = 800;         // the saved picture, CSS pixels
+  std::string title;               // --title; before the page is written, the title chosen by pageTitle()
+  std::optional<LengthUnit> unit;  // the scene file's length unit; empty: not known
+  std::optional<View> view;        // --view; empty: the scene's default view
+  int width = 800;                 // the saved picture, CSS pixels
   int height = 600;
 };
+
+// The page's name of a unit of lengths, as --unit takes it: "bohr",
+// "angstrom" or "pm".
+const char* unitName(LengthUnit unit);
 
 // Reads the command line (without the program name). On a mistake, returns
 // false with a one-line description in `problem`.

@@ -171,16 +171,14 @@ std::size_t expectedSize(const Scene& scene, const Movie& movie, const StickSets
 
 }  // namespace
 
-AtomKind atomKind(const Scene& scene, std::size_t atom) {
-  return atom < scene.atomKinds.size() ? scene.atomKinds[atom] : AtomKind::kAtom;
-}
-
 bool appendPageData(std::string& out, const Options& options, const Scene& scene, const Movie& movie,
                     const PageFacts* facts) {
   std::size_t drawn = 0;
+  // What each atom is, as the scene grammar recognised its record, so the
+  // page can show or hide each kind.
   std::vector<std::uint8_t> kinds(scene.atomCount());
   for (std::size_t atom = 0; atom < scene.atomCount(); ++atom) {
-    kinds[atom] = static_cast<std::uint8_t>(atomKind(scene, atom));
+    kinds[atom] = static_cast<std::uint8_t>(scene.atomKinds[atom]);
     if (scene.species[scene.atomSpecies[atom]].described) ++drawn;
   }
   // As many sticks as quorvel-svg draws: far more than any real structure has.
@@ -195,13 +193,13 @@ bool appendPageData(std::string& out, const Options& options, const Scene& scene
   appendJsonString(out, options.title);
   out +=
       ",\"width\":" + std::to_string(options.width) + ",\"height\":" + std::to_string(options.height) + ',';
-  appendView(out, options.view);
+  appendView(out, *options.view);
   out += "\"unit\":";
-  if (options.unit.empty()) {
-    out += "null,";
-  } else {
-    appendJsonString(out, options.unit);
+  if (options.unit) {
+    appendJsonString(out, unitName(*options.unit));
     out += ',';
+  } else {
+    out += "null,";
   }
   // How the converter made the surface points' charge classes, for the page to name their densities.
   const bool surface =

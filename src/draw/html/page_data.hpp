@@ -6,14 +6,10 @@
 
 namespace quorvel::html {
 
-// What an atom is, so the page can show or hide each kind: as the scene
-// grammar recognised its record.
-AtomKind atomKind(const Scene& scene, std::size_t atom);
-
 struct PageFacts;
 
-// Appends the page's data, a JSON object: the title, the first view and
-// size, the species and bond rules, the atoms' species, kinds and positions,
+// Appends the page's data, a JSON object: the title, the first view (set
+// in `options`) and size, the species and bond rules, the atoms' species, kinds and positions,
 // the line records, the sticks of the scene and of every frame, and the
 // frames' positions and header lines. Arrays of numbers go as base64 of
 // 32-bit values. With `facts` (a page the converter writes), the

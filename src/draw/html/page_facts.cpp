@@ -6,18 +6,6 @@
 
 namespace quorvel::html {
 
-const char* unitName(LengthUnit unit) {
-  switch (unit) {
-    case LengthUnit::Angstrom:
-      return "angstrom";
-    case LengthUnit::Picometre:
-      return "pm";
-    case LengthUnit::Bohr:
-      break;
-  }
-  return "bohr";
-}
-
 namespace {
 
 std::string numberOrNull(const std::string& text) { return text.empty() ? "null" : plainNumber(text); }
@@ -33,13 +21,15 @@ void appendTexts(std::string& out, const char* name, const std::vector<std::stri
   out += "],";
 }
 
-void appendNumbers(std::string& out, const char* name, const std::vector<float>& values) {
+// "NAME":[...], with the number `field` gives of each of `values`.
+template <class Value, class Field>
+void appendNumbers(std::string& out, const char* name, std::span<const Value> values, Field field) {
   out += '"';
   out += name;
   out += "\":[";
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += ',';
-    appendNumber(out, values[i]);
+    appendNumber(out, field(values[i]));
   }
   out += "],";
 }
@@ -67,7 +57,7 @@ PageFacts factsOf(const ConvertedRun& run, const Movie& movie) {
         known ? numberOrNull(trajectory.states()[static_cast<std::size_t>(state)].gradient) : "null");
   }
   facts.modeFrequencies = trajectory.modes().frequencies;
-  facts.surfaceDensities.assign(run.surfaceDensities.begin(), run.surfaceDensities.end());
+  facts.surfacePoints = run.surfacePoints;
   return facts;
 }
 
@@ -84,13 +74,14 @@ void appendFacts(std::string& out, const PageFacts& facts) {
     out += "null";
   }
   out += ',';
-  appendNumbers(out, "surfaceDensities", facts.surfaceDensities);
+  appendNumbers(out, "surfaceDensities", facts.surfacePoints,
+                [](const SurfacePoint& point) { return point.density; });
 }
 
 void appendMovieFacts(std::string& out, const PageFacts& facts) {
   appendTexts(out, "energies", facts.energies);
   appendTexts(out, "gradients", facts.gradients);
-  appendNumbers(out, "modeFrequencies", facts.modeFrequencies);
+  appendNumbers(out, "modeFrequencies", facts.modeFrequencies, [](float frequency) { return frequency; });
 }
 
 }  // namespace quorvel::html

@@ -3,9 +3,11 @@
 // page takes it: the cell vectors, each movie frame's
 // energy and gradient, each mode's frequency and each surface point's
 // averaged charge density. (The unit of the lengths goes in as the page's
-// --unit does: unitName.)
+// --unit does.)
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,15 +17,12 @@
 namespace quorvel::html {
 
 struct PageFacts {
-  std::optional<std::array<float, 9>> cell;  // the three vectors in the unit, for a periodic structure
-  std::vector<std::string> energies;         // each movie frame's energy and gradient as JSON
-  std::vector<std::string> gradients;        // numbers, "null" where there is none
-  std::vector<float> modeFrequencies;        // cm-1, mode by mode
-  std::vector<float> surfaceDensities;       // each surface point's averaged density, in scene order
+  std::optional<std::array<float, 9>> cell;     // the three vectors in the unit, for a periodic structure
+  std::vector<std::string> energies;            // each movie frame's energy and gradient as JSON
+  std::vector<std::string> gradients;           // numbers, "null" where there is none
+  std::span<const float> modeFrequencies;       // cm-1, mode by mode
+  std::span<const SurfacePoint> surfacePoints;  // each with its averaged density, in scene order
 };
-
-// The page's name of a unit of lengths: "bohr", "angstrom" or "pm".
-const char* unitName(LengthUnit unit);
 
 // The facts of `run` for the scene and movie read back from its files.
 PageFacts factsOf(const ConvertedRun& run, const Movie& movie);

@@ -7,8 +7,6 @@
 #include "cli/program_output.hpp"
 #include "cli/scene_inputs.hpp"
 #include "html/options.hpp"
-#include "html/page_data.hpp"
-#include "html/page_text.hpp"
 #include "html/page_writer.hpp"
 #include "html/scene_files.hpp"
 
@@ -34,21 +32,15 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   Scene scene;
   if (!readSceneFile(options.scene, scene, diagnostics)) return kFailure;
   drawing::warnUndrawnSpecies(scene, diagnostics);
-  const std::string movie = drawing::moviePath(options.movie, options.scene);
-  if (drawing::overwritesInput(options.output, options.scene, movie)) {
-    diagnostics.error("the page " + options.output + " would overwrite an input file");
-    return kFailure;
-  }
+  const std::optional<std::string> movie =
+      drawing::inputMovie(options.movie, options.scene, options.output, "page", diagnostics);
+  if (!movie) return kFailure;
   Movie frames;
-  if (!movie.empty() && !readMovieFile(movie, scene, diagnostics, frames)) return kFailure;
-  if (!options.viewGiven) options.view = defaultSceneView(scene);
+  if (!movie->empty() && !readMovieFile(*movie, scene, diagnostics, frames)) return kFailure;
 
   // A scene file holds no name of its structure.
-  options.title = pageTitle(options, {});
-  std::string title;
-  appendHtmlText(title, options.title);
-  std::string data;
-  if (!appendPageData(data, options, scene, frames)) {
+  const PageParts parts = pageParts(options, scene, frames, {});
+  if (!parts.allSticks) {
     diagnostics.warn("the bond rules join too many pairs of atoms; only the first sticks are drawn");
   }
   // The page is written under a temporary name and replaces its name only
@@ -56,7 +48,7 @@ int runQuorvelHtml(const std::vector<std::string>& args, std::FILE* out, std::FI
   drawing::ProgramOutput page(options.output, out);
   bool written = page.open(diagnostics);
   if (written) {
-    writePage(page.sink(), title, data);
+    writePage(page.sink(), parts);
     written = page.finish(true, diagnostics);
   }
   diagnostics.finish();

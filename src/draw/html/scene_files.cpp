@@ -36,8 +36,6 @@ bool BondFinder::find(const std::vector<float>& positions, std::size_t limit,
   return complete;
 }
 
-bool parseViewText(std::string_view text, View& view) { return quorvel::parseView(text, view); }
-
 View defaultSceneView(const Scene& scene) { return quorvel::defaultView(scene); }
 
 }  // namespace quorvel::html

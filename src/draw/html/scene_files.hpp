@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "formats/scene_model.hpp"
@@ -49,9 +48,6 @@ class BondFinder {
   std::vector<std::vector<std::uint32_t>> atomsBySpecies_;
   std::vector<Stick> sticks_;
 };
-
-// Reads a --view value: "x", "-z", ... or three numbers such as 1,1,1.
-bool parseViewText(std::string_view text, View& view);
 
 // The side the scene is first seen from without --view, as quorvel-svg
 // chooses it.

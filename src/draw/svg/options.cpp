@@ -5,6 +5,7 @@
 #include "cli/command_line.hpp"
 #include "formats/record_fields.hpp"
 #include "text/terminal_text.hpp"
+#include "text/whole_number.hpp"
 
 namespace quorvel::svg {
 
@@ -54,12 +55,6 @@ Exit status:
 // Pictures up to this many pixels wide and high.
 constexpr long kLargestSize = 20000;
 
-// `readable`, else false with "WHAT IT TAKES, not 'VALUE'" in `problem`.
-bool readable(bool read, const char* takes, const std::string& value, std::string& problem) {
-  if (!read) problem = std::string(takes) + ", not " + quoteName(value);
-  return read;
-}
-
 // What the options read so far hold.
 struct Reading {
   Options& options;
@@ -80,8 +75,8 @@ constexpr OptionRow kOptions[] = {
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
        long& frame = reading.options.frame;
        reading.frameGiven = true;
-       return readable(drawing::readWhole(value, frame) && frame >= 0,
-                       "--frame takes a frame number from 0 up", value, problem);
+       return drawing::readable(readInteger(value, frame) && frame >= 0,
+                                "--frame takes a frame number from 0 up", value, quoteName, problem);
      },
      false,
      "  --frame N       draw movie frame N (1 is the first; 0, the default, is the\n"
@@ -99,17 +94,15 @@ constexpr OptionRow kOptions[] = {
        // From one frame in 100 s to a thousand a second: beyond, a viewer
        // shows a still picture or nothing sensible.
        float& fps = reading.options.fps;
-       return readable(readNumber(value, fps) && fps >= 0.01f && fps <= 1000.0f,
-                       "--fps takes a number from 0.01 to 1000", value, problem);
+       return drawing::readable(readNumber(value, fps) && fps >= 0.01f && fps <= 1000.0f,
+                                "--fps takes a number from 0.01 to 1000", value, quoteName, problem);
      },
      false,
      "  --fps F         frames per second of the animation, 0.01 to 1000\n"
      "                  (default 10)\n"},
     {nullptr, "--view", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       reading.options.viewGiven = true;
-       return readable(parseView(value, reading.options.view),
-                       "--view takes x, y, z, -x, -y, -z or three numbers such as 1,1,1", value, problem);
+       return drawing::readViewOption(value, reading.options.view, quoteName, problem);
      },
      false,
      "  --view V        the side the scene is seen from: x, y, z, -x, -y, -z or\n"
@@ -119,8 +112,9 @@ constexpr OptionRow kOptions[] = {
      "                  the atoms, or of a cell box, across the picture)\n"},
     {nullptr, "--size", true,
      [](Reading& reading, const std::string&, const std::string& value, std::string& problem) {
-       return readable(drawing::readSize(value, kLargestSize, reading.options.width, reading.options.height),
-                       "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000", value, problem);
+       return drawing::readable(
+           drawing::readSize(value, kLargestSize, reading.options.width, reading.options.height),
+           "--size takes WIDTHxHEIGHT in pixels, each from 16 to 20000", value, quoteName, problem);
      },
      false, "  --size WxH      picture size in pixels (default 800x600)\n"},
     {"-h", "--help", false,

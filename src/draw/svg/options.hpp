@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,7 @@ struct Options {
   long frame = 0;  // 0: the scene as written
   bool animate = false;
   float fps = 10.0f;
-  View view;
-  bool viewGiven = false;  // else the scene's default view
+  std::optional<View> view;  // --view; empty: the scene's default view
   int width = 800;
   int height = 600;
 };

@@ -103,7 +103,7 @@ bool planFrames(const Options& options, const Scene& scene, const std::string& m
 // Draws the planned picture into `out`; false (after an error message) when the movie cannot be read again.
 bool draw(const Options& options, const Scene& scene, const std::string& movie, Plan& plan,
           Diagnostics& diagnostics, SvgText& out) {
-  Painter painter(scene, options.view, place(plan.extent, options.width, options.height));
+  Painter painter(scene, *options.view, place(plan.extent, options.width, options.height));
   painter.writeHead(out, options.width, options.height);
   bool complete = true;
   if (plan.frames == 0) {
@@ -148,21 +148,19 @@ int runQuorvelSvg(const std::vector<std::string>& args, std::FILE* out, std::FIL
   }
   drawing::warnUndrawnSpecies(scene, diagnostics);
   if (!checkSomethingToDraw(scene, options.scene, diagnostics)) return kFailure;
-  const std::string movie = drawing::moviePath(options.movie, options.scene);
-  if (drawing::overwritesInput(options.output, options.scene, movie)) {
-    diagnostics.error("the picture " + options.output + " would overwrite an input file");
-    return kFailure;
-  }
-  if (!options.viewGiven) options.view = defaultView(scene);
+  const std::optional<std::string> movie =
+      drawing::inputMovie(options.movie, options.scene, options.output, "picture", diagnostics);
+  if (!movie) return kFailure;
+  if (!options.view) options.view = defaultView(scene);
   Plan plan;
-  if (!planFrames(options, scene, movie, options.view, diagnostics, plan)) return kFailure;
+  if (!planFrames(options, scene, *movie, *options.view, diagnostics, plan)) return kFailure;
 
   // The picture is written under a temporary name and replaces its name only
   // when it is whole; a failed run leaves an old picture as it was.
   drawing::ProgramOutput picture(options.output, out);
   if (!picture.open(diagnostics)) return kFailure;
   SvgText text(picture.sink());
-  const bool drawn = draw(options, scene, movie, plan, diagnostics, text);
+  const bool drawn = draw(options, scene, *movie, plan, diagnostics, text);
   const bool written = picture.finish(drawn, diagnostics);
   diagnostics.finish();
   // A cut-off picture is no picture: it is dropped, and an old one stays.

@@ -2,11 +2,11 @@
 // What a finished conversion hands the writer of its page: the scene and the
 // movie as written (their finished files, not yet in place), and what the
 // converter knows that those files cannot hold.
-#include <cstddef>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "formats/length_unit.hpp"
+#include "formats/scene_records.hpp"
 #include "formats/trajectory.hpp"
 #include "text/sink.hpp"
 
@@ -18,9 +18,10 @@ struct ConvertedRun {
   std::string moviePath;  // the finished movie; empty without one
   LengthUnit unit = LengthUnit::Bohr;
   const Trajectory* trajectory = nullptr;  // the cell, the steps' energies, the modes
-  // The averaged charge density of each surface point (electrons per bohr
-  // squared); empty when the points are coloured by their own charges.
-  std::vector<float> surfaceDensities;
+  // The surface points of averaged charges, each with its density (electrons
+  // per bohr squared), in scene order; none when the points are coloured by
+  // their own charges.
+  std::span<const SurfacePoint> surfacePoints;
 };
 
 // Writes the page of a converted run to `out`; throws IoError when the

@@ -1,10 +1,10 @@
 #include "formats/movie_records.hpp"
 
-#include <charconv>
 #include <vector>
 
 #include "formats/record_fields.hpp"
 #include "text/layout.hpp"
+#include "text/whole_number.hpp"
 
 namespace quorvel {
 
@@ -22,14 +22,12 @@ constexpr std::string_view kFrequencyUnit = " cm-1";
 constexpr std::size_t kStepWidth = 5;
 constexpr std::size_t kLatticeStepWidth = 3;
 
-// A whole field as an integer.
+// A whole field as an integer, after any blanks that pad it to its width.
 std::optional<std::int32_t> integerOf(std::string_view field) {
   const std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return std::nullopt;
-  field.remove_prefix(first);
   std::int32_t value = 0;
-  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  if (!readInteger(field.substr(first), value)) return std::nullopt;
   return value;
 }
 

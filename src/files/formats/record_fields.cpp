@@ -38,4 +38,13 @@ bool readNumber(std::string_view field, float& value) {
   return true;
 }
 
+bool readNumbers(std::span<const std::string_view> fields, std::size_t first, std::size_t count,
+                 float* values) {
+  if (fields.size() < first + count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!readNumber(fields[first + i], values[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace quorvel

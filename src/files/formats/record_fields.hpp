@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +17,10 @@ void splitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // Reads a whole field as a finite number of at most kLargestNumber in size.
 bool readNumber(std::string_view field, float& value);
+
+// Reads fields[first, first + count) as numbers into `values`; false if one
+// is missing or unreadable.
+bool readNumbers(std::span<const std::string_view> fields, std::size_t first, std::size_t count,
+                 float* values);
 
 }  // namespace quorvel

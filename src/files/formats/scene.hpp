@@ -1,6 +1,6 @@
 #pragma once
 // The scene as one typed value: an ordered list of records with their kinds,
-// plus the cell, the box ends and the unit of the files written from it.
+// plus the box ends and the unit of the files written from it.
 // The converter's phases append to it; "l0.bs" is written from it whole
 // (formats/scene_file.hpp), and every movie frame writes its moving points
 // in its order (formats/movie_file.hpp). Records of one kind are kept
@@ -18,7 +18,7 @@
 
 #include "formats/length_unit.hpp"
 #include "formats/scene_records.hpp"
-#include "lattice/lattice.hpp"
+#include "lattice/vec3.hpp"
 
 namespace quorvel {
 
@@ -132,12 +132,10 @@ class SceneModel {
     return *unit_;
   }
 
-  // The cell of the structure (ndim 0 for a molecule) and the box's lower
-  // and upper end along its third vector, as multiples of it from the
-  // centre: -1 and 1 for the whole cell, a slab's layer otherwise.
-  // The box's centre as fractions of the cell vectors, 0 or 1/2 along
-  // each (the box from 0 to 1 around atoms written as read there).
-  Lattice cell;
+  // The box's lower and upper end along the cell's third vector, as
+  // multiples of it from the centre: -1 and 1 for the whole cell, a slab's
+  // layer otherwise. The box's centre as fractions of the cell vectors, 0 or
+  // 1/2 along each (the box from 0 to 1 around atoms written as read there).
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
   Vec3 boxCentre{};
 

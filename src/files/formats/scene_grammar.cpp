@@ -1,11 +1,11 @@
 #include "formats/scene_grammar.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "formats/record_fields.hpp"
+#include "text/whole_number.hpp"
 
 namespace quorvel {
 
@@ -95,21 +95,11 @@ char cornerDigit(std::int32_t n) {
 
 std::string_view letterOf(const char& letter) { return {&letter, 1}; }
 
-bool readNumbers(RecordFields f, std::size_t first, std::size_t count, float* values) {
-  if (f.size() < first + count) return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!readNumber(f[first + i], values[i])) return false;
-  }
-  return true;
-}
-
 bool readVec(RecordFields f, std::size_t first, Vec3& v) { return readNumbers(f, first, 3, v.data()); }
 
-bool readInteger(RecordFields f, std::size_t at, std::int32_t& value) {
-  if (f.size() <= at) return false;
-  const std::string_view field = f[at];
-  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  return error == std::errc() && end == field.data() + field.size();
+// The field at `at` as a whole integer; false if it is missing or unreadable.
+bool readIntegerAt(RecordFields f, std::size_t at, std::int32_t& value) {
+  return f.size() > at && readInteger(f[at], value);
 }
 
 // A corner name's letter and digit.
@@ -184,8 +174,8 @@ void appendRecord(std::string& out, const BondImage& r, LengthUnit unit) {
 
 bool readRecord(RecordFields f, BondImage& r) {
   float lengths[3];
-  if (f.size() < 6 || !readVec(f, 2, r.position) || !readInteger(f, 6, r.homeNumber) ||
-      !readInteger(f, 7, r.partnerNumber) || !readNumbers(f, 8, 3, lengths)) {
+  if (f.size() < 6 || !readVec(f, 2, r.position) || !readIntegerAt(f, 6, r.homeNumber) ||
+      !readIntegerAt(f, 7, r.partnerNumber) || !readNumbers(f, 8, 3, lengths)) {
     return false;
   }
   r.symbol = makeSymbol(f[1]);
@@ -272,7 +262,7 @@ void appendRecord(std::string& out, const SurfacePoint& r, LengthUnit unit) {
 }
 
 bool readRecord(RecordFields f, SurfacePoint& r) {
-  return readInteger(f, 1, r.colourClass) && readVec(f, 2, r.position) && readInteger(f, 5, r.point) &&
+  return readIntegerAt(f, 1, r.colourClass) && readVec(f, 2, r.position) && readIntegerAt(f, 5, r.point) &&
          readNumbers(f, 6, 1, &r.density) && readNumbers(f, 7, 1, &r.scaledDensity);
 }
 
@@ -283,7 +273,7 @@ void appendRecord(std::string& out, const PlainSurfacePoint& r, LengthUnit unit)
 }
 
 bool readRecord(RecordFields f, PlainSurfacePoint& r) {
-  return readInteger(f, 1, r.colourClass) && readVec(f, 2, r.position) && readInteger(f, 5, r.point);
+  return readIntegerAt(f, 1, r.colourClass) && readVec(f, 2, r.position) && readIntegerAt(f, 5, r.point);
 }
 
 // ---- species and bond rules ----
@@ -308,7 +298,7 @@ void appendRecord(std::string& out, const ClassSpecies& r, LengthUnit unit) {
 }
 
 bool readRecord(RecordFields f, ClassSpecies& r) {
-  return readInteger(f, 1, r.colourClass) && readNumbers(f, 2, 1, &r.radius) &&
+  return readIntegerAt(f, 1, r.colourClass) && readNumbers(f, 2, 1, &r.radius) &&
          readNumbers(f, 3, 3, r.colour.data());
 }
 

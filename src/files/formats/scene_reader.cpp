@@ -19,15 +19,6 @@ namespace {
 
 using Fields = std::vector<std::string_view>;
 
-// Reads fields[first, first + count) as numbers; false if one is missing or unreadable.
-bool readNumbers(const Fields& fields, std::size_t first, std::size_t count, float* values) {
-  if (fields.size() < first + count) return false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!readNumber(fields[first + i], values[i])) return false;
-  }
-  return true;
-}
-
 // A colour is three values (red, green, blue) where the record has them, else one grey value.
 bool readColour(const Fields& fields, std::size_t first, Colour& colour) {
   float values[3];
@@ -61,7 +52,9 @@ class SceneBuilder {
     scene_.atomKinds.push_back(grammarOf(kind).drawnAs);
     // The surface points of averaged charges go on with a point number, the
     // density and its class steps.
-    if (kind == RecordKind::SurfacePoint && readNumbers(f, 5, 3, xyz)) scene_.averagedSurface = true;
+    if (kind == RecordKind::SurfacePoint && !scene_.averagedSurface && readNumbers(f, 5, 3, xyz)) {
+      scene_.averagedSurface = true;
+    }
     return true;
   }
 

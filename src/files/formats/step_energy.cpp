@@ -11,10 +11,16 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A plain decimal that every reader of the outputs takes as it is: a sign,
-// digits with a point, an exponent with E; no Fortran D exponent.
+// digits with a point, an exponent with E; no Fortran D exponent, and no
+// exponent without its letter ("1.5+3"): a sign stands only first or right
+// after the E.
 bool isPlainNumber(std::string_view text) {
   float value = 0.0f;
   if (text.find_first_not_of("+-.0123456789eE") != std::string_view::npos) return false;
+  for (std::size_t at = text.find_first_of("+-", 1); at != std::string_view::npos;
+       at = text.find_first_of("+-", at + 1)) {
+    if (text[at - 1] != 'e' && text[at - 1] != 'E') return false;
+  }
   return parseRealText(text, 0, value);
 }
 

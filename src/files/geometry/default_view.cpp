@@ -26,11 +26,6 @@ Vec3 signedAxis(const Vec3& v) {
   return v[largest] < 0.0f ? negated(v) : v;
 }
 
-Vec3 unit(const Vec3& v) {
-  const float length = vecnorm(v);
-  return {v[0] / length, v[1] / length, v[2] / length};
-}
-
 // Turns columns p and q of `a` by the rotation of cosine c and sine s.
 void turnColumns(float (&a)[3][3], std::size_t p, std::size_t q, float c, float s) {
   for (auto& row : a) {
@@ -101,7 +96,7 @@ View viewOfAxes(const Vec3 (&axis)[3], const float (&spread)[3]) {
       const float length = vecnorm(across);
       if (length > best + 1e-4f) {
         best = length;
-        toward = signedAxis(unit(across));
+        toward = signedAxis(divided(across, length));
       }
     }
   }

@@ -13,7 +13,7 @@ namespace {
 bool normalise(Vec3& v) {
   float length = vecnorm(v);
   if (!(length > 0.0f) || !std::isfinite(length)) return false;
-  v = {v[0] / length, v[1] / length, v[2] / length};
+  v = divided(v, length);
   return true;
 }
 

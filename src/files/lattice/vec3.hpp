@@ -16,6 +16,8 @@ constexpr Vec3 minus(const Vec3& u, const Vec3& v) { return {u[0] - v[0], u[1] -
 // f * v, component by component.
 constexpr Vec3 scaled(float f, const Vec3& v) { return {f * v[0], f * v[1], f * v[2]}; }
 constexpr Vec3 negated(const Vec3& v) { return {-v[0], -v[1], -v[2]}; }
+// v / f, component by component (a division each, not a product with 1 / f).
+constexpr Vec3 divided(const Vec3& v, float f) { return {v[0] / f, v[1] / f, v[2] / f}; }
 
 // (u0 v0 + u1 v1) + u2 v2.
 constexpr float dot(const Vec3& u, const Vec3& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }

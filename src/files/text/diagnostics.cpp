@@ -20,12 +20,12 @@ void Diagnostics::put(std::string_view text) {
     held_.append(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), err_);
+  if (err_ != nullptr) std::fwrite(line.data(), 1, line.size(), err_);
 }
 
 void Diagnostics::release() {
   holding_ = false;
-  std::fwrite(held_.data(), 1, held_.size(), err_);
+  if (err_ != nullptr) std::fwrite(held_.data(), 1, held_.size(), err_);
   held_.clear();
 }
 
@@ -48,6 +48,7 @@ void Diagnostics::warnAt(std::string_view file, long line, std::string_view text
 bool Diagnostics::onlyCounting() const { return manyWarnings_ >= kShownWarnings; }
 
 void Diagnostics::error(std::string_view text) {
+  lastError_ = text;
   release();
   put(text);
 }

@@ -13,6 +13,7 @@ namespace quorvel {
 // converter's report; into a file or a pipe they go byte for byte.
 class Diagnostics {
  public:
+  // A null `err` keeps quiet: nothing is written.
   Diagnostics(std::FILE* err, std::string_view program);
 
   // A warning about the whole run; always shown.
@@ -26,6 +27,9 @@ class Diagnostics {
   bool onlyCounting() const;
   // An error, always shown; what is held is shown before it.
   void error(std::string_view text);
+  // The text of the last error, without the program's name; empty before
+  // the first. A quiet reader of files tells from it why one failed.
+  const std::string& lastError() const { return lastError_; }
   void finish();
 
   // Keeps the warnings from here on back until release() shows them or
@@ -48,6 +52,7 @@ class Diagnostics {
   bool holding_ = false;
   std::string held_;   // at most the shown warnings, so it stays small
   long heldFrom_ = 0;  // manyWarnings_ when the holding began
+  std::string lastError_;
 };
 
 }  // namespace quorvel

@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "process/termination.hpp"
+#include "text/whole_number.hpp"
 
 namespace quorvel {
 
@@ -29,9 +29,7 @@ int ownDescriptor(std::string_view path) {
     if (path.substr(0, prefix.size()) != prefix) continue;
     const std::string_view number = path.substr(prefix.size());
     int fd = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
-    return error == std::errc() && end == number.data() + number.size() && !number.empty() && fd >= 0 ? fd
-                                                                                                      : -1;
+    return readInteger(number, fd) && fd >= 0 ? fd : -1;
   }
   return -1;
 }

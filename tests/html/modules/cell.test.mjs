@@ -1,7 +1,7 @@
 // The cell's vectors and the box of what can be drawn.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bounds, cellVectors } from '../../../src/draw/html/page/cell.js';
+import { bounds, cellFrame } from '../../../src/draw/html/page/cell.js';
 import { KIND_CORNER } from '../../../src/draw/html/page/decode.js';
 
 // A decoded page of named atoms at positions, with line ends and frames.
@@ -21,11 +21,11 @@ function page({ atoms, lines = [], frames = [], movieAtoms = 0 }) {
 test('the cell comes from the corner balls, else from the box lines, else there is none', () => {
   const corners = page({ atoms: [['Si', [9, 9, 9]], ['A1', [1, 1, 1]], ['B2', [3, 1, 1]], ['B3', [1, 4, 1]],
     ['B4', [1, 1, 6]]] });
-  assert.deepEqual(cellVectors(corners), [[2, 0, 0], [0, 3, 0], [0, 0, 5]]);
+  assert.deepEqual(cellFrame(corners)?.vectors, [[2, 0, 0], [0, 3, 0], [0, 0, 5]]);
   // The box's first three edges run along c, b and a.
   const box = page({ atoms: [['Si', [0, 0, 0]]], lines: [[0, 0, 0, 0, 0, 5], [0, 0, 0, 0, 3, 0], [0, 0, 0, 2, 0, 0]] });
-  assert.deepEqual(cellVectors(box), [[2, 0, 0], [0, 3, 0], [0, 0, 5]]);
-  assert.equal(cellVectors(page({ atoms: [['Si', [0, 0, 0]], ['A1', [1, 1, 1]]] })), null);
+  assert.deepEqual(cellFrame(box)?.vectors, [[2, 0, 0], [0, 3, 0], [0, 0, 5]]);
+  assert.equal(cellFrame(page({ atoms: [['Si', [0, 0, 0]], ['A1', [1, 1, 1]]] })), null);
 });
 
 test('the box holds the drawn atoms of every frame and the lines, and the largest ball', () => {

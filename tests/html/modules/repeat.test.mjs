@@ -56,6 +56,8 @@ test('a copy on a far face shows only where no next repeat draws its twin', () =
   // A twin that is not shown hides nothing.
   const withoutFirst = repeatMasks(square, square.positions, cell, (i) => i !== 0);
   assert.deepEqual([...withoutFirst], [0, 0, 0, 3, 0, HOME_ONLY]);
+  // A hidden corner (the cell box off) stays in the home cell alone once shown again.
+  assert.deepEqual([...repeatMasks(square, square.positions, cell, (i) => i !== 5)], [...masks]);
   // Atoms at no place a grid holds (from a hostile file) have no twin, and take no time.
   const lost = page([['X', [1e38, 0, 0]], ['X', [NaN, 0, 0]], ['X', [1e38 - 2, 0, 0]], ['X', [0, 0, 0]]]);
   assert.deepEqual([...repeatMasks(lost, lost.positions, cell)], [0, 0, 0, 0]);

@@ -66,6 +66,8 @@ TEST(HtmlProgram, MistakesGiveStatusTwoAndOneLine) {
       {{"--title"}, "quorvel-html: option --title needs a value (see quorvel-html --help)\n"},
       {{"--unit", "nm"},
        "quorvel-html: --unit takes bohr, angstrom or pm, not 'nm' (see quorvel-html --help)\n"},
+      {{"--unit", "pm", "--unit", "nm"},
+       "quorvel-html: --unit takes bohr, angstrom or pm, not 'nm' (see quorvel-html --help)\n"},
       {{"-o", ""}, "quorvel-html: option -o needs a file name (see quorvel-html --help)\n"},
       {{"a", "b", "c"},
        "quorvel-html: too many files: c (at most a scene and a movie) (see quorvel-html --help)\n"},

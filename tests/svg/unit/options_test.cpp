@@ -20,7 +20,7 @@ TEST(Options, EveryFormOfAValueReachesItsOption) {
   EXPECT_EQ(options.output, "pic.svg");
   EXPECT_EQ(options.width, 20);
   EXPECT_EQ(options.height, 30);
-  EXPECT_EQ(options.view.toward[0], 1.0f);
+  EXPECT_EQ(options.view->toward[0], 1.0f);
   EXPECT_EQ(options.fps, 2.5f);
   EXPECT_EQ(options.frame, 3);
   EXPECT_EQ(options.scene, "s.bs");

@@ -11,7 +11,7 @@ void main() {
 #endif
   vec3 hit;
   vec3 toEye;
-  if (ortho > 0.5) {
+  if (isOrthographic) {
     vec2 d = (point.xy - vCentre.xy) / vRadius;
     float d2 = dot(d, d);
     if (d2 > 1.0) discard;

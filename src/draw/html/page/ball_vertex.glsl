@@ -21,6 +21,6 @@ void main() {
   vPoint = vec3(c.xy + corner * ball.y, c.z + ball.y);
   gl_Position = ball.y > 0.0 && copyShown(atom.w, r) ? projectionMatrix * vec4(vPoint, 1.0) : hidden;
 #ifdef AS_POINTS
-  gl_PointSize = 2.0 * ball.y * pixelsPerUnit / (ortho > 0.5 ? 1.0 : -vPoint.z);
+  gl_PointSize = 2.0 * ball.y * pixelsPerUnit / (isOrthographic ? 1.0 : -vPoint.z);
 #endif
 }

@@ -30,9 +30,6 @@ export function cellFrame(page) {
   return null;
 }
 
-// The three cell vectors, or null for a molecule.
-export const cellVectors = (page) => cellFrame(page)?.vectors ?? null;
-
 // The box around the drawn atoms in the scene and every frame and the
 // line ends: its centre, and `reach`, half its diagonal and the largest
 // ball's radius (never below 1e-3). An empty scene is the box from -1 to 1.

@@ -2,20 +2,20 @@
 // little-endian 32-bit values, the sticks as packed pairs of atom numbers,
 // and the records that say which atoms are drawn and of what kind.
 
-// The kinds of atom in `atomKind`, as the program numbers them.
-export const KIND_ATOM = 0;
+// The kinds of atom in `atomKind`, as the program numbers them (0: an atom
+// of the structure).
 export const KIND_IMAGE = 1;
 export const KIND_CORNER = 2;
 export const KIND_SURFACE = 3;
 
-export function bytesOf(text) {
+function bytesOf(text) {
   const raw = atob(text);
   const bytes = new Uint8Array(raw.length);
   for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
   return bytes;
 }
-export const floatsOf = (text) => new Float32Array(bytesOf(text).buffer);
-export const wordsOf = (text) => new Uint32Array(bytesOf(text).buffer);
+const floatsOf = (text) => new Float32Array(bytesOf(text).buffer);
+const wordsOf = (text) => new Uint32Array(bytesOf(text).buffer);
 
 // Sticks: sorted pairs of atom numbers, packed seven bits a byte (a set high
 // bit: more bytes follow) as the first atom less the previous pair's and the

@@ -45,7 +45,7 @@ function colourPairs(text) {
 
 // Each reader: write(value) gives the text, read(text, context) the value
 // or undefined. `context` has { frames, modes } of the page.
-export const READERS = {
+const READERS = {
   flag: { write: (v) => (v ? '1' : '0'), read: (t) => (t === '1' ? true : t === '0' ? false : undefined) },
   frame: {
     write: String,

@@ -60,7 +60,7 @@ export function modesOf(headers) {
 }
 
 // "1595.3 cm-1", or "203.2i cm-1" for a negative frequency (an imaginary mode).
-export const frequencyText = (frequency) => (frequency < 0 ? `${(-frequency).toFixed(1)}i cm-1`
+const frequencyText = (frequency) => (frequency < 0 ? `${(-frequency).toFixed(1)}i cm-1`
   : `${frequency.toFixed(1)} cm-1`);
 
 // The mode list's entries, lowest frequency first, so that imaginary modes

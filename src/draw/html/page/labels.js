@@ -4,7 +4,7 @@
 // labels at all, as they could not be read.
 
 export const LABELLED_MOST = 2000;
-export const SMALLEST_RADIUS = 4;  // pixels a ball must reach to be labelled
+const SMALLEST_RADIUS = 4;  // pixels a ball must reach to be labelled
 const CELL = 32;                   // pixels a side of the grid of placed labels
 
 // The label of atom i of species `name`.

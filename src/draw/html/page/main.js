@@ -3,12 +3,12 @@
 // interface; keeps the picture the size of the window and the view in the
 // page's URL fragment.
 import { KIND_CORNER, decodePage, framePositions, kindShown } from './decode.js';
-import { bounds, cellFrame, cellVectors } from './cell.js';
+import { bounds, cellFrame } from './cell.js';
 import { cameraFrame, turnOfView } from './view.js';
 import { pick, screenOf } from './picking.js';
 import { modesOf, playRange, stepFrom } from './frames.js';
 import { crossSticks, repeatMasks, repeatTotal, repeatedBalls, repeatedBounds, repeatedSticks } from './repeat.js';
-import { amplitudeOf, arrowEnds, modeMotion, swungPositions } from './vibration.js';
+import { amplitudeOf, arrowEnds, modeChosen, modeMotion, swingsSmoothly, swungPositions } from './vibration.js';
 import { colourOf, styleOf } from './styles.js';
 import { frameEnergies } from './energy.js';
 import { changer, initialState, refreshAll } from './state.js';
@@ -30,6 +30,7 @@ const page = decodePage(JSON.parse(document.getElementById('quorvel-data').textC
 performance.mark('quorvel-data-read');
 
 const geometry = bounds(page);
+const boxFrame = cellFrame(page);  // the cell box's corner and vectors, null for a molecule
 const stage = document.getElementById('stage');
 // The picture's size on the page: the window's, or the size of the saved
 // pictures where the page has no layout (as in some test runners).
@@ -59,7 +60,7 @@ if (drawer) start(drawer);
 // else the one the box shows; and whether the structure is a slab (its box
 // cut down from the cell along c), which repeats along a and b only.
 function repeatCell() {
-  const boxCell = cellVectors(page);
+  const boxCell = boxFrame?.vectors ?? null;
   const given = page.cell;
   if (!given) return { cell: boxCell, slab: false };
   const cell = [given.slice(0, 3), given.slice(3, 6), given.slice(6, 9)];
@@ -109,7 +110,18 @@ function start(renderer) {
     }
     return motions.get(mode);
   }
-  const swinging = () => state.mode !== null && modes.has(state.mode) && state.smooth && state.phase !== null;
+  // The drawn atoms shown, and those of them a mode moves (all but the
+  // cell's corners), found once for each choice of the kinds shown.
+  const shownOfKinds = new Map();
+  function shownLists() {
+    const key = `${state.cell} ${state.images} ${state.surface}`;
+    if (!shownOfKinds.has(key)) {
+      const all = page.drawnAtoms.filter(isShown);
+      shownOfKinds.set(key, { all, moving: all.filter((i) => page.atomKind[i] !== KIND_CORNER) });
+    }
+    return shownOfKinds.get(key);
+  }
+  const swinging = () => swingsSmoothly(state, modes) && state.phase !== null;
 
   // Each species' thickest stick, the joints of the sticks style.
   const stickRadius = new Float32Array(page.species.length);
@@ -117,8 +129,17 @@ function start(renderer) {
     for (const s of rule.species) stickRadius[s] = Math.max(stickRadius[s], rule.radius);
   }
   const style = () => styleOf(state.style, page.unit);
-  const ballRadius = (atom) => style().ballRadius(page.speciesOf(atom), stickRadius[page.atomSpecies[atom]]);
-  const colourOfAtom = (atom) => colourOf(state.colours[page.speciesOf(atom).name]) ?? page.speciesOf(atom).colour;
+  // Each species' ball radius in each style, found when first drawn in it,
+  // and each species' colour, found again when the colours change.
+  const radiiOfStyle = new Map();
+  function speciesRadii() {
+    if (!radiiOfStyle.has(state.style)) {
+      const { ballRadius: radiusOf } = style();
+      radiiOfStyle.set(state.style, page.species.map((s, k) => radiusOf(s, stickRadius[k])));
+    }
+    return radiiOfStyle.get(state.style);
+  }
+  const ballRadius = (atom) => speciesRadii()[page.atomSpecies[atom]];
 
   // Drawing: a change requests one picture at the next animation frame,
   // which is skipped when a script has drawn the same state meanwhile; a
@@ -182,7 +203,12 @@ function start(renderer) {
       cameras = cameraFrame(extent.reach, cameras.width, cameras.height, 2 * cameras.offset);
       renderer.setFrame(cameras, renderer.pixelRatio(), true);
     },
-    balls: () => renderer.setBalls((atom) => (isShown(atom) ? ballRadius(atom) : 0), colourOfAtom),
+    balls() {
+      const radii = speciesRadii();
+      const colours = page.species.map((s) => colourOf(state.colours[s.name]) ?? s.colour);
+      renderer.setBalls((atom) => (isShown(atom) ? radii[page.atomSpecies[atom]] : 0),
+        (atom) => colours[page.atomSpecies[atom]]);
+    },
     sticks() {
       const set = stickSetOf(state.frame);
       const cross = repeated() ? repeatParts().cross : noCross;
@@ -193,13 +219,13 @@ function start(renderer) {
     },
     box: () => renderer.setBox(state.cell),
     arrows() {
-      if (!state.arrows || state.mode === null || !modes.has(state.mode)) {
+      if (!state.arrows || !modeChosen(state, modes)) {
         renderer.setArrows(null);
         return;
       }
       const motion = motionOf(state.mode);
-      const atoms = page.drawnAtoms.filter((i) => page.atomKind[i] !== KIND_CORNER && isShown(i));
-      renderer.setArrows(arrowEnds(atoms, positions, motion.vector, state.arrowScale * state.amplitude * motion.largest));
+      const scale = state.arrowScale * state.amplitude * motion.largest;
+      renderer.setArrows(arrowEnds(shownLists().moving, positions, motion.vector, scale));
     },
     theme: () => {
       document.documentElement.dataset.theme = themeShown(state.theme, prefersDark.matches);
@@ -208,13 +234,12 @@ function start(renderer) {
     address: writeAddress,
   };
   const change = changer(state, refresh, requestDraw);
-  const shownAtoms = () => page.drawnAtoms.filter(isShown);
+  const shownAtoms = () => shownLists().all;
   const pickRadius = (i) => ballRadius(i) || stickRadius[page.atomSpecies[i]] || page.speciesOf(i).radius;
   // What the panel, the inputs and the scripting interface share.
   const viewer = {
     page, state, change, context, positions, drawNow, playing, shownAtoms, initial, energies, slab,
     get cameras() { return cameras; },
-    cell: cellFrame(page)?.vectors ?? null,
     repeatCell: cell,
     // The balls and sticks drawn, in every repeat.
     ballCount() {
@@ -229,7 +254,7 @@ function start(renderer) {
       return repeatedSticks(pairs, parts.cross, parts.masks, counts, isShown);
     },
     pixels: () => renderer.pixels(state),
-    cellFrame: cellFrame(page),
+    cellFrame: boxFrame,
     canvas: renderer.canvas,
     screenOf(i) {
       return projector()(positions, i);
@@ -269,7 +294,7 @@ function start(renderer) {
       ticking = false;
       return;
     }
-    if (state.mode !== null && modes.has(state.mode) && state.smooth) {
+    if (swingsSmoothly(state, modes)) {
       // One swing takes as long as the mode's frames at `speed` frames a second.
       const period = modes.get(state.mode).frames.length / state.speed * 1000;
       const step = lastStep > 0 ? now - lastStep : 0;

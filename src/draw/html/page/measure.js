@@ -1,6 +1,8 @@
 // Measuring: the distance of two picked atoms, the angle of three at the
 // middle one and the dihedral of four, each with its unit, and the list of
 // measurements as text. Positions are a flat array of x, y, z.
+import { cross, dot } from './vectors.js';
+import { labelText } from './labels.js';
 
 // The file's length unit, as the page's data names it, and how a value in
 // it is written; null: not known.
@@ -13,8 +15,6 @@ export const UNKNOWN_UNIT = "in the file's length unit";
 
 const at = (positions, i) => [positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]];
 const difference = (u, v) => [u[0] - v[0], u[1] - v[1], u[2] - v[2]];
-const dot = (u, v) => u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
-const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
 const degrees = (radians) => radians * 180 / Math.PI;
 
 export const distance = (p, q) => Math.sqrt(dot(difference(p, q), difference(p, q)));
@@ -62,7 +62,7 @@ export function lengthText(value, unit) {
 // A measurement as one line: "distance O1-H2: 1.812 Å", "angle H2-O1-H3:
 // 104.52 degrees"; `nameOf(i)` is atom i's species.
 export function measurementText(m, nameOf, unit) {
-  const atoms = m.atoms.map((i) => `${nameOf(i)}${i + 1}`).join('-');
+  const atoms = m.atoms.map((i) => labelText(nameOf(i), i)).join('-');
   if (m.kind === 'atom') return `atom ${atoms}`;
   const value = m.kind === 'distance' ? lengthText(m.value, unit) : `${m.value.toFixed(2)} degrees`;
   return `${m.kind} ${atoms}: ${value}`;

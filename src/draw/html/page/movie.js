@@ -4,6 +4,7 @@
 // PNG that the page writes (recorder.js). The state is put back afterwards.
 import { animatedPng, recorderKind } from './recorder.js';
 import { playRange } from './frames.js';
+import { swingsSmoothly } from './vibration.js';
 
 const SWING_FRAMES = 24;  // pictures of one swing of a mode played smoothly
 const wait = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
@@ -12,7 +13,7 @@ const nextAnimationFrame = () => new Promise((resolve) => { requestAnimationFram
 // The pictures of the movie: each a patch of the state.
 function pictures(viewer, count) {
   const { state, context } = viewer;
-  if (state.mode !== null && context.modes.has(state.mode) && state.smooth) {
+  if (swingsSmoothly(state, context.modes)) {
     const n = count ?? SWING_FRAMES;
     return Array.from({ length: n }, (_, k) => ({ phase: 2 * Math.PI * k / n }));
   }

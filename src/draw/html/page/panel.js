@@ -3,9 +3,6 @@
 // controls ask for changes of the state (state.js), and its refreshers show
 // the state. `viewer` has the decoded page, the state, change, the cell,
 // the modes and the context of the actions (actions.js).
-//
-// A feature with controls of its own adds a section with addSection and
-// fills it from its own module; the sections here stay as they are.
 import { KIND_IMAGE, KIND_SURFACE, hasKind } from './decode.js';
 import { frameHeaderText, modeChoices, playRange } from './frames.js';
 import { describe, picksText } from './picking.js';
@@ -17,20 +14,6 @@ import { cssColour } from './theme.js';
 
 const $ = (id) => document.getElementById(id);
 const NARROW = 600;  // pixels: a window narrower than this opens with the panel folded
-
-// A new folding section of the panel, titled `title`, before the help
-// section at the panel's end; gives the element to fill.
-export function addSection(id, title, open = true) {
-  const section = document.createElement('details');
-  section.className = 'section';
-  section.id = id;
-  section.open = open;
-  const summary = document.createElement('summary');
-  summary.textContent = title;
-  section.append(summary);
-  $('sections').insertBefore(section, $('help-section'));
-  return section;
-}
 
 // The check boxes of the panel and the state fields they switch.
 const TOGGLES = [
@@ -89,10 +72,10 @@ export function createPanel(viewer) {
 
   $('title').textContent = page.title;
   document.title = page.title;
-  if (!viewer.cell) document.querySelectorAll('.cell').forEach((e) => { e.hidden = true; });
+  if (!viewer.cellFrame?.vectors) document.querySelectorAll('.cell').forEach((e) => { e.hidden = true; });
   $('images-toggle').hidden = !hasKind(page, KIND_IMAGE);
   $('surface-toggle').hidden = !hasKind(page, KIND_SURFACE);
-  $('show-section').hidden = !viewer.cell && !hasKind(page, KIND_IMAGE) && !hasKind(page, KIND_SURFACE);
+  $('show-section').hidden = !viewer.cellFrame?.vectors && !hasKind(page, KIND_IMAGE) && !hasKind(page, KIND_SURFACE);
   // The surface points' colour scale, from the classes' own colours.
   const classes = classColours(page.species);
   if (hasKind(page, KIND_SURFACE) && classes.length > 1) {
@@ -107,7 +90,7 @@ export function createPanel(viewer) {
   }
   $('reset').addEventListener('click', () => change(ACTIONS.reset(state, context)));
   document.querySelectorAll('[data-view]').forEach((button) => button.addEventListener('click', () => {
-    const direction = directionOf(button.dataset.view, viewer.cell);
+    const direction = directionOf(button.dataset.view, viewer.cellFrame?.vectors);
     if (direction) change({ turn: turnToward(direction) ?? undefined });
   }));
   $('png1').addEventListener('click', () => viewer.savePicture(1));

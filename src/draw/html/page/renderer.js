@@ -93,7 +93,6 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     repeats: { value: new Vector3(1, 1, 1) },
     pixelsPerUnit: { value: 1 },
     projection: { value: orthographic.projectionMatrix },
-    ortho: { value: 1 },
     positionTexture: { value: positionTexture },
     itemTexture: { value: ballTexture },
     rimColour: { value: new Vector3(...theme.rim) },
@@ -142,6 +141,12 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     instanced.push(counting);
     return counting;
   }
+  // Takes `mesh` out of the picture and frees its geometry.
+  function drop(mesh) {
+    model.remove(mesh);
+    mesh.geometry.dispose();
+    instanced.splice(instanced.indexOf(mesh.geometry), 1);
+  }
   // Four vertices and two triangles per item.
   function itemMesh(count, material) {
     const squares = countingGeometry(4 * count);
@@ -160,31 +165,28 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     return mesh;
   }
 
-  // Each ball's rim on the theme's background, found once a colour.
+  // Each ball's rim on the theme's background, found once a colour (the
+  // packed colour setBalls put in the ball's texel).
   let ballColour = (atom) => speciesOf(atom).colour;
   function setRims() {
     const rimOf = new Map();
     const b = ballTexture.image.data;
     drawnAtoms.forEach((atom, k) => {
-      const colour = ballColour(atom);
-      const key = packColour(colour);
-      if (!rimOf.has(key)) rimOf.set(key, rimStrength(colour, theme.background));
+      const key = b[4 * k + 2];
+      if (!rimOf.has(key)) rimOf.set(key, rimStrength(ballColour(atom), theme.background));
       b[4 * k + 3] = rimOf.get(key);
     });
     ballTexture.needsUpdate = true;
   }
-  drawnAtoms.forEach((atom, k) => {
-    ballTexture.image.data[4 * k] = atom;
-    ballTexture.image.data[4 * k + 2] = packColour(speciesOf(atom).colour);
-  });
-  setRims();
+  // The radii, colours and rims follow in setBalls, before the first picture.
+  drawnAtoms.forEach((atom, k) => { ballTexture.image.data[4 * k] = atom; });
   // The squares of balls and sticks are made when first needed: a large
   // scene seen whole needs only points and lines.
   let ballSquares = null;
   const ballPoints = new Points(countingGeometry(ballCount), ballMaterial(true));
   ballPoints.frustumCulled = false;
   model.add(ballPoints);
-  let largestBall = drawnAtoms.reduce((r, i) => Math.max(r, speciesOf(i).radius), 0);
+  let largestBall = 0;
   let forceLines = false;  // wireframe: sticks as lines at any size
   const largestStick = page.rules.reduce((r, rule) => Math.max(r, rule.radius), 0);
 
@@ -245,13 +247,18 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
   }
 
   // Arrows along a mode's displacement: line ends (arrowEnds in
-  // vibration.js), or null for none.
+  // vibration.js), or null for none. As many ends as before (each frame of
+  // a swing) go into the arrows' geometry as it is.
   let arrows = null;
   function setArrows(ends) {
+    const ours = arrows?.geometry.getAttribute('position');
+    if (ends && ours && ends.length === ours.array.length) {
+      ours.array = ends;
+      ours.needsUpdate = true;
+      return;
+    }
     if (arrows) {
-      model.remove(arrows);
-      arrows.geometry.dispose();
-      instanced.splice(instanced.indexOf(arrows.geometry), 1);
+      drop(arrows);
       arrows = null;
     }
     if (!ends || ends.length === 0) return;
@@ -279,15 +286,11 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
       : [cross.pairs[2 * (k - home)], cross.pairs[2 * (k - home) + 1]]);
     if (set !== stickSet) {
       if (stickLines) {
-        model.remove(stickLines);
-        stickLines.geometry.dispose();
+        drop(stickLines);
         if (sticks) {
-          model.remove(sticks);
-          instanced.splice(instanced.indexOf(sticks.geometry), 1);
-          sticks.geometry.dispose();
+          drop(sticks);
           sticks = null;
         }
-        for (const g of [stickLines.geometry]) instanced.splice(instanced.indexOf(g), 1);
         stickUniforms.itemTexture.value.dispose();
         stickUniforms.shiftTexture.value.dispose();
       }
@@ -375,7 +378,6 @@ export function createRenderer(page, geometry, startFrame, stage, startTheme) {
     camera.updateProjectionMatrix();
     camera.updateMatrixWorld();
     uniforms.projection.value = camera.projectionMatrix;
-    uniforms.ortho.value = camera === orthographic ? 1 : 0;
     // Points and lines where they draw the same picture as squares.
     const ppu = camera.projectionMatrix.elements[5] * gl.drawingBufferHeight / 2;
     uniforms.pixelsPerUnit.value = ppu;

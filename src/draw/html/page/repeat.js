@@ -6,7 +6,7 @@ import { KIND_CORNER } from './decode.js';
 
 export const REPEAT_MAX = 5;
 // Copies closer than this (in the file's length unit) are the same atom.
-export const SAME_PLACE = 1e-2;
+const SAME_PLACE = 1e-2;
 
 // Bits of an atom's repeat mask: bit a set, the atom lies one cell vector a
 // beyond another atom of its species, which the next repeat along a draws;
@@ -31,7 +31,7 @@ export const repeatOf = (k, counts) => [k % counts[0], Math.floor(k / counts[0])
   Math.floor(k / (counts[0] * counts[1]))];
 
 // The shift of repeat [i, j, l]: i a + j b + l c.
-export function shiftOf(repeat, cell) {
+function shiftOf(repeat, cell) {
   const shift = [0, 0, 0];
   for (let v = 0; v < 3; ++v) for (let a = 0; a < 3; ++a) shift[a] += repeat[v] * cell[v][a];
   return shift;
@@ -83,16 +83,17 @@ const distanceSq = (positions, i, p) => (positions[3 * i] - p[0]) ** 2 + (positi
   (positions[3 * i + 2] - p[2]) ** 2;
 
 // Each atom's repeat mask (see HOME_ONLY) over the drawn atoms of `page`
-// (decode.js) at `positions` that `isShown`: an image atom or face copy on
-// the far face of the cell is hidden in every repeat but the last along that
-// vector, where no next repeat draws it, so each place shows one ball.
+// (decode.js) at `positions`: an image atom or face copy on the far face of
+// the cell that `isShown` is hidden in every repeat but the last along that
+// vector, where no next repeat draws it, so each place shows one ball. The
+// corners are HOME_ONLY whether shown or not, as the masks are kept while
+// the cell box is switched.
 export function repeatMasks(page, positions, cell, isShown = () => true) {
   const masks = new Uint8Array(page.atomCount);
   const atoms = [];
   for (const i of page.drawnAtoms) {
-    if (!isShown(i)) continue;
     if (page.atomKind[i] === KIND_CORNER) masks[i] = HOME_ONLY;
-    else if (placed(positions, i)) atoms.push(i);
+    else if (isShown(i) && placed(positions, i)) atoms.push(i);
   }
   const visit = grid(atoms, positions, 1);
   for (const i of atoms) {

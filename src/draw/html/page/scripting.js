@@ -35,7 +35,7 @@ export function scriptingInterface(viewer, ready) {
         viewer.drawNow(true);
         return true;
       }
-      const direction = directionOf(dir, viewer.cell);
+      const direction = directionOf(dir, viewer.cellFrame?.vectors);
       const turn = direction && turnToward(direction);
       if (!turn) return false;
       change({ turn });

@@ -5,7 +5,6 @@ precision highp sampler2D;
 uniform sampler2D positionTexture;
 uniform sampler2D itemTexture;
 uniform mat4 projection;
-uniform float ortho;
 ivec2 texel(int i) { return ivec2(i % TEXTURE_WIDTH, i / TEXTURE_WIDTH); }
 // An atom's position (xyz) and repeat mask (w).
 vec4 atomTexel(float i) { return texelFetch(positionTexture, texel(int(i + 0.5)), 0); }

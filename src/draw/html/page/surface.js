@@ -3,13 +3,13 @@
 // charge density) through white (class 11, neutral) to red. What a point
 // is, and the colour scale of the classes.
 
-export const CLASSES = 21;
-export const NEUTRAL = 11;
+const CLASSES = 21;
+const NEUTRAL = 11;
 
 // The charge density of one class step, in electrons per bohr squared, of
 // each form of the surface the converter writes: averaged over the
 // neighbouring segments, or each segment's own.
-export const CLASS_STEP = { averaged: 0.0005600566, plain: 0.010000001 / 5.5 };
+const CLASS_STEP = { averaged: 0.0005600566, plain: 0.010000001 / 5.5 };
 
 // The densities class k stands for, [low, high] (-Infinity or Infinity at
 // the ends), in the form `form`.

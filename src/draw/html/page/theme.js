@@ -16,7 +16,7 @@ export const THEMES = {
 export const themeShown = (choice, prefersDark) => (choice === 'auto' ? (prefersDark ? 'dark' : 'light') : choice);
 
 // The relative luminance of an sRGB colour.
-export function luminance(c) {
+function luminance(c) {
   const linear = (v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
   return 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2]);
 }

@@ -5,6 +5,12 @@
 // the frame's amplitude (the number after "cm-1" in its header).
 
 import { numberAt } from './frames.js';
+import { cross } from './vectors.js';
+
+// Whether `state` (state.js) shows one of `modes` (frames.js's modesOf),
+// and whether it plays that mode smoothly, as a swing.
+export const modeChosen = (state, modes) => state.mode !== null && modes.has(state.mode);
+export const swingsSmoothly = (state, modes) => modeChosen(state, modes) && state.smooth;
 
 // The amplitude of a header "frame mode 7 1595.3 cm-1 0.866", or null.
 export function amplitudeOf(header) {
@@ -64,7 +70,7 @@ export function arrowEnds(atoms, positions, vector, scale) {
     // A side square to the arrow, for the barbs.
     const axis = Math.abs(d[0]) <= Math.abs(d[1]) && Math.abs(d[0]) <= Math.abs(d[2]) ? [1, 0, 0]
       : Math.abs(d[1]) <= Math.abs(d[2]) ? [0, 1, 0] : [0, 0, 1];
-    const side = [d[1] * axis[2] - d[2] * axis[1], d[2] * axis[0] - d[0] * axis[2], d[0] * axis[1] - d[1] * axis[0]];
+    const side = cross(d, axis);
     const sideLength = Math.hypot(...side);
     const barb = (sign) => tip.map((x, a) => x - 0.25 * d[a] + sign * 0.12 * length * side[a] / sideLength);
     ends.push(...p, ...tip, ...tip, ...barb(1), ...tip, ...barb(-1));

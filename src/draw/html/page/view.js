@@ -2,6 +2,7 @@
 // rotation from the scene's axes to the screen's), views along a direction,
 // the cameras' frames and the zoom. Each formula keeps the order of the
 // WebGL library's own, so that a view gives the same picture bit for bit.
+import { cross, dot } from './vectors.js';
 
 export const ZOOM_MIN = 0.05;
 export const ZOOM_MAX = 200;
@@ -10,14 +11,12 @@ export const FIELD_OF_VIEW = 30;  // degrees, of the perspective camera's height
 export const clampZoom = (zoom) => Math.min(Math.max(zoom, ZOOM_MIN), ZOOM_MAX);
 
 const length = (v) => Math.sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-const dot = (u, v) => u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
 const scaled = (v, s) => [v[0] * s, v[1] * s, v[2] * s];
 const normalised = (v) => scaled(v, 1 / (length(v) || 1));
-const cross = (a, b) => [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]];
 
 // The turn that puts `right`, `up` and `toward` (unit vectors at right
 // angles) along the screen's x, y and z: their matrix's rows as a quaternion.
-export function turnOfBasis(right, up, toward) {
+function turnOfBasis(right, up, toward) {
   const [m11, m12, m13] = right;
   const [m21, m22, m23] = up;
   const [m31, m32, m33] = toward;
