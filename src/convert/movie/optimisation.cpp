@@ -245,7 +245,7 @@ void StepLoop::readNewCell() {
 void StepLoop::recomputeCorners() {
   std::vector<CellCorner>& corners = run.scene.corners();
   if (corners.empty()) return;
-  const std::array<Vec3, 8> box = run.scene.cellBox(movie.cell.cellvec);
+  const std::array<Vec3, 8> box = drawnCellBox(movie.cell.cellvec, run.scene.boxEnds, run.scene.boxCentre);
   for (std::size_t k = 0; k < corners.size() && k < box.size(); ++k) corners[k].position = box[k];
 }
 

@@ -127,7 +127,7 @@ Flow writeCellOutline(Run& run) {
     return Flow::Continue;
   }
   run.scene.addEmpty();
-  writeCornerBox(run, run.scene.cellBox(run.header.xtal.cellvec));
+  writeCornerBox(run, drawnCellBox(run.header.xtal.cellvec, run.scene.boxEnds, run.scene.boxCentre));
   return Flow::Continue;
 }
 

@@ -139,16 +139,6 @@ class SceneModel {
   std::array<float, 2> boxEnds{-1.0f, 1.0f};
   Vec3 boxCentre{};
 
-  // The corners of the box drawn for the cell `cellvec` (the structure's, or
-  // a movie step's): from the box's lower to its upper end along the third
-  // vector, centred at boxCentre.
-  std::array<Vec3, 8> cellBox(const Cell& cellvec) const {
-    std::array<Vec3, 8> box = cellBoxCorners(cellvec[0], cellvec[1], scaled(boxEnds[0], cellvec[2]),
-                                             scaled(boxEnds[1], cellvec[2]));
-    centreBox(box, cellvec, boxCentre);
-    return box;
-  }
-
  private:
   // Image `m` of `scene`, a SceneModel or a const one.
   template <class Scene>

@@ -115,6 +115,13 @@ void centreBox(std::span<Vec3> box, const Cell& cellvec, const Vec3& centre) {
   for (Vec3& point : box) point = plus(point, shift);
 }
 
+std::array<Vec3, 8> drawnCellBox(const Cell& cellvec, const std::array<float, 2>& ends, const Vec3& centre) {
+  std::array<Vec3, 8> box =
+      cellBoxCorners(cellvec[0], cellvec[1], scaled(ends[0], cellvec[2]), scaled(ends[1], cellvec[2]));
+  centreBox(box, cellvec, centre);
+  return box;
+}
+
 void redresa(const Lattice& xtal, Vec3& point, Vec3& fractional) {
   if (xtal.ndim <= 0) return;
   fold(xtal, point, fractional);

@@ -73,4 +73,9 @@ std::array<Vec3, 8> cellBoxCorners(const Vec3& v1, const Vec3& v2, const Vec3& l
 // are when every fraction is 0.
 void centreBox(std::span<Vec3> box, const Cell& cellvec, const Vec3& centre);
 
+// The corners of the box drawn for the cell `cellvec` (the structure's, or a
+// movie step's): from ends[0] to ends[1] times its third vector, centred at
+// fractions `centre`.
+std::array<Vec3, 8> drawnCellBox(const Cell& cellvec, const std::array<float, 2>& ends, const Vec3& centre);
+
 }  // namespace quorvel
